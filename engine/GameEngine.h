@@ -1,0 +1,130 @@
+#pragma once
+
+#include "EngineHooks.h"
+#include "Random.h"
+#include "Slots.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Limits of the board setup.
+namespace Setup {
+constexpr int MaxSide = 10;
+constexpr int MinSide = 3;
+constexpr int MinPut = 2, MaxPut = 5;
+constexpr int MinGet = 3, MaxGet = 7;
+constexpr int MinColors = 3, MaxColors = 8;
+// Codes of 10 and above are wave marks of a move under way.
+constexpr int32_t WaveBase = 10;
+}
+
+// Board[col][row]: column-major in memory, element col * 10 + row.
+using BoardCodes = std::array<std::array<int32_t, Setup::MaxSide>, Setup::MaxSide>;
+
+// The empty cells found by the last CollectFreeCells, in scan order.
+struct FreeCellList
+{
+    std::array<uint8_t, 101> Col{};
+    std::array<uint8_t, 101> Row{};
+};
+
+// The whole state of a game and the operations on it. The owner (the main
+// window, or a test) passes the hooks, the generator and its clock, and keeps
+// them alive as long as the engine. No operation allocates.
+//
+// The fields keep the names and order of the game's state; the settings
+// store that the state also names lives with the window, which owns it.
+class GameEngine
+{
+public:
+    GameEngine(EngineHooks &hooks, RandomGenerator &random, SeedClock &clock);
+
+    bool Selected = false;
+    bool Paused = false;
+    bool PausedOnDeactivate = false;
+    uint8_t JumpPhase = 0;
+    uint8_t SelCol = 0;
+    uint8_t SelRow = 0;
+    BoardCodes Board{};
+    BoardCodes UndoBoard{};
+    Slots<int32_t, 5> NextBalls;
+    bool UndoAvailable = false;
+    bool UndoJustUsed = false;
+    int32_t Score = 0;
+    int32_t UndoScore = 0;
+    int32_t UndoRank = 0;
+    int32_t UndoStreak = 0;
+    int32_t BestResult = 0;
+    std::string PlayerName = "Nobody";
+    int32_t Streak = 0;
+    int32_t AnimSpeed = 50;
+    bool CursorFrame = false;
+    Slots<int32_t, 4> HighScores;
+    Slots<std::string, 4> HighScoreNames;
+    FreeCellList FreeCells;
+    int32_t BHeight = 9;
+    int32_t BWidth = 9;
+    int32_t SetupScheme = -1;
+    int32_t Rank = 4;
+    uint8_t NPut = 3;
+    uint8_t NGet = 5;
+    uint8_t NColors = 6;
+    int32_t InitBalls = 3;
+
+    // Fills FreeCells with the empty cells in play, column-major; returns
+    // their number (0 to 100). Entries from that number on keep old contents.
+    int32_t CollectFreeCells();
+
+    // A new game: ends the selection, clears the board in play, reseeds,
+    // puts InitBalls balls and ends with ApplySetup.
+    void Start1Click();
+    // Draws NPut colours into NextBalls 1..NPut, 0 above, and shows them.
+    void RollNextBalls();
+    // Puts one ball: colour NextBalls[index] for index >= 1, random for 0.
+    // Returns false when the board was full (the game is over and a new one
+    // stands), true otherwise.
+    bool PlaceBall(int index);
+    // Puts the queued balls; ends the game when the board is then full.
+    void PlaceNextBalls();
+
+    // Lines of at least NGet balls through the cell. Returns points plus
+    // bonus (0 exactly when there is no line) and stores the bonus part.
+    // With remove false nothing changes at all.
+    int32_t CheckLines(uint8_t col, uint8_t row, int32_t &bonus, bool remove);
+
+    // One pass of the wave from the cells marked level. Returns 0 when the
+    // target was reached, level + 1 when the wave grew, -1 when it could not.
+    int32_t SpreadWave(int32_t level, uint8_t targetCol, uint8_t targetRow);
+    // A whole turn: snapshot, search, walk, then lines or the next balls.
+    // Returns true when the ball arrived, false when there was no path.
+    bool MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_t dstRow);
+
+    // Takes the last move back (only while UndoAvailable).
+    void Undo1Click();
+
+    // The rank part of a new or loaded game, once HighScores holds the
+    // setup's table: shows the score, works out Rank and BestResult afresh.
+    void RankFromTable();
+    // Writes the final score into the table at Rank (slot 4 for no place),
+    // shifting the lower places down.
+    void EnterResult();
+    // Ends any selection: Selected false, JumpPhase 1, StopJump.
+    void EndSelection();
+
+    bool inPlay(int col, int row) const
+    {
+        return col >= 0 && row >= 0 && col < BWidth && row < BHeight;
+    }
+
+private:
+    void takeUndoSnapshot();
+    void climbRank();
+    int32_t countRay(int col, int row, int dc, int dr, int32_t code) const;
+    void clearWaveMarks();
+    bool setupValid() const;
+
+    EngineHooks &m_hooks;
+    RandomGenerator &m_random;
+    SeedClock &m_clock;
+};

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs the Debian packages that Quorvel needs to build, run and test.
+# Runs apt-get as root, or through sudo; does nothing when all are present.
+set -e
+
+PACKAGES="cmake ninja-build g++ pkg-config
+qt6-base-dev qt6-base-dev-tools libgl-dev
+libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+fonts-liberation2
+libgtest-dev libgmock-dev libbenchmark-dev
+xvfb xauth imagemagick xdotool sox"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+    SUDO="sudo"
+else
+    echo "These packages are missing and neither root nor sudo is available:$missing" >&2
+    exit 1
+fi
+
+echo "Installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
