@@ -1,0 +1,347 @@
+#include "Pictures.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+const std::array<QColor, BallCodeCount> kBallColors = {
+    QColor(255, 255, 255), // 0: no ball
+    QColor(40, 40, 46),    // black
+    QColor(30, 80, 215),   // blue
+    QColor(30, 150, 50),   // green
+    QColor(135, 55, 200),  // violet
+    QColor(215, 35, 35),   // red
+    QColor(140, 80, 35),   // brown
+    QColor(160, 200, 210), // pale cyan-grey
+    QColor(250, 140, 20),  // orange
+};
+
+const std::array<QColor, PlaceCount> kPlaceColors = {
+    QColor(230, 55, 45),  // place 1
+    QColor(245, 150, 35), // place 2
+    QColor(245, 220, 45), // place 3
+    QColor(70, 180, 80),  // no place
+};
+
+QColor mix(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
+                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+// An image of w x h logical pixels at ratio dpr, filled with fill.
+QImage canvas(int w, int h, qreal dpr, const QColor &fill)
+{
+    if (!(dpr > 0))
+        dpr = 1;
+    QImage image(qMax(1, qRound(w * dpr)), qMax(1, qRound(h * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(fill);
+    return image;
+}
+
+QFont pictureFont(qreal pixelSize, bool bold, bool italic = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// A soft elliptic shadow on the ground, darkest in its middle.
+void drawShadow(QPainter &p, const QRectF &rect, int alpha)
+{
+    if (rect.isEmpty())
+        return;
+    p.save();
+    p.translate(rect.center());
+    p.scale(rect.width() / 2, rect.height() / 2);
+    QRadialGradient g(QPointF(0, 0), 1);
+    g.setColorAt(0, QColor(0, 0, 0, alpha));
+    g.setColorAt(0.6, QColor(0, 0, 0, alpha / 2));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(0, 0), 1, 1);
+    p.restore();
+}
+
+// A shaded sphere (an ellipsoid when the rectangle is not square): light
+// comes from the upper left, the rim darkens, a small highlight glints and a
+// thin darker edge keeps the outline crisp on white.
+void drawSphere(QPainter &p, const QRectF &rect, const QColor &base)
+{
+    const QColor light = mix(base, Qt::white, base.lightnessF() < 0.3 ? 0.45 : 0.6);
+    const QColor dark = mix(base, Qt::black, 0.5);
+
+    p.save();
+    p.translate(rect.center());
+    p.scale(rect.width() / 2, rect.height() / 2);
+    QRadialGradient body(QPointF(0, 0), 1.05, QPointF(-0.38, -0.45));
+    body.setColorAt(0.0, light);
+    body.setColorAt(0.3, mix(base, Qt::white, 0.15));
+    body.setColorAt(0.72, base);
+    body.setColorAt(1.0, dark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    p.drawEllipse(QPointF(0, 0), 1, 1);
+
+    // light thrown back from the ground brightens the lower rim a little
+    QRadialGradient bounce(QPointF(0.15, 0.95), 0.7);
+    bounce.setColorAt(0, QColor(255, 255, 255, 55));
+    bounce.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(bounce);
+    p.drawEllipse(QPointF(0, 0), 1, 1);
+
+    QRadialGradient glint(QPointF(-0.38, -0.46), 0.36);
+    glint.setColorAt(0, QColor(255, 255, 255, 235));
+    glint.setColorAt(0.45, QColor(255, 255, 255, 120));
+    glint.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(glint);
+    p.drawEllipse(QPointF(-0.38, -0.46), 0.36, 0.28);
+    p.restore();
+
+    QColor edge = mix(base, Qt::black, 0.6);
+    edge.setAlpha(210);
+    p.setPen(QPen(edge, 0.7));
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = 0.35;
+    p.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
+}
+
+// Draws a ball with its shadow into a 16 x 16 square at the painter's origin.
+void drawBall(QPainter &p, BallPose pose, const QColor &base)
+{
+    switch (pose) {
+    case BallPose::Rest:
+        drawShadow(p, QRectF(2.5, 14.2, 11, 1.8), 100);
+        drawSphere(p, QRectF(1.5, 2, 13, 13), base);
+        break;
+    case BallPose::Up:
+        drawShadow(p, QRectF(4.5, 14.3, 7, 1.5), 60);
+        drawSphere(p, QRectF(2.25, 0, 11.5, 13.2), base);
+        break;
+    case BallPose::Down:
+        drawShadow(p, QRectF(0.5, 14.3, 15, 1.7), 110);
+        drawSphere(p, QRectF(0.5, 5.4, 15, 10.2), base);
+        break;
+    }
+}
+
+// A ball of the given diameter centred on c, for the logo, promo and icon.
+void drawBallAt(QPainter &p, const QPointF &c, qreal diameter, int code)
+{
+    const qreal r = diameter / 2;
+    drawShadow(p, QRectF(c.x() - r * 0.8, c.y() + r * 0.78, r * 1.6, r * 0.32), 70);
+    drawSphere(p, QRectF(c.x() - r, c.y() - r, diameter, diameter), ballColor(code));
+}
+
+} // namespace
+
+QColor ballColor(int code)
+{
+    if (code < 1 || code >= BallCodeCount)
+        return kBallColors[0];
+    return kBallColors[std::size_t(code)];
+}
+
+QPixmap ballPicture(BallPose pose, int code, qreal dpr)
+{
+    QImage image = canvas(BallSide, BallSide, dpr, Qt::white);
+    if (code >= 1 && code < BallCodeCount) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawBall(p, pose, ballColor(code));
+    }
+    return QPixmap::fromImage(image);
+}
+
+QPixmap placePicture(int index, qreal dpr)
+{
+    QImage image = canvas(PlaceWidth, PlaceHeight, dpr, Qt::transparent);
+    if (index < 0 || index >= PlaceCount)
+        return QPixmap::fromImage(image);
+
+    const QColor base = kPlaceColors[std::size_t(index)];
+    const QRectF rect(0.5, 0.5, PlaceWidth - 1.0, PlaceHeight - 1.0);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    p.save();
+    p.translate(rect.center());
+    p.scale(rect.width() / 2, rect.height() / 2);
+    QRadialGradient body(QPointF(0, -0.25), 1.25, QPointF(-0.15, -0.6));
+    body.setColorAt(0.0, mix(base, Qt::white, 0.65));
+    body.setColorAt(0.45, mix(base, Qt::white, 0.2));
+    body.setColorAt(0.8, base);
+    body.setColorAt(1.0, mix(base, Qt::black, 0.3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    p.drawEllipse(QPointF(0, 0), 1, 1);
+
+    // a broad sheen across the upper half
+    QLinearGradient sheen(QPointF(0, -1), QPointF(0, 0));
+    sheen.setColorAt(0, QColor(255, 255, 255, 120));
+    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(sheen);
+    p.drawEllipse(QPointF(0, -0.45), 0.78, 0.5);
+    p.restore();
+
+    QColor edge = mix(base, Qt::black, 0.45);
+    edge.setAlpha(220);
+    p.setPen(QPen(edge, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(rect);
+    return QPixmap::fromImage(image);
+}
+
+QPixmap logoPicture(qreal dpr)
+{
+    QImage image = canvas(LogoWidth, LogoHeight, dpr, Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    QLinearGradient sky(QPointF(0, 0), QPointF(0, LogoHeight));
+    sky.setColorAt(0, QColor(232, 240, 255));
+    sky.setColorAt(1, QColor(190, 208, 240));
+    p.fillRect(QRectF(0, 0, LogoWidth, LogoHeight), sky);
+
+    // an arch of five balls over the name
+    const std::array<int, 5> arch = {5, 8, 3, 2, 4};
+    for (std::size_t i = 0; i < arch.size(); ++i) {
+        const qreal t = (qreal(i) - 2) / 2; // -1 .. 1
+        const QPointF c(37.5 + t * 26, 30 - (1 - t * t) * 14);
+        drawBallAt(p, c, 14, arch[i]);
+    }
+
+    const QString name = QStringLiteral("Quorvel");
+    const QFont font = pictureFont(17, true, true);
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const qreal textWidth = fm.horizontalAdvance(name);
+    const QPointF origin((LogoWidth - textWidth) / 2, 62);
+    QPainterPath text;
+    text.addText(origin, font, name);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(text);
+    QLinearGradient ink(QPointF(0, origin.y() - fm.ascent()), QPointF(0, origin.y()));
+    ink.setColorAt(0, QColor(40, 70, 170));
+    ink.setColorAt(1, QColor(20, 35, 100));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(text);
+
+    // three small balls underline the name
+    const std::array<int, 3> row = {3, 3, 3};
+    for (std::size_t i = 0; i < row.size(); ++i)
+        drawBallAt(p, QPointF(25 + qreal(i) * 12.5, 75), 9, row[i]);
+    return QPixmap::fromImage(image);
+}
+
+QPixmap promoPicture(qreal dpr)
+{
+    QImage image = canvas(PromoWidth, PromoHeight, dpr, Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    constexpr int cells = 5;
+    constexpr qreal cell = 14;
+    const QPointF board(3, 3);
+    p.setPen(QPen(QColor(200, 200, 200), 1));
+    for (int i = 1; i < cells; ++i) {
+        const qreal x = board.x() + i * cell;
+        const qreal y = board.y() + i * cell;
+        p.drawLine(QPointF(x, board.y()), QPointF(x, board.y() + cells * cell));
+        p.drawLine(QPointF(board.x(), y), QPointF(board.x() + cells * cell, y));
+    }
+    p.setPen(QPen(QColor(150, 150, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(board, QSizeF(cells * cell, cells * cell)));
+
+    auto centre = [&](int col, int row) {
+        return board + QPointF((col + 0.5) * cell, (row + 0.5) * cell);
+    };
+    // a diagonal of five green balls glows as it completes
+    p.save();
+    p.setClipRect(QRectF(board, QSizeF(cells * cell, cells * cell)));
+    QColor glow(255, 225, 60, 150);
+    p.setPen(QPen(glow, 12.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre(0, cells - 1), centre(cells - 1, 0));
+    glow.setAlpha(90);
+    p.setPen(QPen(glow, 16, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre(0, cells - 1), centre(cells - 1, 0));
+    p.restore();
+    for (int i = 0; i < cells; ++i)
+        drawBallAt(p, centre(i, cells - 1 - i), 11.5, 3);
+    const std::array<std::array<int, 3>, 6> others = {{
+        {0, 0, 5}, {2, 0, 2}, {3, 2, 8}, {0, 2, 4}, {4, 3, 5}, {2, 4, 7},
+    }};
+    for (const auto &b : others)
+        drawBallAt(p, centre(b[0], b[1]), 11.5, b[2]);
+
+    const QFont font = pictureFont(10, true);
+    p.setFont(font);
+    p.setPen(QColor(30, 110, 40));
+    p.drawText(QRectF(0, 73.5, PromoWidth, 12), Qt::AlignCenter, QStringLiteral("Five in a row!"));
+    return QPixmap::fromImage(image);
+}
+
+QImage iconImage(int side)
+{
+    side = qMax(1, side);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // drawn on a 256-unit square, whatever the size
+    p.scale(side / 256.0, side / 256.0);
+
+    const QRectF tile(10, 10, 236, 236);
+    QLinearGradient face(tile.topLeft(), tile.bottomRight());
+    face.setColorAt(0, QColor(250, 252, 255));
+    face.setColorAt(1, QColor(196, 212, 240));
+    p.setPen(QPen(QColor(70, 95, 150), side <= 24 ? 14 : 8));
+    p.setBrush(face);
+    p.drawRoundedRect(tile, 44, 44);
+
+    if (side >= 32) {
+        p.setPen(QPen(QColor(120, 140, 185, 110), 4));
+        for (int i = 1; i < 3; ++i) {
+            const qreal at = tile.left() + i * tile.width() / 3;
+            p.drawLine(QPointF(at, tile.top() + 16), QPointF(at, tile.bottom() - 16));
+            const qreal y = tile.top() + i * tile.height() / 3;
+            p.drawLine(QPointF(tile.left() + 16, y), QPointF(tile.right() - 16, y));
+        }
+    }
+
+    // a line of three on the rising diagonal
+    const std::array<int, 3> colours = {5, 3, 2};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const qreal step = tile.width() / 3;
+        const QPointF c(tile.left() + (qreal(i) + 0.5) * step, tile.bottom() - (qreal(i) + 0.5) * step);
+        drawBallAt(p, c, side <= 32 ? 84 : 70, colours[i]);
+    }
+    return image;
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(iconImage(side)));
+    return icon;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+// Every picture of the program is drawn here in code, at the device pixel
+// ratio asked for, so it stays sharp on high-density screens. Sizes are in
+// logical pixels; a picture drawn at ratio dpr has dpr times as many device
+// pixels and carries dpr as its device pixel ratio.
+
+// The three faces of a ball: at rest, raised (the top of a jump, drawn higher
+// and slightly stretched) and squashed (flattened against the bottom).
+enum class BallPose { Rest, Up, Down };
+
+inline constexpr int BallSide = 16;
+// Code 0 is the all-white picture, codes 1 to 8 are the colours.
+inline constexpr int BallCodeCount = 9;
+
+inline constexpr int PlaceWidth = 82;
+inline constexpr int PlaceHeight = 36;
+// 0 place 1 (red), 1 place 2 (orange), 2 place 3 (yellow), 3 no place (green).
+inline constexpr int PlaceCount = 4;
+
+inline constexpr int LogoWidth = 75;
+inline constexpr int LogoHeight = 85;
+
+// The About box's second picture fills its panel inside the bevels.
+inline constexpr int PromoWidth = 76;
+inline constexpr int PromoHeight = 86;
+
+// The middle colour of ball code 1 to 8 (black, blue, green, violet, red,
+// brown, pale cyan-grey, orange); white for any other code.
+QColor ballColor(int code);
+
+// The ball of a cell code in a pose: 16 x 16, opaque on white. Code 0, and
+// any code outside 1 to 8, gives the all-white picture.
+QPixmap ballPicture(BallPose pose, int code, qreal dpr);
+
+// A place picture, 82 x 36: a shaded ellipse filling the picture, transparent
+// outside it. An index outside 0 to 3 gives a fully transparent picture.
+QPixmap placePicture(int index, qreal dpr);
+
+// The program's logo, 75 x 85, opaque. Needs a running QGuiApplication (text).
+QPixmap logoPicture(qreal dpr);
+
+// The About box's picture of a small board with a line being completed,
+// 76 x 86, opaque.
+QPixmap promoPicture(qreal dpr);
+
+// The program's icon as a square image side x side device pixels, transparent
+// around its rounded tile. Needs no application object.
+QImage iconImage(int side);
+
+// The window icon with its drawn sizes 16, 24, 32, 48, 64, 128 and 256.
+QIcon windowIcon();

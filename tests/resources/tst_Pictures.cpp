@@ -1,0 +1,211 @@
+#include "Pictures.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QList<BallPose> kPoses = {BallPose::Rest, BallPose::Up, BallPose::Down};
+
+double distance(const QColor &a, const QColor &b)
+{
+    const double dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+// The mean colour of the 2 x 2 logical pixels whose top-left is (x, y).
+QColor meanColour(const QImage &image, int x, int y, qreal dpr)
+{
+    const int x0 = qRound(x * dpr), y0 = qRound(y * dpr), n = qRound(2 * dpr);
+    int r = 0, g = 0, b = 0;
+    for (int dy = 0; dy < n; ++dy)
+        for (int dx = 0; dx < n; ++dx) {
+            const QColor c = image.pixelColor(x0 + dx, y0 + dy);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+        }
+    const int count = n * n;
+    return QColor(r / count, g / count, b / count);
+}
+
+QList<QPoint> corners(const QImage &image)
+{
+    const int w = image.width() - 1, h = image.height() - 1;
+    return {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)};
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizesAreLogicalAndScaleWithTheRatio_data();
+    void sizesAreLogicalAndScaleWithTheRatio();
+    void whitePictureIsAllWhite();
+    void ballShowsItsColourInTheMiddleAndWhiteCorners_data();
+    void ballShowsItsColourInTheMiddleAndWhiteCorners();
+    void posesDiffer();
+    void codesOutsideTheColoursGiveTheWhitePicture();
+    void placePicturesAreEllipsesOfTheirColour();
+    void placeIndexOutsideTheListGivesAnEmptyPicture();
+    void iconIsARoundedTileAtEverySize();
+};
+
+// Every picture keeps its logical size and carries the ratio it was drawn at,
+// with ratio times as many device pixels (rounded at a fractional ratio).
+void TestPictures::sizesAreLogicalAndScaleWithTheRatio_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("1.5") << 1.5;
+}
+
+void TestPictures::sizesAreLogicalAndScaleWithTheRatio()
+{
+    QFETCH(qreal, dpr);
+    auto check = [dpr](const QPixmap &pm, int w, int h) {
+        QCOMPARE(pm.devicePixelRatio(), dpr);
+        QCOMPARE(pm.size(), QSize(qRound(w * dpr), qRound(h * dpr)));
+        if (dpr == std::floor(dpr))
+            QCOMPARE(pm.deviceIndependentSize(), QSizeF(w, h));
+    };
+    for (BallPose pose : kPoses)
+        for (int code = 0; code < BallCodeCount; ++code)
+            check(ballPicture(pose, code, dpr), 16, 16);
+    for (int i = 0; i < PlaceCount; ++i)
+        check(placePicture(i, dpr), 82, 36);
+    check(logoPicture(dpr), 75, 85);
+    check(promoPicture(dpr), 76, 86);
+}
+
+void TestPictures::whitePictureIsAllWhite()
+{
+    for (qreal dpr : {1.0, 2.0})
+        for (BallPose pose : kPoses) {
+            const QImage image = ballPicture(pose, 0, dpr).toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    QCOMPARE(image.pixel(x, y), qRgba(255, 255, 255, 255));
+        }
+}
+
+// In every pose the middle of the ball is nearer to its own colour than to any
+// other of the eight, and the picture's corners are the white background.
+void TestPictures::ballShowsItsColourInTheMiddleAndWhiteCorners_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+}
+
+void TestPictures::ballShowsItsColourInTheMiddleAndWhiteCorners()
+{
+    QFETCH(qreal, dpr);
+    for (BallPose pose : kPoses)
+        for (int code = 1; code < BallCodeCount; ++code) {
+            const QImage image = ballPicture(pose, code, dpr).toImage();
+            const QColor middle = meanColour(image, 8, 8, dpr);
+            int nearest = 0;
+            for (int other = 1; other < BallCodeCount; ++other)
+                if (nearest == 0 || distance(middle, ballColor(other)) < distance(middle, ballColor(nearest)))
+                    nearest = other;
+            QVERIFY2(nearest == code, qPrintable(QStringLiteral("pose %1 code %2 looks like %3 (%4)")
+                                                     .arg(int(pose)).arg(code).arg(nearest).arg(middle.name())));
+            for (const QPoint &corner : corners(image))
+                QCOMPARE(image.pixel(corner), qRgba(255, 255, 255, 255));
+            QVERIFY(!image.hasAlphaChannel() || image.pixelColor(image.width() / 2, image.height() / 2).alpha() == 255);
+        }
+}
+
+// The raised ball stands higher than the one at rest, the squashed one is
+// wider and lower: the first row with colour in it tells.
+void TestPictures::posesDiffer()
+{
+    auto firstColouredRow = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (distance(image.pixelColor(x, y), Qt::white) > 120)
+                    return y;
+        return -1;
+    };
+    auto colouredWidth = [](const QImage &image) {
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (distance(image.pixelColor(x, y), Qt::white) > 120) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        return right - left + 1;
+    };
+    for (int code = 1; code < BallCodeCount; ++code) {
+        const QImage rest = ballPicture(BallPose::Rest, code, 2).toImage();
+        const QImage up = ballPicture(BallPose::Up, code, 2).toImage();
+        const QImage down = ballPicture(BallPose::Down, code, 2).toImage();
+        QVERIFY(firstColouredRow(up) < firstColouredRow(rest));
+        QVERIFY(firstColouredRow(down) > firstColouredRow(rest));
+        QVERIFY(colouredWidth(down) > colouredWidth(rest));
+    }
+}
+
+void TestPictures::codesOutsideTheColoursGiveTheWhitePicture()
+{
+    const QImage white = ballPicture(BallPose::Rest, 0, 1).toImage();
+    for (int code : {-1, 9, 10, 1000})
+        QCOMPARE(ballPicture(BallPose::Rest, code, 1).toImage(), white);
+    QCOMPARE(ballColor(9), QColor(Qt::white));
+}
+
+// Places 1, 2, 3 and no place: red, orange, yellow, green ellipses, opaque in
+// the middle and transparent in the corners, where the panel shows through.
+void TestPictures::placePicturesAreEllipsesOfTheirColour()
+{
+    const int hueFrom[PlaceCount] = {0, 20, 45, 90};
+    const int hueTo[PlaceCount] = {12, 40, 62, 150};
+    for (qreal dpr : {1.0, 2.0})
+        for (int i = 0; i < PlaceCount; ++i) {
+            const QImage image = placePicture(i, dpr).toImage();
+            QVERIFY(image.hasAlphaChannel());
+            for (const QPoint &corner : corners(image))
+                QCOMPARE(qAlpha(image.pixel(corner)), 0);
+            // the ellipse touches the middle of every side
+            QVERIFY(qAlpha(image.pixel(image.width() / 2, 0)) > 0);
+            QVERIFY(qAlpha(image.pixel(0, image.height() / 2)) > 0);
+            const QColor middle = image.pixelColor(image.width() / 2, image.height() * 2 / 3);
+            QCOMPARE(middle.alpha(), 255);
+            QVERIFY2(middle.hsvHue() >= hueFrom[i] && middle.hsvHue() <= hueTo[i],
+                     qPrintable(QStringLiteral("picture %1 has hue %2").arg(i).arg(middle.hsvHue())));
+            QVERIFY(middle.hsvSaturation() > 100);
+        }
+}
+
+void TestPictures::placeIndexOutsideTheListGivesAnEmptyPicture()
+{
+    for (int index : {-1, 4, 99}) {
+        const QImage image = placePicture(index, 1).toImage();
+        QCOMPARE(image.size(), QSize(82, 36));
+        QCOMPARE(qAlpha(image.pixel(41, 18)), 0);
+    }
+}
+
+void TestPictures::iconIsARoundedTileAtEverySize()
+{
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage image = iconImage(side);
+        QCOMPARE(image.size(), QSize(side, side));
+        for (const QPoint &corner : corners(image))
+            QCOMPARE(qAlpha(image.pixel(corner)), 0);
+        QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+    }
+    const QList<QSize> sizes = windowIcon().availableSizes();
+    for (int side : {16, 32, 48, 64, 128, 256})
+        QVERIFY(sizes.contains(QSize(side, side)));
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_Pictures.moc"
