@@ -1,0 +1,453 @@
+#include "GameEngine.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+// The four directions through a cell, each as the step of its first ray;
+// the second ray steps the other way. The first ray of every direction runs
+// towards the end that lines are removed from.
+struct Direction
+{
+    int dc;
+    int dr;
+};
+constexpr Direction Directions[4] = {
+    {-1, 0},  // row: from its left end
+    {0, -1},  // column: from its top end
+    {-1, -1}, // falling diagonal: from its top (left) end
+    {1, -1},  // rising diagonal: from its top (right) end
+};
+
+// Neighbours in the order the wave looks at them and the walk prefers them.
+constexpr Direction Neighbours[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+} // namespace
+
+GameEngine::GameEngine(EngineHooks &hooks, RandomGenerator &random, SeedClock &clock)
+    : m_hooks(hooks)
+    , m_random(random)
+    , m_clock(clock)
+{
+    HighScores.fill(0);
+    HighScoreNames.fill("Nobody");
+}
+
+bool GameEngine::setupValid() const
+{
+    return BWidth >= Setup::MinSide && BWidth <= Setup::MaxSide
+        && BHeight >= Setup::MinSide && BHeight <= Setup::MaxSide
+        && NPut >= Setup::MinPut && NPut <= Setup::MaxPut
+        && NGet >= Setup::MinGet && NGet <= Setup::MaxGet
+        && NColors >= Setup::MinColors && NColors <= Setup::MaxColors;
+}
+
+int32_t GameEngine::CollectFreeCells()
+{
+    int32_t n = 0;
+    for (int c = 0; c < BWidth; ++c) {
+        for (int r = 0; r < BHeight; ++r) {
+            if (Board[c][r] == 0) {
+                FreeCells.Col[n] = static_cast<uint8_t>(c);
+                FreeCells.Row[n] = static_cast<uint8_t>(r);
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
+void GameEngine::EndSelection()
+{
+    Selected = false;
+    JumpPhase = 1;
+    m_hooks.StopJump();
+}
+
+void GameEngine::Start1Click()
+{
+    assert(setupValid());
+    EndSelection();
+    for (int c = 0; c < BWidth; ++c)
+        for (int r = 0; r < BHeight; ++r)
+            Board[c][r] = 0;
+    m_random.reseed(m_clock.seed());
+    Score = 0;
+    Rank = 4;
+    m_hooks.PlayEffect(Effect::Start);
+
+    // A stored or loaded count beyond what the board can hold would never
+    // let the fill end, so it is brought within its bounds first.
+    const int32_t cells = BWidth * BHeight;
+    InitBalls = std::clamp<int32_t>(InitBalls, NPut, cells - 1);
+    while (CollectFreeCells() > cells - InitBalls)
+        PlaceBall(0);
+
+    m_hooks.ApplySetup();
+}
+
+void GameEngine::RollNextBalls()
+{
+    for (int k = 1; k <= NPut; ++k)
+        NextBalls[k] = m_random.below(NColors) + 1;
+    for (int k = NPut + 1; k <= NextBalls.size(); ++k)
+        NextBalls[k] = 0;
+    m_hooks.ShowNextBalls();
+}
+
+bool GameEngine::PlaceBall(int index)
+{
+    assert(index >= 0 && index <= NPut);
+    const int32_t n = CollectFreeCells();
+    if (n == 0) {
+        m_hooks.GameOver();
+        return false;
+    }
+
+    const int32_t chance = m_random.below(100);
+    const int32_t threshold = Score / 25;
+    int col = -1;
+    int row = -1;
+    if (chance < threshold) {
+        // Aimed put: the cells where some colour would complete a line.
+        std::array<uint8_t, 100> candCol;
+        std::array<uint8_t, 100> candRow;
+        int32_t found = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const uint8_t c = FreeCells.Col[i];
+            const uint8_t r = FreeCells.Row[i];
+            for (int colour = 1; colour <= NColors; ++colour) {
+                Board[c][r] = colour;
+                int32_t bonus = 0;
+                const int32_t result = CheckLines(c, r, bonus, false);
+                Board[c][r] = 0;
+                if (result > 0) {
+                    candCol[found] = c;
+                    candRow[found] = r;
+                    ++found;
+                    break;
+                }
+            }
+        }
+        if (found > 0) {
+            const int32_t pick = m_random.below(found);
+            col = candCol[pick];
+            row = candRow[pick];
+        }
+    }
+    if (col < 0) {
+        const int32_t pick = m_random.below(n);
+        col = FreeCells.Col[pick];
+        row = FreeCells.Row[pick];
+    }
+
+    const int32_t colour = index >= 1 ? NextBalls[index] : m_random.below(NColors) + 1;
+    assert(colour >= 1 && colour <= NColors);
+    Board[col][row] = colour;
+    m_hooks.RedrawCell(col, row);
+
+    // Lines that a put ball completes vanish without score.
+    int32_t bonus = 0;
+    CheckLines(static_cast<uint8_t>(col), static_cast<uint8_t>(row), bonus, true);
+
+    m_hooks.PlayEffect(Effect::Put);
+    m_hooks.PaceDelay(AnimSpeed / 2);
+    return true;
+}
+
+void GameEngine::PlaceNextBalls()
+{
+    JumpPhase = 1;
+    Selected = false;
+
+    // The queue holds no colours of this setup before the first roll of a
+    // game (a cleared board during the initial fill): roll it first, so that
+    // no ball of code 0, or of a colour beyond NColors, is ever put.
+    for (int k = 1; k <= NPut; ++k) {
+        if (NextBalls[k] < 1 || NextBalls[k] > NColors) {
+            RollNextBalls();
+            break;
+        }
+    }
+
+    for (int i = 1; i <= NPut; ++i) {
+        if (!PlaceBall(i))
+            break;
+    }
+    if (CollectFreeCells() == 0) {
+        m_hooks.GameOver();
+    } else {
+        RollNextBalls();
+        Streak = 0;
+    }
+}
+
+int32_t GameEngine::countRay(int col, int row, int dc, int dr, int32_t code) const
+{
+    int32_t count = 0;
+    int c = col + dc;
+    int r = row + dr;
+    while (inPlay(c, r) && Board[c][r] == code) {
+        ++count;
+        c += dc;
+        r += dr;
+    }
+    return count;
+}
+
+int32_t GameEngine::CheckLines(uint8_t col, uint8_t row, int32_t &bonus, bool remove)
+{
+    int32_t points = 0;
+    int32_t lines = 0;
+    bonus = 0;
+    assert(inPlay(col, row));
+    if (!inPlay(col, row))
+        return 0;
+    const int32_t code = Board[col][row];
+    assert(code >= 1 && code < Setup::WaveBase);
+
+    // Every ray is measured before anything is removed.
+    int32_t first[4];
+    int32_t second[4];
+    for (int d = 0; d < 4; ++d) {
+        first[d] = countRay(col, row, Directions[d].dc, Directions[d].dr, code);
+        second[d] = countRay(col, row, -Directions[d].dc, -Directions[d].dr, code);
+    }
+
+    const int32_t shorterSide = std::min(BWidth, BHeight);
+    const int32_t fullSpan[4] = {BWidth, BHeight, shorterSide, shorterSide};
+    for (int d = 0; d < 4; ++d) {
+        const int32_t length = first[d] + second[d] + 1;
+        if (length < NGet)
+            continue;
+        if (remove) {
+            // The centre belongs to every line through it, so it goes through
+            // the effect, the pause and the redraw once per line.
+            int c = col + first[d] * Directions[d].dc;
+            int r = row + first[d] * Directions[d].dr;
+            for (int32_t i = 0; i < length; ++i) {
+                m_hooks.PlayEffect(Effect::Get);
+                m_hooks.PaceDelay(AnimSpeed / 2);
+                Board[c][r] = 0;
+                m_hooks.RedrawCell(c, r);
+                c -= Directions[d].dc;
+                r -= Directions[d].dr;
+            }
+        }
+        points += length;
+        ++lines;
+        bonus += length - NGet;
+        if (length == fullSpan[d])
+            bonus += fullSpan[d] / 3;
+    }
+
+    if (lines > 0) {
+        bonus += 2 * NGet * (lines - 1);
+        bonus += Streak;
+        if (remove) {
+            ++Streak;
+            const int32_t cells = BWidth * BHeight;
+            if (CollectFreeCells() == cells) {
+                bonus += cells / 3;
+                PlaceNextBalls();
+            }
+        }
+    }
+    return points + bonus;
+}
+
+int32_t GameEngine::SpreadWave(int32_t level, uint8_t targetCol, uint8_t targetRow)
+{
+    int32_t count = 0;
+    for (int c = 0; c < BWidth; ++c) {
+        for (int r = 0; r < BHeight; ++r) {
+            if (Board[c][r] != level)
+                continue;
+            for (const Direction &n : Neighbours) {
+                const int nc = c + n.dc;
+                const int nr = r + n.dr;
+                if (!inPlay(nc, nr) || Board[nc][nr] != 0)
+                    continue;
+                Board[nc][nr] = level + 1;
+                ++count;
+                if (nc == targetCol && nr == targetRow)
+                    return 0;
+            }
+        }
+    }
+    return count > 0 ? level + 1 : -1;
+}
+
+void GameEngine::takeUndoSnapshot()
+{
+    if (UndoJustUsed) {
+        UndoJustUsed = false;
+        return;
+    }
+    for (int c = 0; c < BWidth; ++c)
+        for (int r = 0; r < BHeight; ++r)
+            UndoBoard[c][r] = Board[c][r];
+    UndoAvailable = true;
+    UndoScore = Score;
+    UndoRank = Rank;
+    UndoStreak = Streak;
+}
+
+void GameEngine::clearWaveMarks()
+{
+    for (int c = 0; c < BWidth; ++c)
+        for (int r = 0; r < BHeight; ++r)
+            if (Board[c][r] >= Setup::WaveBase)
+                Board[c][r] = 0;
+}
+
+void GameEngine::climbRank()
+{
+    // A score equal to a place's score does not pass it.
+    while (Rank > 1 && HighScores[Rank - 1] < Score) {
+        --Rank;
+        m_hooks.ShowRank(Rank);
+    }
+    if (Rank == 1) {
+        BestResult = Score;
+        m_hooks.ShowBestResult(BestResult);
+    }
+}
+
+bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_t dstRow)
+{
+    const bool valid = inPlay(srcCol, srcRow) && inPlay(dstCol, dstRow)
+        && Board[srcCol][srcRow] >= 1 && Board[srcCol][srcRow] <= NColors
+        && Board[dstCol][dstRow] == 0;
+    assert(valid);
+    if (!valid)
+        return false;
+
+    takeUndoSnapshot();
+    m_hooks.SetBoardInput(false);
+
+    Board[dstCol][dstRow] = Setup::WaveBase;
+    const int32_t colour = Board[srcCol][srcRow];
+    Board[srcCol][srcRow] = 0;
+    int32_t level = Setup::WaveBase;
+    bool arrived = false;
+    do {
+        level = SpreadWave(level, srcCol, srcRow);
+        if (level == 0) {
+            // The walk reads the marks back from the source: at every cell the
+            // first neighbour, left, right, up, down, one step nearer.
+            int c = srcCol;
+            int r = srcRow;
+            int32_t q = Board[c][r] - 1;
+            for (;;) {
+                int nc = -1;
+                int nr = -1;
+                for (const Direction &n : Neighbours) {
+                    if (inPlay(c + n.dc, r + n.dr) && Board[c + n.dc][r + n.dr] == q) {
+                        nc = c + n.dc;
+                        nr = r + n.dr;
+                        break;
+                    }
+                }
+                assert(nc >= 0);
+                if (nc < 0)
+                    break;
+                Board[c][r] = 0;
+                Board[nc][nr] = colour;
+                m_hooks.RedrawCell(c, r);
+                c = nc;
+                r = nr;
+                m_hooks.RedrawCell(c, r);
+                m_hooks.PlayEffect(Effect::Move);
+                m_hooks.PaceDelay(6 * AnimSpeed / 10);
+                if (q == Setup::WaveBase)
+                    break;
+                --q;
+            }
+            Board[dstCol][dstRow] = colour;
+            Board[srcCol][srcRow] = 0;
+            arrived = true;
+        } else if (level == -1) {
+            m_hooks.PlayEffect(Effect::Error);
+            Board[srcCol][srcRow] = colour;
+        }
+    } while (level >= 1);
+
+    clearWaveMarks();
+    // The board's current cell is the destination: the move starts from it
+    // and the board takes no input until the move ends.
+    m_hooks.RedrawCell(dstCol, dstRow);
+
+    if (arrived) {
+        int32_t bonus = 0;
+        const int32_t points = CheckLines(dstCol, dstRow, bonus, true);
+        if (points == 0) {
+            PlaceNextBalls();
+        } else {
+            Score += points;
+            m_hooks.ShowScore(Score);
+            climbRank();
+            if (bonus > 0)
+                m_hooks.ShowBonus(bonus);
+        }
+    }
+
+    m_hooks.SetBoardInput(true);
+    CursorFrame = false;
+    m_hooks.FocusBoard();
+    return arrived;
+}
+
+void GameEngine::Undo1Click()
+{
+    if (!UndoAvailable)
+        return;
+    for (int c = 0; c < BWidth; ++c)
+        for (int r = 0; r < BHeight; ++r)
+            Board[c][r] = UndoBoard[c][r];
+    UndoAvailable = false;
+    UndoJustUsed = true;
+    Score = UndoScore;
+    m_hooks.ShowScore(Score);
+    Rank = UndoRank;
+    m_hooks.ShowRank(Rank);
+    Streak = UndoStreak;
+    EndSelection();
+    m_hooks.RedrawBoard();
+}
+
+void GameEngine::RankFromTable()
+{
+    m_hooks.ShowScore(Score);
+    Rank = 4;
+    m_hooks.ShowRank(4);
+    if (Score > 0) {
+        for (int p = 3; p >= 1; --p) {
+            if (Score > HighScores[p]) {
+                Rank = p;
+                m_hooks.ShowRank(p);
+            } else {
+                break;
+            }
+        }
+    }
+    BestResult = Rank == 1 ? Score : HighScores[1];
+    m_hooks.ShowBestResult(BestResult);
+}
+
+void GameEngine::EnterResult()
+{
+    assert(Rank >= 1 && Rank <= 4);
+    if (Rank < 1 || Rank > 4)
+        return;
+    // The new entry goes below every older entry with an equal score.
+    if (Rank <= 2) {
+        for (int p = 3; p >= Rank + 1; --p) {
+            HighScores[p] = HighScores[p - 1];
+            HighScoreNames[p] = HighScoreNames[p - 1];
+        }
+    }
+    HighScores[Rank] = Score;
+    HighScoreNames[Rank] = PlayerName;
+}

@@ -1,0 +1,191 @@
+#include "BoardText.h"
+#include "FakeHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LineCase
+{
+    const char *name;
+    std::vector<const char *> rows;
+    int nget;
+    int streak;
+    int col, row;      // the ball that arrived
+    int result, bonus; // what the move adds to the score, and its bonus part
+    int removed;       // balls taken off the board
+    int gets;          // Get effects: the centre sounds once per line
+};
+
+void PrintTo(const LineCase &c, std::ostream *os) { *os << c.name; }
+
+class LinesTest : public ::testing::TestWithParam<LineCase>
+{
+protected:
+    FakeHooks hooks;
+    ScriptedRandom random;
+    FixedClock clock;
+    GameEngine engine{hooks, random, clock};
+    void SetUp() override { hooks.engine = &engine; }
+};
+
+void drawBoard(GameEngine &engine, const std::vector<const char *> &rows)
+{
+    engine.BHeight = static_cast<int32_t>(rows.size());
+    engine.BWidth = static_cast<int32_t>(std::string(rows[0]).size());
+    for (int r = 0; r < engine.BHeight; ++r)
+        for (int c = 0; c < engine.BWidth; ++c)
+            engine.Board[c][r] = rows[r][c] == '.' ? 0 : rows[r][c] - '0';
+}
+
+} // namespace
+
+// Every line through the arriving ball scores one point per ball plus the
+// bonus for length, full span, several lines, the streak and a cleared board.
+TEST_P(LinesTest, ScoresAndRemovesEveryLineThroughTheBall)
+{
+    const LineCase &c = GetParam();
+    drawBoard(engine, c.rows);
+    engine.NGet = static_cast<uint8_t>(c.nget);
+    engine.Streak = c.streak;
+    // three different colours queued, so a refill of a cleared board makes no line
+    engine.NextBalls[1] = 1;
+    engine.NextBalls[2] = 2;
+    engine.NextBalls[3] = 3;
+    const int before = ballCount(engine);
+
+    int32_t bonus = -1;
+    const int32_t result = engine.CheckLines(c.col, c.row, bonus, true);
+
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(bonus, c.bonus);
+    EXPECT_EQ(hooks.countEffect(Effect::Get), c.gets);
+    const bool cleared = c.removed == before;
+    // a cleared board is refilled at once, each put ball with its own pause
+    EXPECT_EQ(hooks.count(HookCall::PaceDelay), c.gets + (cleared ? engine.NPut : 0));
+    if (cleared) {
+        // the queued balls are put at once and the streak starts again
+        EXPECT_EQ(ballCount(engine), engine.NPut);
+        EXPECT_EQ(engine.Streak, 0);
+    } else {
+        EXPECT_EQ(ballCount(engine), before - c.removed);
+        EXPECT_EQ(engine.Streak, c.result > 0 ? c.streak + 1 : c.streak);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, LinesTest, ::testing::Values(
+    LineCase{"FourInARow", {
+        ".........", ".........", ".........", ".........", "..1111...",
+        ".........", ".........", ".........", "........2"}, 5, 0, 3, 4, 0, 0, 0, 0},
+    LineCase{"FiveInARowFromTheMiddle", {
+        ".........", ".........", ".........", ".........", "..11111..",
+        ".........", ".........", ".........", "........2"}, 5, 0, 4, 4, 5, 0, 5, 5},
+    LineCase{"FiveInARowFromTheEnd", {
+        ".........", ".........", ".........", ".........", "..11111..",
+        ".........", ".........", ".........", "........2"}, 5, 0, 6, 4, 5, 0, 5, 5},
+    LineCase{"SixInARow", {
+        ".........", ".........", ".........", ".........", ".111111..",
+        ".........", ".........", ".........", "........2"}, 5, 0, 4, 4, 7, 1, 6, 6},
+    LineCase{"RowAndColumnCrossing", {
+        ".........", ".........", "....1....", "....1....", "..11111..",
+        "....1....", "....1....", ".........", "........2"}, 5, 0, 4, 4, 20, 10, 9, 10},
+    LineCase{"RowColumnAndDiagonal", {
+        ".........", ".........", "..1.1....", "...11....", "..11111..",
+        "....11...", "....1.1..", ".........", "........2"}, 5, 0, 4, 4, 35, 20, 13, 15},
+    LineCase{"FullRow", {
+        ".........", ".........", ".........", ".........", "111111111",
+        ".........", ".........", ".........", "........2"}, 5, 0, 3, 4, 16, 7, 9, 9},
+    LineCase{"FullColumn", {
+        "...1.....", "...1.....", "...1.....", "...1.....", "...1.....",
+        "...1.....", "...1.....", "...1.....", "...1....2"}, 5, 0, 3, 4, 16, 7, 9, 9},
+    LineCase{"CornerToCornerDiagonal", {
+        "1........", ".1.......", "..1......", "...1.....", "....1....",
+        ".....1...", "......1..", ".......1.", "2.......1"}, 5, 0, 8, 8, 16, 7, 9, 9},
+    LineCase{"DiagonalOfSevenOnTenBySeven", {
+        "......1...", ".....1....", "....1.....", "...1......",
+        "..1.......", ".1........", "1........2"}, 5, 0, 3, 3, 11, 4, 7, 7},
+    LineCase{"RowOfTenOnTenBySeven", {
+        "..........", "..........", "..........", "1111111111",
+        "..........", "..........", ".........2"}, 5, 0, 9, 3, 18, 8, 10, 10},
+    LineCase{"ColumnOfSevenOnTenBySeven", {
+        "....1.....", "....1.....", "....1.....", "....1.....",
+        "....1.....", "....1.....", "....1....2"}, 5, 0, 4, 0, 11, 4, 7, 7},
+    LineCase{"SecondScoringMove", {
+        ".........", ".........", ".........", ".........", "..11111..",
+        ".........", ".........", ".........", "........2"}, 5, 1, 4, 4, 6, 1, 5, 5},
+    LineCase{"ThirdScoringMove", {
+        ".........", ".........", ".........", ".........", "..11111..",
+        ".........", ".........", ".........", "........2"}, 5, 2, 4, 4, 7, 2, 5, 5},
+    LineCase{"ClearedBoard", {
+        ".........", ".........", ".........", ".........", "..11111..",
+        ".........", ".........", ".........", "........."}, 5, 0, 4, 4, 32, 27, 5, 5},
+    LineCase{"ClearedThreeByThree", {"...", "111", "..."}, 3, 0, 1, 1, 7, 4, 3, 3}
+), [](const ::testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
+
+// Lines vanish ball by ball from their top end; a rising diagonal's top end
+// is its right end.
+TEST(LinesOrder, RisingDiagonalIsRemovedFromItsTopRightEnd)
+{
+    FakeHooks hooks;
+    ScriptedRandom random;
+    FixedClock clock;
+    GameEngine engine{hooks, random, clock};
+    hooks.engine = &engine;
+    setBoard(engine, {".........", ".........", "......3..", ".....3...", "....3....",
+                      "...3.....", "..3......", ".........", "........1"});
+    int32_t bonus = 0;
+    engine.CheckLines(4, 4, bonus, true);
+    const std::vector<HookCall> expected = {
+        {HookCall::RedrawCell, 6, 2}, {HookCall::RedrawCell, 5, 3}, {HookCall::RedrawCell, 4, 4},
+        {HookCall::RedrawCell, 3, 5}, {HookCall::RedrawCell, 2, 6}};
+    EXPECT_EQ(hooks.only(HookCall::RedrawCell), expected);
+}
+
+// In test mode nothing changes: no cell, no streak, no free-cell list, no hook.
+TEST(LinesOrder, TestModeChangesNothing)
+{
+    FakeHooks hooks;
+    ScriptedRandom random;
+    FixedClock clock;
+    GameEngine engine{hooks, random, clock};
+    hooks.engine = &engine;
+    setBoard(engine, {".........", ".........", ".........", ".........", "..11111..",
+                      ".........", ".........", ".........", "........2"});
+    engine.Streak = 3;
+    engine.CollectFreeCells();
+    const FreeCellList freeBefore = engine.FreeCells;
+    const std::string before = boardText(engine);
+
+    int32_t bonus = 0;
+    EXPECT_GT(engine.CheckLines(4, 4, bonus, false), 0);
+    EXPECT_EQ(bonus, 3); // the streak still counts in the answer
+    EXPECT_EQ(boardText(engine), before);
+    EXPECT_EQ(engine.Streak, 3);
+    EXPECT_EQ(engine.FreeCells.Col, freeBefore.Col);
+    EXPECT_EQ(engine.FreeCells.Row, freeBefore.Row);
+    EXPECT_TRUE(hooks.calls.empty());
+}
+
+// The pause after each removed ball is AnimSpeed div 2, and a pause is asked
+// for even at speed 0, so the window still gets its events.
+TEST(LinesOrder, RemovalPacesEachBall)
+{
+    for (int speed : {0, 51, 100}) {
+        FakeHooks hooks;
+        ScriptedRandom random;
+        FixedClock clock;
+        GameEngine engine{hooks, random, clock};
+        hooks.engine = &engine;
+        engine.AnimSpeed = speed;
+        setBoard(engine, {".....", "11111", "....2"});
+        int32_t bonus = 0;
+        engine.CheckLines(0, 1, bonus, true);
+        const auto delays = hooks.only(HookCall::PaceDelay);
+        ASSERT_EQ(delays.size(), 5u);
+        for (const HookCall &d : delays)
+            EXPECT_EQ(d.a, speed / 2);
+    }
+}

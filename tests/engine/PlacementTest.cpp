@@ -1,0 +1,217 @@
+#include "BoardText.h"
+#include "FakeHooks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlacementTest : public ::testing::Test
+{
+protected:
+    FakeHooks hooks;
+    ScriptedRandom random;
+    FixedClock clock;
+    GameEngine engine{hooks, random, clock};
+    void SetUp() override { hooks.engine = &engine; }
+
+    // A 9 x 9 board full of filler balls except the given empty cells.
+    void fillExcept(std::initializer_list<std::pair<int, int>> empty)
+    {
+        engine.BWidth = engine.BHeight = 9;
+        for (int c = 0; c < 9; ++c)
+            for (int r = 0; r < 9; ++r)
+                engine.Board[c][r] = fillerColour(c, r);
+        for (auto [c, r] : empty)
+            engine.Board[c][r] = 0;
+    }
+};
+
+} // namespace
+
+// A new game stands with exactly InitBalls balls, a queue of NPut colours
+// and empty slots above it, and no selection.
+TEST_F(PlacementTest, NewGameFillsInitBallsAndRollsTheQueue)
+{
+    for (int init : {3, 40, 80}) {
+        engine.InitBalls = init;
+        engine.NPut = 2;
+        engine.Selected = true;
+        engine.Start1Click();
+        EXPECT_EQ(ballCount(engine), init);
+        EXPECT_FALSE(engine.Selected);
+        EXPECT_EQ(engine.Score, 0);
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_GE(engine.NextBalls[k], 1);
+            EXPECT_LE(engine.NextBalls[k], engine.NColors);
+        }
+        for (int k = 3; k <= 5; ++k)
+            EXPECT_EQ(engine.NextBalls[k], 0);
+    }
+    EXPECT_GE(hooks.count(HookCall::StopJump), 3);
+}
+
+// A count of initial balls beyond what the board can hold is brought to its
+// bound, so the fill always ends with one cell free.
+TEST_F(PlacementTest, InitBallsOutOfRangeIsBounded)
+{
+    engine.BWidth = engine.BHeight = 3;
+    engine.NGet = 3;
+    engine.InitBalls = 500;
+    engine.Start1Click();
+    EXPECT_EQ(engine.InitBalls, 8);
+    EXPECT_GE(engine.CollectFreeCells(), 1);
+
+    engine.InitBalls = 0;
+    engine.Start1Click();
+    EXPECT_EQ(engine.InitBalls, engine.NPut);
+}
+
+// Puts are aimed from a score of 25 on, one chance in a hundred for every
+// full 25 points; an aimed put goes where some colour would complete a line.
+TEST_F(PlacementTest, AimingFollowsTheScore)
+{
+    struct Case { int score; int draw; bool aimed; };
+    const Case cases[] = {
+        {0, 0, false}, {24, 0, false}, {25, 0, true}, {25, 1, false}, {49, 0, true},
+        {50, 1, true}, {2499, 98, true}, {2499, 99, false}, {2500, 99, true}, {90000, 99, true},
+    };
+    for (const Case &c : cases) {
+        // Row 0 holds four red balls and a gap at column 4; the other gap,
+        // first in scan order, completes nothing.
+        fillExcept({{4, 0}, {1, 5}});
+        for (int col = 0; col < 4; ++col)
+            engine.Board[col][0] = 5;
+        engine.Score = c.score;
+        engine.NextBalls[1] = 2;
+        random.script = {c.draw, 0};
+        ASSERT_TRUE(engine.PlaceBall(1));
+        const bool wentToGap = engine.Board[4][0] == 2;
+        EXPECT_EQ(wentToGap, c.aimed) << "score " << c.score << " draw " << c.draw;
+        EXPECT_EQ(engine.Board[1][5] == 2, !c.aimed);
+    }
+}
+
+// An aimed blue ball blocks the red row; an aimed red ball completes it, the
+// line vanishes without score and only then the Put effect sounds.
+TEST_F(PlacementTest, AimedPutBlocksOrCompletesALine)
+{
+    fillExcept({{4, 0}, {7, 7}});
+    for (int col = 0; col < 4; ++col)
+        engine.Board[col][0] = 5;
+    engine.Score = 2500;
+    engine.NextBalls[1] = 2;
+    ASSERT_TRUE(engine.PlaceBall(1));
+    EXPECT_EQ(engine.Board[4][0], 2);
+    EXPECT_EQ(hooks.countEffect(Effect::Get), 0);
+
+    hooks.calls.clear();
+    fillExcept({{4, 0}, {7, 7}});
+    for (int col = 0; col < 4; ++col)
+        engine.Board[col][0] = 5;
+    engine.NextBalls[1] = 5;
+    engine.Streak = 0;
+    ASSERT_TRUE(engine.PlaceBall(1));
+    for (int col = 0; col < 5; ++col)
+        EXPECT_EQ(engine.Board[col][0], 0);
+    EXPECT_EQ(engine.Score, 2500);
+    EXPECT_EQ(engine.Streak, 1);
+    const auto effects = hooks.only(HookCall::PlayEffect);
+    ASSERT_EQ(effects.size(), 6u);
+    EXPECT_EQ(effects.back().a, static_cast<int>(Effect::Put));
+    EXPECT_EQ(hooks.count(HookCall::ShowScore), 0);
+}
+
+// With no cell where a colour would complete a line, an aimed put falls back
+// to a random empty cell.
+TEST_F(PlacementTest, AimedPutWithoutCandidatesGoesAnywhere)
+{
+    fillExcept({{0, 0}, {8, 8}});
+    engine.Score = 2500;
+    engine.NextBalls[1] = 3;
+    random.script = {0, 1};
+    ASSERT_TRUE(engine.PlaceBall(1));
+    EXPECT_EQ(engine.Board[8][8], 3);
+    EXPECT_EQ(engine.Board[0][0], 0);
+}
+
+// Two empty cells and three balls to put: both cells fill and the third put
+// ends the game; the new game's first roll sets the streak to 0.
+TEST_F(PlacementTest, PutOnAFullBoardEndsTheGame)
+{
+    fillExcept({{2, 3}, {6, 1}});
+    engine.InitBalls = 3;
+    engine.Streak = 2;
+    engine.NextBalls[1] = 1;
+    engine.NextBalls[2] = 2;
+    engine.NextBalls[3] = 3;
+    engine.PlaceNextBalls();
+    EXPECT_EQ(hooks.gameOvers, 1);
+    EXPECT_EQ(ballCount(engine), 3);
+    EXPECT_EQ(engine.Streak, 0);
+}
+
+// When the last ball of the put fills the board, the game ends after the put
+// and the new game keeps the streak of the old one.
+TEST_F(PlacementTest, FullBoardAfterThePutKeepsTheStreak)
+{
+    fillExcept({{2, 3}, {6, 1}, {0, 8}});
+    engine.InitBalls = 3;
+    engine.Streak = 2;
+    engine.NextBalls[1] = 1;
+    engine.NextBalls[2] = 2;
+    engine.NextBalls[3] = 3;
+    engine.PlaceNextBalls();
+    EXPECT_EQ(hooks.gameOvers, 1);
+    EXPECT_EQ(engine.Streak, 2);
+    EXPECT_EQ(ballCount(engine), 3);
+
+    // a restart keeps it too
+    engine.Start1Click();
+    EXPECT_EQ(engine.Streak, 2);
+}
+
+// A queue that holds no colour of this setup yet (before the first roll, or
+// from a setup with more colours) is rolled before it is put: no ball of
+// code 0 or of an unknown colour ever lands.
+TEST_F(PlacementTest, PutNeverUsesAnEmptyOrForeignQueueSlot)
+{
+    for (int32_t stale : {0, 8}) {
+        engine.BWidth = engine.BHeight = 9;
+        for (int c = 0; c < 9; ++c)
+            for (int r = 0; r < 9; ++r)
+                engine.Board[c][r] = 0;
+        engine.NColors = 3;
+        engine.NPut = 3;
+        engine.NextBalls.fill(stale);
+        engine.PlaceNextBalls();
+        EXPECT_EQ(ballCount(engine), 3);
+        for (int c = 0; c < 9; ++c)
+            for (int r = 0; r < 9; ++r)
+                EXPECT_LE(engine.Board[c][r], 3);
+    }
+}
+
+// Free cells are listed column by column; a full board leaves the list as it
+// was; cells outside the board in play are never counted.
+TEST_F(PlacementTest, FreeCellsScanColumnMajor)
+{
+    engine.BWidth = engine.BHeight = 10;
+    ASSERT_EQ(engine.CollectFreeCells(), 100);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(engine.FreeCells.Col[i], i / 10);
+        EXPECT_EQ(engine.FreeCells.Row[i], i % 10);
+    }
+
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r)
+            engine.Board[c][r] = 1;
+    EXPECT_EQ(engine.CollectFreeCells(), 0);
+    EXPECT_EQ(engine.FreeCells.Col[99], 9);
+
+    // a 9 x 9 setup after 10 x 10: leftovers in column 9 and row 9 are ignored
+    engine.BWidth = engine.BHeight = 9;
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r)
+            engine.Board[c][r] = 0;
+    EXPECT_EQ(engine.CollectFreeCells(), 81);
+}
