@@ -1,0 +1,146 @@
+#include "HelpViewer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The block of the help document that carries the anchor, or an invalid one.
+QTextBlock blockWithAnchor(const QTextDocument *doc, const QString &anchor)
+{
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(anchor))
+                return block;
+    return {};
+}
+
+// Whether the top of the block lies within the browser's visible area.
+bool isInView(QTextBrowser *browser, const QTextBlock &block)
+{
+    const qreal top = browser->document()->documentLayout()->blockBoundingRect(block).top();
+    const int scrolled = browser->verticalScrollBar()->value();
+    return top >= scrolled && top < scrolled + browser->viewport()->height();
+}
+
+} // namespace
+
+class TestHelpViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTopicOpensAtItsHeading_data();
+    void everyTopicOpensAtItsHeading();
+    void contentsOpenAtTheTopAgainAfterATopic();
+    void unknownTopicsHaveNoAnchor();
+    void missingHelpFileShowsAMessage();
+    void opensModalOverAnOpenDialogAndNonModalOtherwise();
+};
+
+// The viewer opens the help file at the heading of each topic the program
+// asks for; the window is smaller than the file, so each topic is scrolled to.
+void TestHelpViewer::everyTopicOpensAtItsHeading_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("40") << 40 << "Commands and shortcuts";
+    QTest::newRow("45") << 45 << "Game setup, setup schemes and preferences";
+    QTest::newRow("60") << 60 << "About Quorvel";
+    QTest::newRow("70") << 70 << "The About box";
+}
+
+void TestHelpViewer::everyTopicOpensAtItsHeading()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, heading);
+    HelpViewer viewer(QStringLiteral(QUORVEL_HELP_FILE));
+    viewer.resize(500, 300);
+    viewer.showTopic(topic);
+    QVERIFY(viewer.isVisible());
+    QVERIFY(!viewer.isModal());
+    auto *browser = viewer.findChild<QTextBrowser *>(QStringLiteral("browser"));
+    QVERIFY(browser);
+
+    const QTextBlock block = blockWithAnchor(browser->document(), HelpViewer::anchorOf(topic));
+    QVERIFY2(block.isValid(), "the help file has no anchor for the topic");
+    QCOMPARE(block.text().trimmed(), heading);
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    QVERIFY(isInView(browser, block));
+    const QTextBlock top = blockWithAnchor(browser->document(), QStringLiteral("contents"));
+    QVERIFY(!isInView(browser, top));
+}
+
+void TestHelpViewer::contentsOpenAtTheTopAgainAfterATopic()
+{
+    HelpViewer viewer(QStringLiteral(QUORVEL_HELP_FILE));
+    viewer.resize(500, 300);
+    viewer.showTopic(70);
+    auto *browser = viewer.findChild<QTextBrowser *>(QStringLiteral("browser"));
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    viewer.showContents();
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    QVERIFY(browser->toPlainText().startsWith(QStringLiteral("Quorvel Help")));
+    // the same topic asked for again after the player scrolled away
+    viewer.showTopic(45);
+    const int at45 = browser->verticalScrollBar()->value();
+    browser->verticalScrollBar()->setValue(0);
+    viewer.showTopic(45);
+    QCOMPARE(browser->verticalScrollBar()->value(), at45);
+}
+
+void TestHelpViewer::unknownTopicsHaveNoAnchor()
+{
+    for (int topic : {0, 3, 41, 71, -40})
+        QVERIFY(HelpViewer::anchorOf(topic).isEmpty());
+    QCOMPARE(HelpViewer::anchorOf(45), QStringLiteral("topic45"));
+}
+
+void TestHelpViewer::missingHelpFileShowsAMessage()
+{
+    const QString missing = QDir::temp().filePath(QStringLiteral("no-such-folder-quorvel/Quorv.html"));
+    HelpViewer viewer(missing);
+    viewer.showTopic(40);
+    QVERIFY(viewer.isVisible());
+    auto *browser = viewer.findChild<QTextBrowser *>(QStringLiteral("browser"));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("cannot be found")));
+    QVERIFY(browser->toPlainText().contains(QDir::toNativeSeparators(missing)));
+    viewer.showContents();
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("cannot be found")));
+}
+
+// A modal dialog blocks every other window: help asked for from one must
+// open over it, and help asked for from the game must not block the game.
+void TestHelpViewer::opensModalOverAnOpenDialogAndNonModalOtherwise()
+{
+    QWidget game;
+    game.show();
+    HelpViewer viewer(QStringLiteral(QUORVEL_HELP_FILE), &game);
+    viewer.showContents();
+    QCOMPARE(viewer.windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    QDialog dialog(&game);
+    bool modalOverDialog = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        viewer.showTopic(70);
+        modalOverDialog = viewer.isVisible() && viewer.windowModality() == Qt::ApplicationModal
+                          && QApplication::activeModalWidget() == &viewer;
+        viewer.close();
+        dialog.accept();
+    });
+    dialog.exec();
+    QVERIFY(modalOverDialog);
+
+    viewer.showTopic(40);
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_HelpViewer.moc"

@@ -1,0 +1,119 @@
+#include "HelpViewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
+    : QDialog(parent)
+    , m_helpFile(helpFile)
+    , m_browser(new QTextBrowser(this))
+    , m_back(new QPushButton(tr("&Back"), this))
+    , m_forward(new QPushButton(tr("&Forward"), this))
+{
+    setWindowTitle(tr("Quorvel Help"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+    setModal(false);
+
+    m_browser->setObjectName(QStringLiteral("browser"));
+    // the file is ours and local: links stay inside it
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setOpenLinks(true);
+
+    auto *contents = new QPushButton(tr("&Contents"), this);
+    auto *close = new QPushButton(tr("Close"), this);
+    for (QPushButton *button : {contents, m_back, m_forward, close})
+        button->setAutoDefault(false);
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+
+    connect(contents, &QPushButton::clicked, this, &HelpViewer::showContents);
+    connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_forward);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_browser);
+    resize(600, 520);
+}
+
+QString HelpViewer::anchorOf(int topic)
+{
+    switch (topic) {
+    case MenuTopic:
+    case DialogsTopic:
+    case AboutTextTopic:
+    case AboutBoxTopic:
+        return QStringLiteral("topic%1").arg(topic);
+    default:
+        return QString();
+    }
+}
+
+void HelpViewer::showContents()
+{
+    present();
+    navigate(QString());
+}
+
+void HelpViewer::showTopic(int topic)
+{
+    present();
+    navigate(anchorOf(topic));
+}
+
+// Shows the window where the player can reach it: over a modal dialog that is
+// open, as a modal window itself; otherwise as an ordinary window.
+void HelpViewer::present()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != this) {
+        const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+        if (windowModality() != wanted) {
+            // the modality of a window takes effect when it is shown
+            if (isVisible())
+                hide();
+            setWindowModality(wanted);
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::navigate(const QString &anchor)
+{
+    const QFileInfo file(m_helpFile);
+    if (!file.isFile() || !file.isReadable()) {
+        m_browser->clearHistory();
+        m_browser->setPlainText(tr("The help file %1 cannot be found.")
+                                    .arg(QDir::toNativeSeparators(m_helpFile)));
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    m_browser->setSource(url);
+    // the same place asked for again after the player scrolled away
+    if (anchor.isEmpty())
+        m_browser->verticalScrollBar()->setValue(0);
+    else
+        m_browser->scrollToAnchor(anchor);
+}
