@@ -8,7 +8,8 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 fonts-liberation2
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth imagemagick xdotool sox"
+xvfb xauth imagemagick xdotool sox
+appstream desktop-file-utils"
 
 missing=""
 for p in $PACKAGES; do
