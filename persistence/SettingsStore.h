@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 class QSettings;
 
@@ -47,5 +52,22 @@ public:
     void MoveSection(const QString &oldSection, const QString &newSection);
 
 private:
+    using KeyValues = std::vector<std::pair<QString, QVariant>>;
+
+    void reopen();
+    void refresh();
+    // The text of a value, cut at its first NUL; nothing when it is missing.
+    // Throws when the value is not text.
+    std::optional<QString> readRaw(const QString &section, const QString &name);
+    void writeRaw(const QString &section, const QString &name, const QString &text);
+    // Applies change and syncs; when the file could not be written, undo
+    // takes the change back out of memory and false is returned.
+    bool commit(const std::function<void()> &change, const std::function<void()> &undo);
+    bool groupExists(const QString &group);
+    // Every value at or below the group, by full key.
+    KeyValues valuesBelow(const QString &group);
+    void restore(const QString &group, const KeyValues &values);
+
+    QString m_path;
     std::unique_ptr<QSettings> m_settings;
 };

@@ -1,0 +1,48 @@
+#include "BestResults.h"
+
+namespace {
+
+const QString kNobody = QStringLiteral("Nobody");
+
+QString scoreName(int place)
+{
+    return QStringLiteral("High Score") + QString::number(place - 1);
+}
+
+QString playerName(int place)
+{
+    return QStringLiteral("HS Player") + QString::number(place - 1);
+}
+
+} // namespace
+
+QString bestResultsSection(const GameEngine &engine)
+{
+    return QStringLiteral("HS") + QString::number(engine.BWidth) + QString::number(engine.BHeight)
+        + QString::number(engine.NPut) + QString::number(engine.NGet)
+        + QString::number(engine.NColors);
+}
+
+void loadBestResults(SettingsStore &store, GameEngine &engine)
+{
+    const QString section = bestResultsSection(engine);
+    for (int place = 1; place <= 3; ++place) {
+        engine.HighScores[place] = store.ReadInteger(section, scoreName(place), 0);
+        engine.HighScoreNames[place] = store.ReadText(section, playerName(place), kNobody).toStdString();
+    }
+}
+
+void storeBestResults(SettingsStore &store, const GameEngine &engine)
+{
+    const QString section = bestResultsSection(engine);
+    for (int place = 1; place <= 3; ++place) {
+        store.WriteInteger(section, scoreName(place), engine.HighScores[place]);
+        store.WriteText(section, playerName(place),
+                        QString::fromStdString(engine.HighScoreNames[place]));
+    }
+}
+
+void eraseBestResults(SettingsStore &store, const GameEngine &engine)
+{
+    store.DeleteSection(bestResultsSection(engine));
+}

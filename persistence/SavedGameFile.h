@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SavedGame.h"
+
+#include <QString>
+
+// Saved games on disk. Both throw SavedGameError with the program's message.
+
+// Reads and checks the whole file ("Cannot open file %s" when it cannot be
+// read). Nothing of the game is applied here.
+SavedGame loadSavedGame(const QString &path);
+
+// Writes the game through a temporary file that replaces the file only once
+// complete, so a failed save never leaves a cut-off game behind
+// ("Cannot create file %s").
+void saveSavedGame(const QString &path, const SavedGame &game);
+
+// The Load command's work on the engine: reads and checks the whole file,
+// and only then ends the selection and assigns the saved values. A failure
+// throws before anything of the engine changes. The caller applies the setup
+// afterwards (ApplySetup), which rebuilds the rest.
+void loadSavedGameInto(const QString &path, GameEngine &engine);

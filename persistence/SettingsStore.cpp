@@ -1,0 +1,254 @@
+#include "SettingsStore.h"
+
+#include "StoreText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// QSettings keeps no empty groups, so a created section holds this value.
+// Reads never report it; moving and deleting a section carry it along.
+const QString kSectionMarker = QStringLiteral(".section");
+
+bool outsideProgramKey(const QString &section)
+{
+    return section.startsWith(QLatin1Char('\\'));
+}
+
+// The QSettings group of a section of the program key ("" for the key itself).
+QString groupOf(const QString &section)
+{
+    QString group = section;
+    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (group.endsWith(QLatin1Char('/')))
+        group.chop(1);
+    return group;
+}
+
+QString keyOf(const QString &group, const QString &name)
+{
+    return group.isEmpty() ? name : group + QLatin1Char('/') + name;
+}
+
+StoreError createKeyError(const QString &section)
+{
+    return StoreError(QStringLiteral("Failed to create key %1").arg(section).toStdString());
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const QString &filePath)
+    : m_path(filePath)
+{
+    // The store is created on first use; when it cannot be, reads give their
+    // defaults and every write fails.
+    const QFileInfo info(filePath);
+    if (!info.exists() && QDir().mkpath(info.absolutePath())) {
+        QFile file(filePath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.close();
+    }
+    reopen();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Bramwick/Quorvel.ini");
+}
+
+void SettingsStore::reopen()
+{
+    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+}
+
+void SettingsStore::refresh()
+{
+    // Another copy of the program may have written since; nothing is cached.
+    m_settings->sync();
+}
+
+std::optional<QString> SettingsStore::readRaw(const QString &section, const QString &name)
+{
+    if (outsideProgramKey(section) || name == kSectionMarker)
+        return std::nullopt;
+    refresh();
+    const QString key = keyOf(groupOf(section), name);
+    if (!m_settings->contains(key))
+        return std::nullopt;
+    const QVariant value = m_settings->value(key);
+    if (value.metaType().id() != QMetaType::QString)
+        throw StoreError(QStringLiteral("Invalid data type for '%1'").arg(name).toStdString());
+    QString text = value.toString();
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+bool SettingsStore::commit(const std::function<void()> &change, const std::function<void()> &undo)
+{
+    if (m_settings->status() != QSettings::NoError)
+        reopen();
+    change();
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    // The change never reached the file: take it back out of the cache that
+    // QSettings shares between its objects, and start with a clean status.
+    undo();
+    reopen();
+    return false;
+}
+
+void SettingsStore::writeRaw(const QString &section, const QString &name, const QString &text)
+{
+    if (outsideProgramKey(section))
+        throw createKeyError(section);
+    refresh();
+    if (!m_settings->isWritable())
+        throw createKeyError(section);
+    const QString key = keyOf(groupOf(section), name);
+    const bool existed = m_settings->contains(key);
+    const QVariant before = m_settings->value(key);
+    const bool done = commit([&] { m_settings->setValue(key, text); },
+                             [&] {
+                                 if (existed)
+                                     m_settings->setValue(key, before);
+                                 else
+                                     m_settings->remove(key);
+                             });
+    if (!done)
+        throw createKeyError(section);
+}
+
+QString SettingsStore::ReadText(const QString &section, const QString &name, const QString &def)
+{
+    return readRaw(section, name).value_or(def);
+}
+
+void SettingsStore::WriteText(const QString &section, const QString &name, const QString &value)
+{
+    writeRaw(section, name, value);
+}
+
+int32_t SettingsStore::ReadInteger(const QString &section, const QString &name, int32_t def)
+{
+    const std::optional<QString> text = readRaw(section, name);
+    if (!text)
+        return def;
+    return textToIntegerOr(text->toStdString(), def);
+}
+
+void SettingsStore::WriteInteger(const QString &section, const QString &name, int32_t value)
+{
+    writeRaw(section, name, QString::number(value));
+}
+
+bool SettingsStore::ReadBool(const QString &section, const QString &name, bool def)
+{
+    const std::optional<QString> text = readRaw(section, name);
+    if (!text)
+        return def;
+    return textToBool(text->toStdString(), def);
+}
+
+void SettingsStore::WriteBool(const QString &section, const QString &name, bool value)
+{
+    writeRaw(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool SettingsStore::groupExists(const QString &group)
+{
+    if (group.isEmpty())
+        return QFileInfo::exists(m_path);
+    m_settings->beginGroup(group);
+    const bool exists = !m_settings->childKeys().isEmpty() || !m_settings->childGroups().isEmpty();
+    m_settings->endGroup();
+    return exists;
+}
+
+SettingsStore::KeyValues SettingsStore::valuesBelow(const QString &group)
+{
+    KeyValues values;
+    m_settings->beginGroup(group);
+    const QStringList keys = m_settings->allKeys();
+    m_settings->endGroup();
+    for (const QString &key : keys) {
+        const QString full = keyOf(group, key);
+        values.emplace_back(full, m_settings->value(full));
+    }
+    return values;
+}
+
+void SettingsStore::restore(const QString &group, const KeyValues &values)
+{
+    m_settings->remove(group);
+    for (const auto &[key, value] : values)
+        m_settings->setValue(key, value);
+}
+
+bool SettingsStore::SectionExists(const QString &section)
+{
+    if (outsideProgramKey(section))
+        return false;
+    refresh();
+    return groupExists(groupOf(section));
+}
+
+void SettingsStore::CreateSection(const QString &section)
+{
+    if (!SectionExists(section))
+        writeRaw(section, kSectionMarker, QString());
+}
+
+bool SettingsStore::DeleteSection(const QString &section)
+{
+    if (!SectionExists(section))
+        return false;
+    if (!m_settings->isWritable())
+        return false;
+    const QString group = groupOf(section);
+    const KeyValues before = valuesBelow(group);
+    if (before.empty())
+        return false;
+    return commit([&] { m_settings->remove(group); }, [&] { restore(group, before); });
+}
+
+void SettingsStore::MoveSection(const QString &oldSection, const QString &newSection)
+{
+    if (!SectionExists(oldSection) || SectionExists(newSection))
+        return;
+    if (outsideProgramKey(newSection))
+        throw createKeyError(newSection);
+    const QString from = groupOf(oldSection);
+    const QString to = groupOf(newSection);
+    // A section cannot be moved into itself or below itself.
+    if (from.isEmpty() || to.isEmpty() || to == from || to.startsWith(from + QLatin1Char('/')))
+        return;
+    if (!m_settings->isWritable())
+        throw createKeyError(newSection);
+    const KeyValues values = valuesBelow(from);
+    const bool done = commit(
+        [&] {
+            for (const auto &[key, value] : values)
+                m_settings->setValue(to + key.mid(from.size()), value);
+            m_settings->remove(from);
+        },
+        [&] {
+            m_settings->remove(to);
+            restore(from, values);
+        });
+    if (!done)
+        throw createKeyError(newSection);
+}

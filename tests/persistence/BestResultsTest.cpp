@@ -1,0 +1,192 @@
+#include "BestResults.h"
+#include "TestGame.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+struct Entry
+{
+    int32_t score;
+    std::string name;
+    bool operator==(const Entry &o) const { return score == o.score && name == o.name; }
+};
+using Table = std::array<Entry, 3>;
+
+std::ostream &operator<<(std::ostream &out, const Entry &e)
+{
+    return out << e.score << ' ' << e.name;
+}
+
+class BestResultsTest : public ::testing::Test
+{
+protected:
+    BestResultsTest() : m_store(m_dir.filePath(QStringLiteral("Quorvel.ini"))) {}
+
+    void storeTable(const Table &table)
+    {
+        for (int p = 1; p <= 3; ++p) {
+            m_game.engine.HighScores[p] = table[p - 1].score;
+            m_game.engine.HighScoreNames[p] = table[p - 1].name;
+        }
+        storeBestResults(m_store, m_game.engine);
+    }
+
+    // The table as a new game on the same setup would load it.
+    Table storedTable()
+    {
+        TestGame fresh;
+        fresh.engine.BWidth = m_game.engine.BWidth;
+        fresh.engine.BHeight = m_game.engine.BHeight;
+        fresh.engine.NPut = m_game.engine.NPut;
+        fresh.engine.NGet = m_game.engine.NGet;
+        fresh.engine.NColors = m_game.engine.NColors;
+        loadBestResults(m_store, fresh.engine);
+        Table table;
+        for (int p = 1; p <= 3; ++p)
+            table[p - 1] = {fresh.engine.HighScores[p], fresh.engine.HighScoreNames[p]};
+        return table;
+    }
+
+    // The end of a game as the game-over dialog's OK carries it out.
+    void finishGame(int32_t score, const std::string &player)
+    {
+        GameEngine &e = m_game.engine;
+        loadBestResults(m_store, e);
+        e.Score = score;
+        e.RankFromTable();
+        e.PlayerName = player;
+        e.EnterResult();
+        storeBestResults(m_store, e);
+    }
+
+    QTemporaryDir m_dir;
+    SettingsStore m_store;
+    TestGame m_game;
+};
+
+TEST_F(BestResultsTest, SectionNamesTheSetup)
+{
+    GameEngine &e = m_game.engine;
+    EXPECT_EQ(bestResultsSection(e), QStringLiteral("HS99356"));
+    e.BWidth = 10;
+    e.BHeight = 10;
+    e.NColors = 7;
+    EXPECT_EQ(bestResultsSection(e), QStringLiteral("HS1010357"));
+    e.BWidth = 3;
+    e.BHeight = 8;
+    e.NPut = 2;
+    e.NGet = 3;
+    e.NColors = 3;
+    EXPECT_EQ(bestResultsSection(e), QStringLiteral("HS38233"));
+}
+
+// A setup without a stored table has three places of 0 by "Nobody"; a name
+// stored empty stays empty.
+TEST_F(BestResultsTest, MissingEntriesReadAsNobody)
+{
+    EXPECT_EQ(storedTable(), (Table{{{0, "Nobody"}, {0, "Nobody"}, {0, "Nobody"}}}));
+    m_store.WriteText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString());
+    m_store.WriteInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), 40);
+    EXPECT_EQ(storedTable(), (Table{{{40, ""}, {0, "Nobody"}, {0, "Nobody"}}}));
+}
+
+struct EntryCase
+{
+    const char *rule;
+    int32_t score;
+    int32_t rank;
+    Table after;
+};
+
+// A final score enters below every entry that is at least as high, shifting
+// the lower places down; a score that passes no place leaves the table alone,
+// and OK writes it back all the same.
+TEST_F(BestResultsTest, FinalScoreEntersTheTable)
+{
+    const Table before{{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}};
+    const EntryCase cases[] = {
+        {"beats place 1", 350, 1, {{{350, "Zed"}, {300, "Ann"}, {200, "Bob"}}}},
+        {"equals place 1", 300, 2, {{{300, "Ann"}, {300, "Zed"}, {200, "Bob"}}}},
+        {"between 2 and 1", 250, 2, {{{300, "Ann"}, {250, "Zed"}, {200, "Bob"}}}},
+        {"equals place 2", 200, 3, {{{300, "Ann"}, {200, "Bob"}, {200, "Zed"}}}},
+        {"beats only place 3", 101, 3, {{{300, "Ann"}, {200, "Bob"}, {101, "Zed"}}}},
+        {"equals place 3", 100, 4, before},
+        {"below place 3", 5, 4, before},
+        {"nothing scored", 0, 4, before},
+    };
+    for (const EntryCase &c : cases) {
+        SCOPED_TRACE(c.rule);
+        storeTable(before);
+        finishGame(c.score, "Zed");
+        EXPECT_EQ(m_game.engine.Rank, c.rank);
+        EXPECT_EQ(storedTable(), c.after);
+    }
+}
+
+// The first table of a setup is made by its first finished game, with the
+// places never reached stored as 0 and "Nobody".
+TEST_F(BestResultsTest, FirstGameCreatesTheTable)
+{
+    finishGame(0, "Zed");
+    EXPECT_TRUE(m_store.SectionExists(QStringLiteral("HS99356")));
+    EXPECT_EQ(storedTable(), (Table{{{0, "Nobody"}, {0, "Nobody"}, {0, "Nobody"}}}));
+    finishGame(70, "Zed");
+    finishGame(90, "Amy");
+    EXPECT_EQ(storedTable(), (Table{{{90, "Amy"}, {70, "Zed"}, {0, "Nobody"}}}));
+}
+
+// Reset erases the table of the current setup only; memory keeps its table.
+TEST_F(BestResultsTest, ResetErasesOnlyThisSetup)
+{
+    storeTable({{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}});
+    GameEngine &e = m_game.engine;
+    e.BWidth = 10;
+    e.BHeight = 10;
+    storeTable({{{50, "Dee"}, {40, "Eve"}, {30, "Fay"}}});
+
+    eraseBestResults(m_store, e);
+    EXPECT_EQ(e.HighScores[1], 50);
+    EXPECT_FALSE(m_store.SectionExists(QStringLiteral("HS1010356")));
+    EXPECT_EQ(storedTable(), (Table{{{0, "Nobody"}, {0, "Nobody"}, {0, "Nobody"}}}));
+    e.BWidth = 9;
+    e.BHeight = 9;
+    EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}}));
+}
+
+// A loaded table ranks the current score: places passed are shown in turn.
+TEST_F(BestResultsTest, LoadedTableRanksTheScore)
+{
+    storeTable({{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}});
+    GameEngine &e = m_game.engine;
+    e.HighScores.fill(0);
+    e.Score = 250;
+    loadBestResults(m_store, e);
+    m_game.hooks.ranksShown.clear();
+    e.RankFromTable();
+    EXPECT_EQ(e.Rank, 2);
+    EXPECT_EQ(e.BestResult, 300);
+    EXPECT_EQ(m_game.hooks.ranksShown, (std::vector<int32_t>{4, 3, 2}));
+}
+
+TEST_F(BestResultsTest, StoreFailureIsReported)
+{
+    QFile blocker(m_dir.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsStore store(blocker.fileName() + QStringLiteral("/Quorvel.ini"));
+    try {
+        storeBestResults(store, m_game.engine);
+        ADD_FAILURE() << "stored into a store that cannot be created";
+    } catch (const StoreError &e) {
+        EXPECT_STREQ(e.what(), "Failed to create key HS99356");
+    }
+}
+
+} // namespace

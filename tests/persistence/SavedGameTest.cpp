@@ -1,0 +1,353 @@
+#include "SavedGameFile.h"
+#include "TestGame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+// The game of the file format's own example: 9 by 9, score 120, colour 4 in
+// column 2 and colours 1 and 2 in columns 6 and 7 of every row.
+const std::vector<std::string> kExampleLines = {
+    "120", "0", "-1", "9", "9", "653", "3",
+    "004000120", "004000120", "004000120", "004000120", "004000120",
+    "004000120", "004000120", "004000120", "004000120",
+};
+
+std::string joined(const std::vector<std::string> &lines, const std::string &end = "\r\n")
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + end;
+    return text;
+}
+
+std::vector<std::string> exampleWith(std::size_t index, const std::string &line)
+{
+    std::vector<std::string> lines = kExampleLines;
+    lines[index] = line;
+    return lines;
+}
+
+// The part of the engine a load may change, and the selection it may end.
+struct Snapshot
+{
+    BoardCodes board;
+    int32_t score, streak, scheme, height, width, initBalls;
+    int nColors, nGet, nPut;
+    bool selected;
+    int jumpPhase;
+
+    explicit Snapshot(const GameEngine &e)
+        : board(e.Board), score(e.Score), streak(e.Streak), scheme(e.SetupScheme), height(e.BHeight),
+          width(e.BWidth), initBalls(e.InitBalls), nColors(e.NColors), nGet(e.NGet), nPut(e.NPut),
+          selected(e.Selected), jumpPhase(e.JumpPhase)
+    {
+    }
+    bool operator==(const Snapshot &o) const
+    {
+        return board == o.board && score == o.score && streak == o.streak && scheme == o.scheme
+            && height == o.height && width == o.width && initBalls == o.initBalls
+            && nColors == o.nColors && nGet == o.nGet && nPut == o.nPut && selected == o.selected
+            && jumpPhase == o.jumpPhase;
+    }
+};
+
+class SavedGameTest : public ::testing::Test
+{
+protected:
+    QString file(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    QString writeBytes(const std::string &bytes, const char *name = "game.qvs") const
+    {
+        QFile out(file(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return out.fileName();
+    }
+
+    std::string readBytes(const QString &path) const
+    {
+        QFile in(path);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return in.readAll().toStdString();
+    }
+
+    // A game in progress with a selected ball, so a refused load can show
+    // that it changed nothing.
+    void startSomeGame()
+    {
+        GameEngine &e = m_game.engine;
+        e.BWidth = 7;
+        e.BHeight = 6;
+        e.NColors = 5;
+        e.NPut = 2;
+        e.NGet = 4;
+        e.InitBalls = 4;
+        e.Score = 33;
+        e.Streak = 1;
+        e.SetupScheme = 2;
+        for (int c = 0; c < 10; ++c)
+            for (int r = 0; r < 10; ++r)
+                e.Board[c][r] = (c + r) % 6;
+        e.Selected = true;
+        e.SelCol = 1;
+        e.SelRow = 0;
+        e.JumpPhase = 2;
+    }
+
+    QTemporaryDir m_dir;
+    TestGame m_game;
+};
+
+std::string loadError(const QString &path, GameEngine &engine)
+{
+    try {
+        loadSavedGameInto(path, engine);
+    } catch (const SavedGameError &e) {
+        return e.what();
+    }
+    return "(loaded)";
+}
+
+// The file is lines of digits, every line ended by CR LF, line 6 packing
+// colours, line length and put into three digits.
+TEST_F(SavedGameTest, WritesTheFormatExactly)
+{
+    SavedGame game;
+    game.Score = 120;
+    for (int r = 0; r < 9; ++r) {
+        game.Board[2][r] = 4;
+        game.Board[6][r] = 1;
+        game.Board[7][r] = 2;
+    }
+    EXPECT_EQ(game.format(), joined(kExampleLines));
+}
+
+// Saving and loading brings back board, score, streak, setup and scheme on
+// every board size; cells outside the loaded board keep what they held.
+TEST_F(SavedGameTest, RoundTripOnEveryBoardSize)
+{
+    for (int w = Setup::MinSide; w <= Setup::MaxSide; ++w) {
+        for (int h = Setup::MinSide; h <= Setup::MaxSide; ++h) {
+            SCOPED_TRACE(std::to_string(w) + " by " + std::to_string(h));
+            TestGame source;
+            GameEngine &s = source.engine;
+            s.BWidth = w;
+            s.BHeight = h;
+            s.NColors = 8;
+            s.NGet = 7;
+            s.NPut = 2;
+            s.InitBalls = w * h - 1;
+            s.Score = 1000 * w + h;
+            s.Streak = w;
+            s.SetupScheme = h - 4;
+            for (int c = 0; c < w; ++c)
+                for (int r = 0; r < h; ++r)
+                    s.Board[c][r] = (c * 7 + r * 3) % 9;
+
+            const QString path = file("round.qvs");
+            saveSavedGame(path, SavedGame::fromEngine(s));
+            const std::string bytes = readBytes(path);
+            EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 7 + h);
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 7 + h);
+
+            TestGame target;
+            GameEngine &t = target.engine;
+            for (auto &column : t.Board)
+                column.fill(7);
+            loadSavedGameInto(path, t);
+            EXPECT_EQ(t.BWidth, w);
+            EXPECT_EQ(t.BHeight, h);
+            EXPECT_EQ(t.NColors, 8);
+            EXPECT_EQ(t.NGet, 7);
+            EXPECT_EQ(t.NPut, 2);
+            EXPECT_EQ(t.InitBalls, w * h - 1);
+            EXPECT_EQ(t.Score, 1000 * w + h);
+            EXPECT_EQ(t.Streak, w);
+            EXPECT_EQ(t.SetupScheme, h - 4);
+            for (int c = 0; c < 10; ++c)
+                for (int r = 0; r < 10; ++r)
+                    EXPECT_EQ(t.Board[c][r], c < w && r < h ? s.Board[c][r] : 7) << c << ',' << r;
+        }
+    }
+}
+
+// A line ends at CR, LF or CR LF; a NUL ends the text; the last line needs
+// no end; lines and characters beyond the format are ignored.
+TEST_F(SavedGameTest, LineEndingsAndExtrasReadAlike)
+{
+    const std::string crlf = joined(kExampleLines);
+    std::string mixed;
+    for (std::size_t i = 0; i < kExampleLines.size(); ++i)
+        mixed += kExampleLines[i] + (i % 3 == 0 ? "\r" : i % 3 == 1 ? "\n" : "\r\n");
+    std::vector<std::string> extras = exampleWith(5, "6530");
+    extras[9] = "004000120999";
+    extras.push_back("anything at all");
+
+    const std::string files[] = {
+        crlf,
+        joined(kExampleLines, "\n"),
+        joined(kExampleLines, "\r"),
+        mixed,
+        crlf.substr(0, crlf.size() - 2),
+        crlf + std::string("\0junk\r\nmore", 11),
+        joined(extras),
+        joined(exampleWith(0, "   $78")),
+        joined(exampleWith(0, "0x78")),
+    };
+    const SavedGame expected = SavedGame::parse(crlf);
+    EXPECT_EQ(expected.Score, 120);
+    EXPECT_EQ(expected.NColors, 6);
+    EXPECT_EQ(expected.NGet, 5);
+    EXPECT_EQ(expected.NPut, 3);
+    for (const std::string &bytes : files) {
+        const SavedGame game = SavedGame::parse(bytes);
+        EXPECT_EQ(game.format(), expected.format()) << testing::PrintToString(bytes);
+    }
+}
+
+struct BadFile
+{
+    std::string bytes;
+    std::string message;
+};
+
+// A file that is cut short or holds something other than digits is refused
+// with the program's message, and the game in progress stays as it was.
+TEST_F(SavedGameTest, MalformedFileIsRefusedWhole)
+{
+    std::vector<std::string> shortRow = kExampleLines;
+    shortRow[12] = "00400012";
+    const std::string crlf = joined(kExampleLines);
+    const BadFile cases[] = {
+        {"", "List index out of bounds (0)"},
+        {joined({"120", "0", "-1", "9", "9", "653"}), "List index out of bounds (6)"},
+        {joined(std::vector<std::string>(kExampleLines.begin(), kExampleLines.end() - 1)),
+         "List index out of bounds (15)"},
+        // a NUL in row 3 ends the file there
+        {crlf.substr(0, crlf.find("004000120") + 3 * 11 + 4) + std::string("\0", 1) + crlf,
+         "'' is not a valid integer value"},
+        {"120\n\r0\r\n", "'' is not a valid integer value"},
+        {joined(exampleWith(0, "abc")), "'abc' is not a valid integer value"},
+        {joined(exampleWith(0, "120 ")), "'120 ' is not a valid integer value"},
+        {joined(exampleWith(1, "+ 1")), "'+ 1' is not a valid integer value"},
+        {joined(exampleWith(3, "")), "'' is not a valid integer value"},
+        {joined(exampleWith(5, "65")), "'' is not a valid integer value"},
+        {joined(exampleWith(5, "6a3")), "'a' is not a valid integer value"},
+        {joined(exampleWith(5, "$53")), "'$' is not a valid integer value"},
+        {joined(exampleWith(8, "0040 0120")), "' ' is not a valid integer value"},
+        {joined(exampleWith(8, "004x00120")), "'x' is not a valid integer value"},
+        {joined(exampleWith(8, "-04000120")), "'-' is not a valid integer value"},
+        {joined(shortRow), "'' is not a valid integer value"},
+    };
+    for (const BadFile &bad : cases) {
+        startSomeGame();
+        const Snapshot before(m_game.engine);
+        EXPECT_EQ(loadError(writeBytes(bad.bytes), m_game.engine), bad.message)
+            << testing::PrintToString(bad.bytes);
+        EXPECT_TRUE(Snapshot(m_game.engine) == before) << bad.message;
+        EXPECT_EQ(m_game.hooks.jumpsStopped, 0);
+    }
+}
+
+// Every value is checked against its range before any of it is used; the
+// first one out of range is named.
+TEST_F(SavedGameTest, ValueOutOfRangeIsRefusedWhole)
+{
+    std::vector<std::string> wide = exampleWith(4, "12");
+    for (std::size_t i = 7; i < wide.size(); ++i)
+        wide[i] = "000000000000";
+    const BadFile cases[] = {
+        {joined(exampleWith(0, "-1")), "Score -1 is out of range (at least 0)"},
+        {joined(exampleWith(0, "$FFFFFFFF")), "Score -1 is out of range (at least 0)"},
+        {joined(exampleWith(1, "-3")), "Streak -3 is out of range (at least 0)"},
+        {joined(exampleWith(2, "-2")), "Setup scheme -2 is out of range (at least -1)"},
+        {joined(exampleWith(3, "11")), "Board height 11 is out of range (3 to 10)"},
+        {joined(exampleWith(3, "2")), "Board height 2 is out of range (3 to 10)"},
+        {joined(wide), "Board width 12 is out of range (3 to 10)"},
+        {joined(exampleWith(4, "0")), "Board width 0 is out of range (3 to 10)"},
+        {joined(exampleWith(5, "953")), "Number of colors 9 is out of range (3 to 8)"},
+        {joined(exampleWith(5, "253")), "Number of colors 2 is out of range (3 to 8)"},
+        {joined(exampleWith(5, "683")), "Balls in a line 8 is out of range (3 to 7)"},
+        {joined(exampleWith(5, "623")), "Balls in a line 2 is out of range (3 to 7)"},
+        {joined(exampleWith(5, "651")), "Balls put 1 is out of range (2 to 5)"},
+        {joined(exampleWith(5, "656")), "Balls put 6 is out of range (2 to 5)"},
+        {joined(exampleWith(6, "81")), "Initial balls 81 is out of range (3 to 80)"},
+        {joined(exampleWith(6, "2")), "Initial balls 2 is out of range (3 to 80)"},
+        {joined(exampleWith(11, "004000170")), "Ball color 7 at column 7, row 4 is out of range (0 to 6)"},
+        {joined(exampleWith(7, "904000120")), "Ball color 9 at column 0, row 0 is out of range (0 to 6)"},
+    };
+    for (const BadFile &bad : cases) {
+        startSomeGame();
+        const Snapshot before(m_game.engine);
+        EXPECT_EQ(loadError(writeBytes(bad.bytes), m_game.engine), bad.message);
+        EXPECT_TRUE(Snapshot(m_game.engine) == before) << bad.message;
+    }
+}
+
+// A load replaces the selection along with the board.
+TEST_F(SavedGameTest, LoadEndsTheSelection)
+{
+    startSomeGame();
+    loadSavedGameInto(writeBytes(joined(kExampleLines)), m_game.engine);
+    EXPECT_FALSE(m_game.engine.Selected);
+    EXPECT_EQ(m_game.engine.JumpPhase, 1);
+    EXPECT_EQ(m_game.hooks.jumpsStopped, 1);
+    EXPECT_EQ(m_game.engine.Score, 120);
+    EXPECT_EQ(m_game.engine.Board[2][8], 4);
+}
+
+TEST_F(SavedGameTest, FilesThatCannotBeOpenedOrCreated)
+{
+    const QString missing = file("missing.qvs");
+    startSomeGame();
+    EXPECT_EQ(loadError(missing, m_game.engine), "Cannot open file " + missing.toStdString());
+
+    const QString noFolder = file("no/such/folder.qvs");
+    try {
+        saveSavedGame(noFolder, SavedGame());
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const SavedGameError &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + noFolder.toStdString());
+    }
+}
+
+// A save that cannot be completed leaves the file it was to replace whole.
+TEST_F(SavedGameTest, FailedSaveKeepsTheOldFile)
+{
+    const std::string old = joined(kExampleLines);
+    const QString path = writeBytes(old);
+    SavedGame big;
+    big.BWidth = big.BHeight = 10;
+
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    struct rlimit tight = limit;
+    tight.rlim_cur = 16;
+    auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    std::string error;
+    try {
+        saveSavedGame(path, big);
+    } catch (const SavedGameError &e) {
+        error = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(error, "Cannot create file " + path.toStdString());
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("game.qvs")});
+}
+
+} // namespace

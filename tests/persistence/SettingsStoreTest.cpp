@@ -1,0 +1,399 @@
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test
+{
+protected:
+    QString path() const { return m_dir.path() + QStringLiteral("/Bramwick/Quorvel.ini"); }
+
+    // Replaces the file's text as another tool would.
+    void writeFile(const QByteArray &text) const
+    {
+        QDir().mkpath(m_dir.path() + QStringLiteral("/Bramwick"));
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    QByteArray fileText() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+template <typename F>
+std::string storeErrorOf(F operation)
+{
+    try {
+        operation();
+    } catch (const StoreError &e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+TEST_F(SettingsStoreTest, DefaultPathIsTheUsersConfigurationFolder)
+{
+    EXPECT_EQ(SettingsStore::defaultPath(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                  + QStringLiteral("/Bramwick/Quorvel.ini"));
+}
+
+// The first run meets an empty store: the file is made and every read gives
+// its default.
+TEST_F(SettingsStoreTest, FirstRunCreatesTheFileAndReadsDefaults)
+{
+    SettingsStore store(path());
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Anim Speed"), 50), 50);
+    EXPECT_TRUE(store.ReadBool(QString(), QStringLiteral("Show Next"), true));
+    EXPECT_EQ(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QStringLiteral("Nobody")),
+              QStringLiteral("Nobody"));
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup0")));
+    EXPECT_TRUE(store.SectionExists(QString()));
+}
+
+// Every value is kept as text: integers in decimal, booleans as 1 and 0, and
+// texts come back exactly, whatever characters the INI file must escape.
+TEST_F(SettingsStoreTest, ValuesComeBackAsWritten)
+{
+    const QString texts[] = {
+        QStringLiteral("plain"), QStringLiteral("a, b"), QStringLiteral("x=y"),
+        QStringLiteral("@at the start"), QStringLiteral("; not a comment"), QStringLiteral("#hash"),
+        QStringLiteral("two\nlines"), QStringLiteral("\"quoted\""), QStringLiteral("back\\slash"),
+        QStringLiteral("C:\\Music\\Clouds.mid"), QString::fromUtf8("Zoë Ångström"), QStringLiteral("  blanks  "),
+        QStringLiteral("[Setup0]"),
+    };
+    {
+        SettingsStore store(path());
+        int k = 0;
+        for (const QString &text : texts)
+            store.WriteText(QStringLiteral("Texts"), QStringLiteral("T%1").arg(k++), text);
+        store.WriteInteger(QString(), QStringLiteral("Top"), -12);
+        store.WriteBool(QString(), QStringLiteral("Music"), true);
+        store.WriteBool(QString(), QStringLiteral("Sound"), false);
+    }
+    SettingsStore store(path());
+    int k = 0;
+    for (const QString &text : texts)
+        EXPECT_EQ(store.ReadText(QStringLiteral("Texts"), QStringLiteral("T%1").arg(k++), QString()), text);
+    EXPECT_EQ(store.ReadText(QString(), QStringLiteral("Top"), QString()), QStringLiteral("-12"));
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Top"), 0), -12);
+    EXPECT_EQ(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
+    EXPECT_FALSE(store.ReadBool(QString(), QStringLiteral("Sound"), true));
+}
+
+// Stored texts are read by the integer and boolean rules; a text that is no
+// number gives the default, and a text ends at its first NUL.
+TEST_F(SettingsStoreTest, StoredTextsFollowTheReadingRules)
+{
+    SettingsStore store(path());
+    const QString top;
+    store.WriteText(top, QStringLiteral("Anim Speed"), QStringLiteral("0x1E"));
+    EXPECT_EQ(store.ReadInteger(top, QStringLiteral("Anim Speed"), 50), 30);
+    store.WriteText(top, QStringLiteral("Anim Speed"), QStringLiteral("42 "));
+    EXPECT_EQ(store.ReadInteger(top, QStringLiteral("Anim Speed"), 50), 50);
+    store.WriteText(top, QStringLiteral("Show Next"), QStringLiteral("2"));
+    EXPECT_TRUE(store.ReadBool(top, QStringLiteral("Show Next"), false));
+    store.WriteText(top, QStringLiteral("Show Next"), QStringLiteral("yes"));
+    EXPECT_TRUE(store.ReadBool(top, QStringLiteral("Show Next"), true));
+
+    QString withNul = QStringLiteral("12");
+    withNul.append(QChar(0)).append(QStringLiteral("34"));
+    store.WriteText(top, QStringLiteral("NPut"), withNul);
+    EXPECT_EQ(store.ReadText(top, QStringLiteral("NPut"), QString()), QStringLiteral("12"));
+    EXPECT_EQ(store.ReadInteger(top, QStringLiteral("NPut"), 3), 12);
+
+    // An empty value is the empty text, and no integer.
+    store.WriteText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString());
+    EXPECT_EQ(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QStringLiteral("Nobody")),
+              QString());
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), 7), 7);
+}
+
+// A value that the file holds as anything but text fails the read with the
+// value's name; writing text over it replaces it.
+TEST_F(SettingsStoreTest, ValueThatIsNotTextFailsTheRead)
+{
+    writeFile("[General]\n"
+              "NPut=@Variant(\\0\\0\\0\\x82\\0\\a)\n"
+              "Top=@Rect(1 2 3 4)\n"
+              "Left=@ByteArray(12)\n"
+              "Anim Speed=5\n");
+    SettingsStore store(path());
+    {
+        QSettings raw(path(), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("Music"), QStringList{QStringLiteral("1"), QStringLiteral("2")});
+        raw.sync();
+    }
+    const QString top;
+    EXPECT_EQ(storeErrorOf([&] { store.ReadInteger(top, QStringLiteral("NPut"), 3); }),
+              "Invalid data type for 'NPut'");
+    EXPECT_EQ(storeErrorOf([&] { store.ReadInteger(top, QStringLiteral("Top"), 0); }),
+              "Invalid data type for 'Top'");
+    EXPECT_EQ(storeErrorOf([&] { store.ReadText(top, QStringLiteral("Left"), QString()); }),
+              "Invalid data type for 'Left'");
+    EXPECT_EQ(storeErrorOf([&] { store.ReadBool(top, QStringLiteral("Music"), true); }),
+              "Invalid data type for 'Music'");
+    EXPECT_EQ(store.ReadInteger(top, QStringLiteral("Anim Speed"), 50), 5);
+
+    store.WriteInteger(top, QStringLiteral("NPut"), 4);
+    EXPECT_EQ(store.ReadInteger(top, QStringLiteral("NPut"), 3), 4);
+}
+
+// Writing into a missing section makes it; reading never makes anything.
+TEST_F(SettingsStoreTest, SectionsAppearOnlyByWriting)
+{
+    SettingsStore store(path());
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("Setup3"), QStringLiteral("Width"), 9), 9);
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup3")));
+    store.WriteInteger(QStringLiteral("Setup3"), QStringLiteral("Width"), 7);
+    EXPECT_TRUE(store.SectionExists(QStringLiteral("Setup3")));
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("Setup3"), QStringLiteral("Width"), 9), 7);
+    // A top-level value is no section, and a section's values are not top-level.
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Width")));
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Width"), 9), 9);
+}
+
+// A created section exists while still empty, also for the next run, and
+// shows no values.
+TEST_F(SettingsStoreTest, CreatedSectionExistsEmpty)
+{
+    {
+        SettingsStore store(path());
+        store.CreateSection(QStringLiteral("Setup0"));
+        EXPECT_TRUE(store.SectionExists(QStringLiteral("Setup0")));
+    }
+    SettingsStore store(path());
+    EXPECT_TRUE(store.SectionExists(QStringLiteral("Setup0")));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Setup0"), QStringLiteral(".section"), QStringLiteral("none")),
+              QStringLiteral("none"));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Setup0"), QStringLiteral("Name"), QStringLiteral("none")),
+              QStringLiteral("none"));
+    // Creating it again changes nothing.
+    store.WriteText(QStringLiteral("Setup0"), QStringLiteral("Name"), QStringLiteral("Big"));
+    store.CreateSection(QStringLiteral("Setup0"));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Setup0"), QStringLiteral("Name"), QString()), QStringLiteral("Big"));
+}
+
+// Deleting a section takes its values and the sections below it, and nothing
+// else; a missing section is left alone.
+TEST_F(SettingsStoreTest, DeleteSection)
+{
+    SettingsStore store(path());
+    store.WriteInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), 120);
+    store.WriteInteger(QStringLiteral("HS99356\\Below"), QStringLiteral("X"), 1);
+    store.WriteInteger(QStringLiteral("HS1010357"), QStringLiteral("High Score0"), 80);
+    store.WriteInteger(QString(), QStringLiteral("NPut"), 4);
+
+    const QByteArray before = fileText();
+    EXPECT_FALSE(store.DeleteSection(QStringLiteral("HS88356")));
+    EXPECT_EQ(fileText(), before);
+
+    EXPECT_TRUE(store.DeleteSection(QStringLiteral("HS99356")));
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("HS99356")));
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("HS99356\\Below")));
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), 0), 0);
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("HS1010357"), QStringLiteral("High Score0"), 0), 80);
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 4);
+
+    store.CreateSection(QStringLiteral("Empty"));
+    EXPECT_TRUE(store.DeleteSection(QStringLiteral("Empty")));
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Empty")));
+}
+
+// Moving a section carries every value, untouched in kind, and every section
+// below it, empty ones included; the old section is gone afterwards.
+TEST_F(SettingsStoreTest, MoveSectionCarriesEverythingBelow)
+{
+    SettingsStore store(path());
+    store.WriteText(QStringLiteral("Setup2"), QStringLiteral("Name"), QStringLiteral("Small"));
+    store.WriteInteger(QStringLiteral("Setup2"), QStringLiteral("Width"), 5);
+    store.WriteInteger(QStringLiteral("Setup2\\Extra"), QStringLiteral("Deep"), 11);
+    store.WriteInteger(QStringLiteral("Setup2\\Extra\\More"), QStringLiteral("Deeper"), 12);
+    store.CreateSection(QStringLiteral("Setup2\\Empty"));
+    {
+        QSettings raw(path(), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("Setup2/List"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        raw.sync();
+    }
+
+    store.MoveSection(QStringLiteral("Setup2"), QStringLiteral("Setup1"));
+
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup2")));
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup2\\Extra")));
+    SettingsStore again(path());
+    EXPECT_EQ(again.ReadText(QStringLiteral("Setup1"), QStringLiteral("Name"), QString()), QStringLiteral("Small"));
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 9), 5);
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("Setup1\\Extra"), QStringLiteral("Deep"), 0), 11);
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("Setup1\\Extra\\More"), QStringLiteral("Deeper"), 0), 12);
+    EXPECT_TRUE(again.SectionExists(QStringLiteral("Setup1\\Empty")));
+    EXPECT_EQ(storeErrorOf([&] { again.ReadText(QStringLiteral("Setup1"), QStringLiteral("List"), QString()); }),
+              "Invalid data type for 'List'");
+}
+
+// A move onto an existing section, from a missing one, or into itself does
+// nothing at all.
+TEST_F(SettingsStoreTest, MoveSectionThatCannotHappenChangesNothing)
+{
+    SettingsStore store(path());
+    store.WriteText(QStringLiteral("Setup0"), QStringLiteral("Name"), QStringLiteral("First"));
+    store.WriteText(QStringLiteral("Setup1"), QStringLiteral("Name"), QStringLiteral("Second"));
+    const QByteArray before = fileText();
+
+    store.MoveSection(QStringLiteral("Setup1"), QStringLiteral("Setup0"));
+    store.MoveSection(QStringLiteral("Setup5"), QStringLiteral("Setup6"));
+    store.MoveSection(QStringLiteral("Setup1"), QStringLiteral("Setup1\\Inner"));
+    store.MoveSection(QStringLiteral("Setup1"), QStringLiteral("Setup1"));
+
+    EXPECT_EQ(fileText(), before);
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup6")));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Setup1"), QStringLiteral("Name"), QString()), QStringLiteral("Second"));
+}
+
+// Places outside the program key do not exist here: reads give defaults.
+TEST_F(SettingsStoreTest, SectionsFromTheRootDoNotExist)
+{
+    SettingsStore store(path());
+    const QString display = QStringLiteral("\\Config\\0001\\Display\\Settings");
+    EXPECT_EQ(store.ReadInteger(display, QStringLiteral("BitsPerPixel"), 8), 8);
+    EXPECT_FALSE(store.SectionExists(display));
+    EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(display, QStringLiteral("BitsPerPixel"), 32); }),
+              "Failed to create key \\Config\\0001\\Display\\Settings");
+}
+
+// When the file cannot be created, reads give their defaults and every write
+// fails, naming the section it was for.
+TEST_F(SettingsStoreTest, StoreThatCannotBeCreated)
+{
+    // A plain file where the folder should be: not even root can create it.
+    QFile blocker(m_dir.path() + QStringLiteral("/Bramwick"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    SettingsStore store(path());
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
+    EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(QString(), QStringLiteral("NPut"), 4); }),
+              "Failed to create key ");
+    EXPECT_EQ(storeErrorOf([&] { store.WriteText(QStringLiteral("Setup3"), QStringLiteral("Name"), QStringLiteral("x")); }),
+              "Failed to create key Setup3");
+    EXPECT_EQ(storeErrorOf([&] { store.WriteBool(QString(), QStringLiteral("Music"), false); }),
+              "Failed to create key ");
+    EXPECT_EQ(storeErrorOf([&] { store.CreateSection(QStringLiteral("Setup3")); }),
+              "Failed to create key Setup3");
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
+    EXPECT_TRUE(store.ReadBool(QString(), QStringLiteral("Music"), true));
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup3")));
+    EXPECT_FALSE(store.SectionExists(QString()));
+    EXPECT_FALSE(store.DeleteSection(QStringLiteral("Setup3")));
+}
+
+// A write that fails on its way to the disk is not kept in memory either:
+// the next read still gives what the file holds.
+TEST_F(SettingsStoreTest, FailedWriteLeavesNothingBehind)
+{
+    SettingsStore store(path());
+    store.WriteText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("Clouds.mid"));
+    const QByteArray before = fileText();
+
+    // Files may grow no further than they are now.
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(before.size() + 8);
+    auto *oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const QString longText(200, QLatin1Char('m'));
+    const std::string error = storeErrorOf([&] {
+        store.WriteText(QString(), QStringLiteral("MIDI Music"), longText);
+    });
+    const std::string newError = storeErrorOf([&] {
+        store.WriteText(QStringLiteral("Setup0"), QStringLiteral("Name"), longText);
+    });
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(error, "Failed to create key ");
+    EXPECT_EQ(newError, "Failed to create key Setup0");
+    EXPECT_EQ(store.ReadText(QString(), QStringLiteral("MIDI Music"), QString()), QStringLiteral("Clouds.mid"));
+    EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup0")));
+    EXPECT_EQ(fileText(), before);
+
+    // Once the disk takes writes again, so does the store.
+    store.WriteText(QString(), QStringLiteral("MIDI Music"), longText);
+    EXPECT_EQ(SettingsStore(path()).ReadText(QString(), QStringLiteral("MIDI Music"), QString()), longText);
+}
+
+// Two stores on one file in one program see each other's writes at once.
+TEST_F(SettingsStoreTest, TwoStoresInOneProgramShareTheFile)
+{
+    SettingsStore a(path());
+    SettingsStore b(path());
+    a.WriteInteger(QString(), QStringLiteral("Top"), 10);
+    b.WriteInteger(QString(), QStringLiteral("Left"), 20);
+    EXPECT_EQ(a.ReadInteger(QString(), QStringLiteral("Left"), 0), 20);
+    b.WriteText(QStringLiteral("Setup0"), QStringLiteral("Name"), QStringLiteral("B's"));
+    a.MoveSection(QStringLiteral("Setup0"), QStringLiteral("Setup1"));
+    EXPECT_EQ(b.ReadText(QStringLiteral("Setup1"), QStringLiteral("Name"), QString()), QStringLiteral("B's"));
+    EXPECT_EQ(b.ReadInteger(QString(), QStringLiteral("Top"), 0), 10);
+}
+
+QString runTool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(STORE_TOOL), arguments);
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return QStringLiteral("<tool failed: %1>").arg(QString::fromLocal8Bit(tool.readAllStandardError()));
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Two running copies of the program share the file: writing in turn, each
+// sees what the other wrote and neither undoes the other's values.
+TEST_F(SettingsStoreTest, TwoRunningCopiesWritingInTurnLoseNothing)
+{
+    SettingsStore mine(path());
+    for (int round = 0; round < 12; ++round) {
+        const QString n = QString::number(round);
+        mine.WriteInteger(QStringLiteral("Mine"), QStringLiteral("V") + n, round);
+        ASSERT_EQ(runTool({QStringLiteral("write"), path(), QStringLiteral("Theirs"), QStringLiteral("V") + n,
+                           QStringLiteral("t") + n}),
+                  QString());
+        // What the other copy just wrote is what the next read returns.
+        EXPECT_EQ(mine.ReadText(QStringLiteral("Theirs"), QStringLiteral("V") + n, QString()),
+                  QStringLiteral("t") + n);
+    }
+    ASSERT_EQ(runTool({QStringLiteral("write"), path(), QStringLiteral("Setup0"), QStringLiteral("Name"),
+                       QStringLiteral("Theirs")}),
+              QString());
+    mine.MoveSection(QStringLiteral("Setup0"), QStringLiteral("Setup1"));
+    EXPECT_TRUE(mine.DeleteSection(QStringLiteral("Theirs")));
+
+    EXPECT_EQ(runTool({QStringLiteral("read"), path(), QStringLiteral("Setup1"), QStringLiteral("Name")}),
+              QStringLiteral("Theirs"));
+    EXPECT_EQ(runTool({QStringLiteral("read"), path(), QStringLiteral("Theirs"), QStringLiteral("V3")}),
+              QStringLiteral("<missing>"));
+    SettingsStore fresh(path());
+    for (int round = 0; round < 12; ++round)
+        EXPECT_EQ(fresh.ReadInteger(QStringLiteral("Mine"), QStringLiteral("V%1").arg(round), -1), round);
+    EXPECT_FALSE(fresh.SectionExists(QStringLiteral("Setup0")));
+}
+
+} // namespace
