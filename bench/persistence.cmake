@@ -1,0 +1,2 @@
+add_executable(persistence_bench ${CMAKE_CURRENT_LIST_DIR}/persistence_bench.cpp)
+target_link_libraries(persistence_bench PRIVATE quorvel_persistence benchmark::benchmark)

@@ -1,0 +1,74 @@
+// What the store and the saved-game reader cost: a read and a write of the
+// store (each re-reads or writes the file, so that two running copies stay in
+// step), and reading and writing a 10 by 10 saved game in memory.
+#include "SavedGame.h"
+#include "SettingsStore.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void fillStore(SettingsStore &store)
+{
+    for (int k = 0; k < 8; ++k) {
+        const QString section = QStringLiteral("Setup%1").arg(k);
+        store.WriteText(section, QStringLiteral("Name"), QStringLiteral("Scheme %1").arg(k));
+        store.WriteInteger(section, QStringLiteral("Width"), 9);
+    }
+    store.WriteInteger(QString(), QStringLiteral("Anim Speed"), 50);
+}
+
+void StoreRead(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("Quorvel.ini")));
+    fillStore(store);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.ReadInteger(QString(), QStringLiteral("Anim Speed"), 50));
+}
+BENCHMARK(StoreRead);
+
+void StoreWrite(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("Quorvel.ini")));
+    fillStore(store);
+    int32_t value = 0;
+    for (auto _ : state)
+        store.WriteInteger(QString(), QStringLiteral("Anim Speed"), ++value % 101);
+}
+BENCHMARK(StoreWrite);
+
+SavedGame bigGame()
+{
+    SavedGame game;
+    game.BWidth = game.BHeight = 10;
+    game.NColors = 8;
+    game.Score = 12345;
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r)
+            game.Board[c][r] = (c + 2 * r) % 9;
+    return game;
+}
+
+void SavedGameParse(benchmark::State &state)
+{
+    const std::string bytes = bigGame().format();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SavedGame::parse(bytes));
+}
+BENCHMARK(SavedGameParse);
+
+void SavedGameFormat(benchmark::State &state)
+{
+    const SavedGame game = bigGame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.format());
+}
+BENCHMARK(SavedGameFormat);
+
+} // namespace
+
+BENCHMARK_MAIN();
