@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that everything stands
-# where the program and the desktop look for it.
+# where the program and the desktop look for it: the program and its data
+# files together in APPDIR, a link to the program in BINDIR.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -17,6 +18,12 @@ endforeach()
 if(WITH_PROGRAM)
     list(APPEND expected ${APPDIR}/quorvel)
 endif()
+# every data file the build puts beside the program (programs have no dot in
+# their names) must be installed beside it too
+file(GLOB runtime_files RELATIVE ${RUNTIME_DIR} ${RUNTIME_DIR}/*.*)
+foreach(f ${runtime_files})
+    list(APPEND expected ${APPDIR}/${f})
+endforeach()
 foreach(f ${expected})
     if(NOT EXISTS ${PREFIX}/${f})
         message(FATAL_ERROR "not installed: ${f}")
