@@ -38,6 +38,7 @@ private slots:
     void everyTopicOpensAtItsHeading();
     void contentsOpenAtTheTopAgainAfterATopic();
     void unknownTopicsHaveNoAnchor();
+    void everyLinkInTheHelpLeadsToAnAnchor();
     void missingHelpFileShowsAMessage();
     void opensModalOverAnOpenDialogAndNonModalOtherwise();
 };
@@ -98,6 +99,28 @@ void TestHelpViewer::unknownTopicsHaveNoAnchor()
     for (int topic : {0, 3, 41, 71, -40})
         QVERIFY(HelpViewer::anchorOf(topic).isEmpty());
     QCOMPARE(HelpViewer::anchorOf(45), QStringLiteral("topic45"));
+}
+
+void TestHelpViewer::everyLinkInTheHelpLeadsToAnAnchor()
+{
+    HelpViewer viewer(QStringLiteral(QUORVEL_HELP_FILE));
+    viewer.showContents();
+    const QTextDocument *doc = viewer.findChild<QTextBrowser *>(QStringLiteral("browser"))->document();
+    QSet<QString> anchors;
+    QStringList links;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString &name : format.anchorNames())
+                anchors.insert(name);
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                links << format.anchorHref();
+        }
+    QVERIFY(links.size() > 10);
+    for (const QString &link : links) {
+        QVERIFY2(link.startsWith(u'#'), qPrintable(link));
+        QVERIFY2(anchors.contains(link.mid(1)), qPrintable(link));
+    }
 }
 
 void TestHelpViewer::missingHelpFileShowsAMessage()
