@@ -39,6 +39,10 @@ public:
     // The user's store: "Bramwick/Quorvel.ini" in the configuration folder.
     static QString defaultPath();
 
+    // Reads give def for a missing section or value, and throw "Invalid data
+    // type for '<name>'" for a value that is not text. Writes create the
+    // section when missing and throw "Failed to create key <section>" when
+    // the file cannot be written; the failed value is then not kept either.
     QString ReadText(const QString &section, const QString &name, const QString &def);
     void WriteText(const QString &section, const QString &name, const QString &value);
     int32_t ReadInteger(const QString &section, const QString &name, int32_t def);
@@ -47,7 +51,8 @@ public:
     void WriteBool(const QString &section, const QString &name, bool value);
     bool SectionExists(const QString &section);
     void CreateSection(const QString &section);
-    // True when a section was deleted.
+    // True when a section was deleted; false for a missing section and when
+    // the file cannot be written (the section then stays).
     bool DeleteSection(const QString &section);
     void MoveSection(const QString &oldSection, const QString &newSection);
 
