@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+// One media player: a wave file on a mixer channel of its own, or a MIDI file
+// on the music stream. It lives on the window's thread; its completion
+// reports arrive there as queued signals, after the command that caused them
+// has returned.
+//
+// Commands and what they promise:
+//  - open: closes the player if it is open, then opens fileName() for its
+//    kind. Throws std::runtime_error with the system's text when the file or
+//    the audio output cannot be opened; the player is then closed.
+//  - close: does nothing on a closed player. A play that it interrupts
+//    reports Aborted.
+//  - play: plays from the current position without waiting; when the
+//    position stands at the end, from the beginning. A player already playing
+//    plays on (a sounding effect is not restarted). Every play asks for a
+//    completion report: Successful when the file has played to its end,
+//    Aborted when a stop or close cuts it short, Superseded when a later play
+//    takes its report over, Failure when the device refuses to play.
+//  - playAndWait: the same, returning only when playing has ended.
+//  - stop: halts playing and keeps the position; a play that it interrupts
+//    reports Aborted.
+//  - play and stop on a closed player throw std::runtime_error
+//    "No MCI device open".
+class MediaPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class DeviceKind { WaveAudio, Sequencer };
+    // Only NotReady (closed), Stopped and Playing occur here; the others are
+    // the states of devices that can record, seek or be paused.
+    enum class Mode { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open };
+    enum class NotifyValue { Successful, Superseded, Aborted, Failure };
+    Q_ENUM(DeviceKind)
+    Q_ENUM(Mode)
+    Q_ENUM(NotifyValue)
+
+    explicit MediaPlayer(DeviceKind kind, QObject *parent = nullptr);
+    ~MediaPlayer() override; // closes the player; reports still queued are dropped
+
+    DeviceKind deviceKind() const { return m_kind; }
+    QString fileName() const { return m_fileName; }
+    // Takes effect at the next open.
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+
+    void open();
+    void close();
+    void play();
+    void playAndWait();
+    void stop();
+
+    Mode mode() const;
+    bool isOpen() const { return m_state != State::Closed; }
+
+    // When set, the next command (open, close, play or stop) reports its
+    // completion; the request is used up by that command. A play reports
+    // whether it is set or not.
+    void setNotify(bool notify) { m_notify = notify; }
+    bool notify() const { return m_notify; }
+
+signals:
+    // The completion report of a command that asked for one.
+    void notified(MediaPlayer::NotifyValue value);
+
+private:
+    enum class State {
+        Closed,
+        Ready,   // open, at the beginning
+        Playing,
+        Stopped, // halted in the middle, keeping the position
+        AtEnd,   // played to its end
+    };
+
+    friend class MediaRegistry;
+
+    void start();
+    void halt();
+    void yieldStream();
+    bool endReached() const;
+    void noteEnd();
+    void finishCommand();
+    void report(NotifyValue value);
+    void requireOpen() const;
+
+    DeviceKind m_kind;
+    QString m_fileName;
+    State m_state = State::Closed;
+    Mix_Chunk *m_chunk = nullptr;
+    _Mix_Music *m_music = nullptr;
+    int m_channel = -1;
+    bool m_notify = false;
+    bool m_playReportPending = false;
+    unsigned m_serial = 0;
+
+    // Written on the window's thread before a play starts, read by SDL's
+    // audio thread when it ends; the audio thread then copies it to
+    // m_finishedSerial, so a play has ended once the two agree.
+    std::atomic<unsigned> m_startedSerial{0};
+    std::atomic<unsigned> m_finishedSerial{0};
+};

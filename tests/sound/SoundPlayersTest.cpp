@@ -1,0 +1,139 @@
+#include "SoundTestKit.h"
+
+#include "SoundPlayers.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using Mode = MediaPlayer::Mode;
+
+namespace {
+
+const char *const EffectFiles[] = {"SoundPut.wav",   "SoundMove.wav", "SoundError.wav", "SoundGet.wav",
+                                   "SoundStart.wav", "SoundJump.wav", "SoundEnd.wav"};
+
+class Players : public SoundTest
+{
+protected:
+    void writeEffects()
+    {
+        for (const char *file : EffectFiles)
+            writeRamp(path(file), 20 * FramesPerMs);
+    }
+
+    SoundPlayers m_sound;
+};
+
+// The seven effects open as one group in the order Put, Move, Error, Get,
+// Start, Jump, End; any one missing fails the group, and the players after it
+// stay closed.
+TEST_F(Players, AMissingJumpSoundFailsTheWholeGroup)
+{
+    writeEffects();
+    ASSERT_TRUE(QFile::remove(path("SoundJump.wav")));
+    EXPECT_FALSE(m_sound.openEffects(m_dir.path()));
+    for (MediaPlayer *opened : {&m_sound.MediaPut, &m_sound.MediaMove, &m_sound.MediaError, &m_sound.MediaGet,
+                                &m_sound.MediaStart})
+        EXPECT_TRUE(opened->isOpen()) << opened->fileName().toStdString();
+    EXPECT_FALSE(m_sound.MediaJump.isOpen());
+    EXPECT_FALSE(m_sound.MediaEnd.isOpen());
+    EXPECT_EQ(m_sound.MediaJump.fileName(), m_dir.path() + "/SoundJump.wav");
+}
+
+TEST_F(Players, AllSevenPresentOpenTheGroup)
+{
+    writeEffects();
+    EXPECT_TRUE(m_sound.openEffects(m_dir.path() + "/"));
+    for (Effect e : {Effect::Start, Effect::Put, Effect::Move, Effect::Error, Effect::Get, Effect::Jump, Effect::End})
+        EXPECT_EQ(m_sound.effectPlayer(e).mode(), Mode::Stopped);
+    EXPECT_EQ(m_sound.MediaStart.fileName(), m_dir.path() + "/SoundStart.wav");
+}
+
+// Music that will not open switches its option off; music that opens asks
+// for the report of its next command, which the music signal passes on.
+TEST_F(Players, MusicOpensWithANotifyRequest)
+{
+    EXPECT_FALSE(m_sound.openMusic(path("missing.mid")));
+    EXPECT_FALSE(m_sound.MediaMIDI.isOpen());
+
+    writeNotes(path("music.mid"), 2, 100);
+    QSignalSpy spy(&m_sound, &SoundPlayers::musicNotify);
+    ASSERT_TRUE(m_sound.openMusic(path("music.mid")));
+    EXPECT_TRUE(m_sound.MediaMIDI.notify());
+    m_sound.MediaMIDI.play();
+    ASSERT_TRUE(waitForReports(spy, 1));
+    EXPECT_EQ(reports(spy), std::vector<MediaPlayer::NotifyValue>{MediaPlayer::NotifyValue::Successful});
+}
+
+// With no audio output (a machine without sound) every open fails quietly and
+// the effects are simply skipped.
+TEST_F(Players, NoAudioOutputSwitchesBothOptionsOff)
+{
+    writeEffects();
+    writeNotes(path("music.mid"), 2, 100);
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    EXPECT_FALSE(m_sound.openEffects(m_dir.path()));
+    EXPECT_FALSE(m_sound.MediaPut.isOpen());
+    EXPECT_FALSE(m_sound.openMusic(path("music.mid")));
+    m_sound.playEffect(Effect::Put);
+    m_sound.playEffect(Effect::Error);
+    m_sound.closeAll();
+}
+
+// The effects and the music that ship with the program load and really sound:
+// loud enough to hear, never clipping.
+TEST_F(Players, ShippedEffectsSound)
+{
+    ASSERT_TRUE(m_sound.openEffects(QUORVEL_RUNTIME_DIR));
+    QElapsedTimer clock;
+    clock.start();
+    m_sound.playEffect(Effect::Error);
+    EXPECT_GE(clock.elapsed(), 350) << "Error returns once it has sounded";
+    EXPECT_EQ(m_sound.MediaError.mode(), Mode::Stopped);
+
+    QTest::qWait(200);
+    QSignalSpy put(&m_sound.MediaPut, &MediaPlayer::notified);
+    m_sound.playEffect(Effect::Put);
+    ASSERT_TRUE(waitForReports(put, 1));
+    m_sound.closeAll();
+
+    const std::vector<int16_t> out = output();
+    const auto stretches = soundingStretches(out, 1000, 50 * FramesPerMs);
+    ASSERT_EQ(stretches.size(), 2u) << "the Error buzz, then the Put";
+    int peak = 0;
+    for (int16_t s : out)
+        peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GT(peak, 8000);
+    EXPECT_LT(peak, 32000);
+}
+
+TEST_F(Players, ShippedMusicSounds)
+{
+    ASSERT_TRUE(m_sound.openMusic(QString(QUORVEL_RUNTIME_DIR) + "/Clouds.mid"));
+    m_sound.MediaMIDI.play();
+    QTest::qWait(2500);
+    EXPECT_EQ(m_sound.MediaMIDI.mode(), Mode::Playing);
+    m_sound.closeAll();
+
+    const std::vector<int16_t> out = output();
+    const auto stretches = soundingStretches(out, 200, 500 * FramesPerMs);
+    ASSERT_FALSE(stretches.empty());
+    size_t longest = 0;
+    double energy = 0;
+    int peak = 0;
+    for (const Stretch &s : stretches)
+        longest = std::max(longest, s.length());
+    for (int16_t s : out) {
+        energy += double(s) * s;
+        peak = std::max(peak, std::abs(int(s)));
+    }
+    EXPECT_GT(longest, size_t(1500 * FramesPerMs));
+    EXPECT_LT(peak, 32000);
+    EXPECT_GT(std::sqrt(energy / double(out.size())), 300.0);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "MediaPlayer.h"
+
+#include <QSignalSpy>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+// Every sound test plays into SDL's disk driver: the output lands in a raw
+// file (16-bit stereo at 44.1 kHz) in a temporary folder of its own, which
+// output() reads back once the players are closed.
+class SoundTest : public ::testing::Test
+{
+protected:
+    // The output is shut down once the players of the test, members of the
+    // fixtures derived from this one, are gone.
+    ~SoundTest() override;
+    void SetUp() override;
+
+    QString path(const QString &name) const;
+
+    // Shuts the audio output down and returns the left channel of all it
+    // played. Every player must be closed first.
+    std::vector<int16_t> output();
+
+    QTemporaryDir m_dir;
+};
+
+// A stereo wave file whose samples climb by one from first, frame after
+// frame: any restart, repeat or skip shows in the output.
+void writeRamp(const QString &path, int frames, int16_t first = 1000);
+
+// A MIDI file of count organ notes of noteMs each, one after the other.
+void writeNotes(const QString &path, int count, int noteMs);
+
+// The completion reports that the spy has seen, in order.
+std::vector<MediaPlayer::NotifyValue> reports(const QSignalSpy &spy);
+
+// Dispatches events until the spy has seen count reports or timeoutMs passed.
+bool waitForReports(QSignalSpy &spy, int count, int timeoutMs = 6000);
+
+// The samples that are not zero, in order.
+std::vector<int16_t> nonSilent(const std::vector<int16_t> &samples);
+
+// Stretches where the sound is louder than threshold, joining stretches that
+// lie closer together than minGap frames: [first, last) pairs.
+struct Stretch
+{
+    size_t first;
+    size_t last;
+    size_t length() const { return last - first; }
+};
+std::vector<Stretch> soundingStretches(const std::vector<int16_t> &samples, int threshold, size_t minGap);
+
+std::vector<int16_t> ramp(int frames, int16_t first = 1000);
+
+constexpr int FramesPerMs = 44100 / 1000;
