@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <array>
+
+class GameEngine;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The Best results dialog: the three places of the current setup's table,
+// each with its name box, place picture and score. At game over the new
+// entry's name box can be edited and Reset erases the table; otherwise the
+// table is shown read-only.
+class TForm4 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Reset closes the dialog with this result.
+    static constexpr int ResetResult = 3;
+
+    // places: the main window's pictures of places 1, 2 and 3.
+    explicit TForm4(const std::array<QPixmap, 3> &places, QWidget *parent = nullptr);
+
+    // Game over: fills the rows from the table, makes the name box of place
+    // Rank editable and focused (OK focused for no place), enables Reset and
+    // sets the caption "Game over". Show it with exec() afterwards.
+    void prepareGameOver(const GameEngine &engine);
+    // "Best results...": the table read-only, Reset disabled, OK focused.
+    void prepareBestResults(const GameEngine &engine);
+
+    // The text of the name box of place 1 to 3.
+    QString nameText(int place) const;
+
+    QLineEdit *nameBox(int place) const { return m_edits[place - 1]; }
+    QLabel *scoreLabel(int place) const { return m_scores[place - 1]; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *resetButton() const { return m_reset; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void fillRows(const GameEngine &engine);
+
+    std::array<QLineEdit *, 3> m_edits{};
+    std::array<QLabel *, 3> m_scores{};
+    QPushButton *m_ok;
+    QPushButton *m_reset;
+    QWidget *m_focusOnShow = nullptr;
+};

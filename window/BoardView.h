@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class GameEngine;
+
+// The board view GameGrid: one 20 x 20 cell per board cell with 1-pixel
+// silver lines between them, a sunken 2-pixel border, and a current cell
+// (the keyboard cursor) moved by mouse and keys. It paints from the engine's
+// state and reports presses, releases and typed characters; the main window
+// decides what they do.
+class BoardView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CellSide = 20;
+    static constexpr int Pitch = 21; // a cell and its grid line
+    static constexpr int Border = 2;
+
+    explicit BoardView(GameEngine &engine, QWidget *parent = nullptr);
+
+    // Gives the view its columns and rows and its outer size cols x 21 + 3
+    // by rows x 21 + 3; a current cell beyond the new size comes inside it.
+    void setBoardSize(int cols, int rows);
+    int colCount() const { return m_cols; }
+    int rowCount() const { return m_rows; }
+
+    int currentCol() const { return m_curCol; }
+    int currentRow() const { return m_curRow; }
+    void setCurrentCell(int col, int row);
+
+    // The cell's rectangle in the view.
+    QRect cellRect(int col, int row) const;
+    // The cell under a point of the view; false over the border.
+    bool cellAt(const QPoint &pos, int &col, int &row) const;
+
+    // Paints the cell at once as an ordinary (not current) cell.
+    void RedrawCell(int col, int row);
+    // Paints every cell at once.
+    void RedrawBoard();
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    // Enter or Space typed on the view.
+    void keyPress(QChar key);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void GameGridDrawCell(QPainter &painter, int col, int row, const QRect &rect, bool current);
+    void followPointer(const QPoint &pos);
+    void stepTowardsPointer();
+    void ensurePictures();
+    void press(QMouseEvent *event, bool moveCurrent);
+
+    GameEngine &m_engine;
+    int m_cols = 9;
+    int m_rows = 9;
+    int m_curCol = 0;
+    int m_curRow = 0;
+    int m_forcedCol = -1;
+    int m_forcedRow = -1;
+    bool m_leftHeld = false;
+    QPoint m_pointer;
+    QTimer m_dragTimer;
+    qreal m_pictureRatio = 0;
+    std::array<QPixmap, 9> m_rest;
+    std::array<QPixmap, 9> m_up;
+    std::array<QPixmap, 9> m_down;
+};
