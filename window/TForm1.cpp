@@ -53,8 +53,7 @@ TForm1::TForm1(const QString &settingsFile, const QString &programDir, QWidget *
 TForm1::~TForm1()
 {
     // the players go before the window, whatever way the program ends
-    for (MediaPlayer *p : {&MediaPut, &MediaMove, &MediaError, &MediaGet, &MediaJump, &MediaStart, &MediaEnd, &MediaMIDI})
-        p->close();
+    m_sound.closeAll();
 }
 
 void TForm1::buildWindow()
@@ -88,7 +87,7 @@ void TForm1::buildWindow()
     connect(m_grid, &BoardView::mouseDown, this, [this](Qt::MouseButton b) { guarded([&] { GameGridMouseDown(b); }); });
     connect(m_grid, &BoardView::mouseUp, this, [this](Qt::MouseButton b) { guarded([&] { GameGridMouseUp(b); }); });
     connect(m_grid, &BoardView::keyPress, this, [this](QChar c) { guarded([&] { GameGridKeyPress(c); }); });
-    connect(&MediaMIDI, &MediaPlayer::notified, this, [this] { guarded([this] { MediaMIDINotify(); }); });
+    connect(&m_sound, &SoundPlayers::musicNotify, this, [this] { guarded([this] { MediaMIDINotify(); }); });
 
     m_help = new HelpViewer(m_programDir + QStringLiteral("Quorv.html"), this);
     m_grid->setFocus();
@@ -163,26 +162,13 @@ void TForm1::FormCreate()
 
 void TForm1::openPlayers()
 {
-    // The seven effects open as one group: the first that fails ends it and
-    // switches the Sound option off for the whole run.
-    const std::pair<MediaPlayer *, const char *> effects[] = {
-        {&MediaPut, "SoundPut.wav"}, {&MediaMove, "SoundMove.wav"}, {&MediaError, "SoundError.wav"},
-        {&MediaGet, "SoundGet.wav"}, {&MediaStart, "SoundStart.wav"}, {&MediaJump, "SoundJump.wav"},
-        {&MediaEnd, "SoundEnd.wav"},
-    };
-    for (const auto &e : effects)
-        e.first->setFileName(m_programDir + QString::fromLatin1(e.second));
-    try {
-        for (const auto &e : effects)
-            e.first->open();
-    } catch (const std::exception &) {
+    // The seven effects open as one group: the first that fails switches
+    // the Sound option off for the whole run.
+    if (!m_sound.openEffects(m_programDir)) {
         m_menu->Sound1->setChecked(false);
         m_menu->Sound1->setEnabled(false);
     }
-    try {
-        MediaMIDI.open();
-        MediaMIDI.setNotify(true);
-    } catch (const std::exception &) {
+    if (!m_sound.openMusic(MediaMIDI.fileName())) {
         m_menu->Music1->setChecked(false);
         m_menu->Music1->setEnabled(false);
     }
@@ -265,8 +251,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::FormClose()
 {
-    for (MediaPlayer *p : {&MediaPut, &MediaMove, &MediaError, &MediaGet, &MediaJump, &MediaStart, &MediaEnd, &MediaMIDI})
-        p->close();
+    m_sound.closeAll();
 
     // The program closes even when the store fails; the first failure is
     // shown and the remaining values are still tried.
@@ -400,26 +385,8 @@ void TForm1::RedrawBoard()
 
 void TForm1::PlayEffect(Effect effect)
 {
-    if (!m_menu->Sound1->isChecked())
-        return;
-    MediaPlayer *player = nullptr;
-    switch (effect) {
-    case Effect::Start: player = &MediaStart; break;
-    case Effect::Put: player = &MediaPut; break;
-    case Effect::Move: player = &MediaMove; break;
-    case Effect::Error: player = &MediaError; break;
-    case Effect::Get: player = &MediaGet; break;
-    case Effect::Jump: player = &MediaJump; break;
-    case Effect::End: player = &MediaEnd; break;
-    }
-    // an effect that cannot play is not worth stopping the game for
-    try {
-        if (effect == Effect::Error)
-            player->playAndWait();
-        else
-            player->play();
-    } catch (const std::exception &) {
-    }
+    if (m_menu->Sound1->isChecked())
+        m_sound.playEffect(effect);
 }
 
 void TForm1::PaceDelay(int32_t ms)

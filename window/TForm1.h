@@ -3,6 +3,7 @@
 #include "EngineHooks.h"
 #include "GameEngine.h"
 #include "MediaPlayer.h"
+#include "SoundPlayers.h"
 #include "Random.h"
 #include "SavedGameDialogs.h"
 
@@ -149,14 +150,9 @@ private:
     GameEngine m_engine;
     std::unique_ptr<SettingsStore> m_settings;
 
-    MediaPlayer MediaPut{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaMove{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaError{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaGet{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaStart{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaJump{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaEnd{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaMIDI{MediaPlayer::DeviceKind::Sequencer};
+    // the eight media players; the music player by its own name
+    SoundPlayers m_sound;
+    MediaPlayer &MediaMIDI = m_sound.MediaMIDI;
 
     QTimer Timer1;
     QWidget *m_client = nullptr;

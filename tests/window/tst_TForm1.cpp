@@ -1,0 +1,702 @@
+// The main window driven as a player drives it: clicks, keys and menu
+// commands on the offscreen platform, with a store in a temporary folder.
+#include "BoardView.h"
+#include "MainMenu.h"
+#include "SettingsStore.h"
+#include "StatusPanels.h"
+#include "TForm1.h"
+#include "TForm4.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A main window on a fresh store; the program folder holds no sounds unless
+// a test puts them there, so the game runs silently.
+struct Rig
+{
+    QTemporaryDir store;
+    QTemporaryDir program;
+    std::unique_ptr<TForm1> form;
+    TForm4 *form4 = nullptr;
+
+    QString storeFile() const { return store.path() + QStringLiteral("/Quorvel.ini"); }
+
+    void create(int depth = 24)
+    {
+        form = std::make_unique<TForm1>(storeFile(), program.path() + QLatin1Char('/'));
+        form->setColourDepthSource([depth] { return depth; });
+        form4 = new TForm4({form->panels()->placePicture(0), form->panels()->placePicture(1),
+                            form->panels()->placePicture(2)},
+                           form.get());
+        form->attachDialogs(nullptr, nullptr, form4, nullptr, nullptr);
+    }
+
+    void start()
+    {
+        create();
+        QVERIFY(form->FormShow());
+        form->engine().AnimSpeed = 0;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    GameEngine &e() { return form->engine(); }
+
+    // Rows from the top: '.' empty, '1'..'8' a ball. Sets the board size.
+    void setBoard(std::initializer_list<const char *> rows)
+    {
+        GameEngine &g = e();
+        g.BHeight = static_cast<int32_t>(rows.size());
+        g.BWidth = static_cast<int32_t>(qstrlen(*rows.begin()));
+        int r = 0;
+        for (const char *line : rows) {
+            for (int c = 0; c < g.BWidth; ++c)
+                g.Board[c][r] = line[c] == '.' ? 0 : line[c] - '0';
+            ++r;
+        }
+        form->grid()->setBoardSize(g.BWidth, g.BHeight);
+        form->RedrawBoard();
+    }
+
+    QPoint cell(int col, int row) const { return form->grid()->cellRect(col, row).center(); }
+    void click(int col, int row) { QTest::mouseClick(form->grid(), Qt::LeftButton, {}, cell(col, row)); }
+
+    bool noMarks()
+    {
+        for (int c = 0; c < e().BWidth; ++c)
+            for (int r = 0; r < e().BHeight; ++r)
+                if (e().Board[c][r] >= 10)
+                    return false;
+        return true;
+    }
+};
+
+// Runs f on the modal dialog once it is up.
+void whenModal(std::function<void(QWidget *)> f)
+{
+    QTimer::singleShot(50, [f] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w) {
+            whenModal(f);
+            return;
+        }
+        f(w);
+    });
+}
+
+// A filler pattern with no two equal neighbours on any line.
+int filler(int col, int row)
+{
+    return (col + 2 * row) % 4 + 1;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void geometryFollowsTheSetup_data();
+    void geometryFollowsTheSetup();
+    void currentCellComesInsideAShrunkBoard();
+    void clicksSelectAndMove();
+    void dragMovesTheBall();
+    void moveWithoutPathKeepsTheSelection();
+    void keysMoveTheCurrentCell_data();
+    void keysMoveTheCurrentCell();
+    void enterAndSpaceActOnTheCurrentCell();
+    void panelsFollowTheGame();
+    void setupPanelReplacesTheNextPanel();
+    void bonusPeriod();
+    void undoThroughMenuAndShortcut();
+    void pauseAndActivation_data();
+    void pauseAndActivation();
+    void restartEndsThePause();
+    void gameOverStoresTheName();
+    void gameOverResetErasesTheTable();
+    void gameOverClosedByTitleBarKeepsTheResult();
+    void bestResultsChangesNothing();
+    void commandsDuringAMoveAreHeld();
+    void pauseDuringAMoveKeepsTheBoardOff();
+    void closingDuringAMoveWaitsForIt();
+    void closeWritesTheSettings();
+    void lowColourDepthAnsweredNoWritesNothing();
+    void errorTextGetsAFullStop();
+    void missingSoundFileGreysSound();
+};
+
+void TestMainWindow::geometryFollowsTheSetup_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("view");
+    QTest::addColumn<bool>("logo");
+    QTest::newRow("9x9") << 9 << 9 << QSize(310, 219) << QRect(13, 13, 192, 192) << true;
+    QTest::newRow("5x10") << 5 << 10 << QSize(215, 219) << QRect(8, 3, 108, 213) << true;
+    QTest::newRow("10x3") << 10 << 3 << QSize(310, 124) << QRect(3, 29, 213, 66) << false;
+    QTest::newRow("5x5") << 5 << 5 << QSize(215, 124) << QRect(8, 8, 108, 108) << false;
+    QTest::newRow("3x3") << 3 << 3 << QSize(215, 124) << QRect(29, 29, 66, 66) << false;
+    QTest::newRow("10x10") << 10 << 10 << QSize(310, 219) << QRect(3, 3, 213, 213) << true;
+}
+
+// The window, the board area and the view fit every setup.
+void TestMainWindow::geometryFollowsTheSetup()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(QSize, client);
+    QFETCH(QRect, view);
+    QFETCH(bool, logo);
+    Rig rig;
+    rig.start();
+    rig.e().BWidth = w;
+    rig.e().BHeight = h;
+    rig.e().InitBalls = 3;
+    rig.form->Start1Click();
+    QCOMPARE(rig.form->clientArea()->size(), client);
+    QCOMPARE(rig.form->boardArea()->geometry(), QRect(0, 0, client.width() - 91, client.height()));
+    QCOMPARE(rig.form->grid()->geometry(), view);
+    QCOMPARE(rig.form->panels()->logoPanel()->isVisibleTo(rig.form.get()), logo);
+    QCOMPARE(rig.form->panels()->geometry(), QRect(client.width() - 91, 0, 91, client.height()));
+}
+
+void TestMainWindow::currentCellComesInsideAShrunkBoard()
+{
+    Rig rig;
+    rig.start();
+    rig.e().BWidth = rig.e().BHeight = 10;
+    rig.form->Start1Click();
+    rig.form->grid()->setCurrentCell(9, 9);
+    rig.e().BWidth = rig.e().BHeight = 5;
+    rig.form->Start1Click();
+    QCOMPARE(rig.form->grid()->currentCol(), 4);
+    QCOMPARE(rig.form->grid()->currentRow(), 4);
+}
+
+// A click on a ball selects it and starts the jump; a click on an empty cell
+// moves it there and ends the selection.
+void TestMainWindow::clicksSelectAndMove()
+{
+    Rig rig;
+    rig.start();
+    rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........2"});
+    rig.click(4, 4); // nothing selected, an empty cell: nothing happens
+    QVERIFY(!rig.e().Selected);
+    rig.click(0, 0);
+    QVERIFY(rig.e().Selected);
+    QCOMPARE(int(rig.e().SelCol), 0);
+    QVERIFY(rig.form->jumpTimer()->isActive());
+    rig.click(8, 8); // another ball takes the selection
+    QCOMPARE(int(rig.e().SelCol), 8);
+    rig.click(0, 0);
+    rig.click(3, 0);
+    QVERIFY(!rig.e().Selected);
+    QVERIFY(!rig.form->jumpTimer()->isActive());
+    QCOMPARE(rig.e().Board[3][0], 1);
+    QCOMPARE(rig.e().Board[0][0], 0);
+    QVERIFY(rig.form->grid()->isEnabled());
+    QVERIFY(rig.noMarks());
+}
+
+// Press on a ball, drag, release over an empty cell: the ball goes there.
+void TestMainWindow::dragMovesTheBall()
+{
+    Rig rig;
+    rig.start();
+    rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........2"});
+    BoardView *grid = rig.form->grid();
+    QTest::mousePress(grid, Qt::LeftButton, {}, rig.cell(0, 0));
+    QVERIFY(rig.e().Selected);
+    QMouseEvent move(QEvent::MouseMove, rig.cell(2, 1), grid->mapToGlobal(rig.cell(2, 1)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+    QCOMPARE(grid->currentCol(), 2);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, rig.cell(2, 1));
+    QCOMPARE(rig.e().Board[2][1], 1);
+    QVERIFY(!rig.e().Selected);
+}
+
+// A move without a path keeps the ball where it is, selected and jumping.
+void TestMainWindow::moveWithoutPathKeepsTheSelection()
+{
+    Rig rig;
+    rig.start();
+    rig.setBoard({"12.......", "2........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........3"});
+    rig.click(0, 0);
+    rig.click(5, 5);
+    QVERIFY(rig.e().Selected);
+    QCOMPARE(rig.e().Board[0][0], 1);
+    QVERIFY(rig.form->jumpTimer()->isActive());
+    QVERIFY(rig.noMarks());
+}
+
+void TestMainWindow::keysMoveTheCurrentCell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("right") << int(Qt::Key_Right) << 0 << QPoint(3, 3) << QPoint(4, 3);
+    QTest::newRow("left at edge") << int(Qt::Key_Left) << 0 << QPoint(0, 3) << QPoint(0, 3);
+    QTest::newRow("down at edge") << int(Qt::Key_Down) << 0 << QPoint(3, 8) << QPoint(3, 8);
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << QPoint(3, 3) << QPoint(3, 2);
+    QTest::newRow("home") << int(Qt::Key_Home) << 0 << QPoint(5, 6) << QPoint(0, 6);
+    QTest::newRow("end") << int(Qt::Key_End) << 0 << QPoint(5, 6) << QPoint(8, 6);
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 0 << QPoint(5, 6) << QPoint(5, 0);
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << QPoint(5, 6) << QPoint(5, 8);
+    QTest::newRow("ctrl home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << QPoint(5, 6) << QPoint(0, 0);
+    QTest::newRow("ctrl end") << int(Qt::Key_End) << int(Qt::ControlModifier) << QPoint(5, 6) << QPoint(8, 8);
+}
+
+void TestMainWindow::keysMoveTheCurrentCell()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    Rig rig;
+    rig.start();
+    BoardView *grid = rig.form->grid();
+    grid->setCurrentCell(from.x(), from.y());
+    QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QPoint(grid->currentCol(), grid->currentRow()), to);
+}
+
+void TestMainWindow::enterAndSpaceActOnTheCurrentCell()
+{
+    Rig rig;
+    rig.start();
+    rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........2"});
+    BoardView *grid = rig.form->grid();
+    grid->setCurrentCell(0, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(rig.e().Selected);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(rig.e().Board[1][0], 1);
+    QVERIFY(!rig.e().Selected);
+}
+
+// The score, the place picture, the best result and the next balls follow
+// the game.
+void TestMainWindow::panelsFollowTheGame()
+{
+    Rig rig;
+    rig.start();
+    StatusPanels *panels = rig.form->panels();
+    for (int k = 1; k <= 5; ++k)
+        QCOMPARE(panels->nextBallShown(k), rig.e().NextBalls[k]);
+    QCOMPARE(panels->shownRank(), 4);
+
+    rig.setBoard({".........", ".........", ".........", ".........", "1111.....", ".........", ".........",
+                  "....1....", "........2"});
+    rig.click(4, 7);
+    rig.click(4, 4);
+    QCOMPARE(rig.e().Score, 5);
+    QCOMPARE(panels->scoreLabel()->text(), QStringLiteral("5"));
+    QCOMPARE(panels->shownRank(), 1); // no stored table: every place passed
+    QCOMPARE(panels->bestLabel()->text(), QStringLiteral("5"));
+
+    rig.e().NPut = 2;
+    rig.form->Start1Click();
+    QCOMPARE(panels->nextBallShown(3), 0);
+    QCOMPARE(panels->nextBallShown(5), 0);
+    QVERIFY(panels->nextBallShown(2) >= 1);
+    QCOMPARE(panels->scoreLabel()->text(), QStringLiteral("0"));
+    QCOMPARE(panels->shownRank(), 4); // a score of 0 passes no place
+}
+
+void TestMainWindow::setupPanelReplacesTheNextPanel()
+{
+    Rig rig;
+    rig.start();
+    StatusPanels *panels = rig.form->panels();
+    QVERIFY(panels->nextPanel()->isVisibleTo(rig.form.get()));
+    rig.form->menu()->Next1->trigger();
+    QVERIFY(!panels->nextPanel()->isVisibleTo(rig.form.get()));
+    QVERIFY(panels->setupPanel()->isVisibleTo(rig.form.get()));
+    QCOMPARE(panels->setupSizeLabel()->text(), QStringLiteral("9x9 / 6 colors"));
+    QCOMPARE(panels->setupPutGetLabel()->text(), QStringLiteral("Put: 3 / Get: 5"));
+    rig.form->menu()->Next1->trigger();
+    QVERIFY(panels->nextPanel()->isVisibleTo(rig.form.get()));
+}
+
+// A bonus shows in bold under "Bonus" for AnimSpeed x 50 ms, then the panel
+// shows "Best result" and the best result; at speed 0 it stays.
+void TestMainWindow::bonusPeriod()
+{
+    Rig rig;
+    rig.start();
+    StatusPanels *panels = rig.form->panels();
+    rig.e().BestResult = 77;
+    panels->setBonusInterval(0);
+    rig.form->ShowBonus(12);
+    QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
+    QVERIFY(panels->bestLabel()->font().bold());
+    QCOMPARE(panels->bestLabel()->text(), QStringLiteral("12"));
+    QTest::qWait(100);
+    QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
+
+    panels->setBonusInterval(30);
+    QTRY_COMPARE(panels->bestCaption()->text(), QStringLiteral("Best result"));
+    QVERIFY(!panels->bestLabel()->font().bold());
+    QCOMPARE(panels->bestLabel()->text(), QStringLiteral("77"));
+}
+
+// Undo is enabled exactly while there is a move to take back; Ctrl+Z acts
+// only then.
+void TestMainWindow::undoThroughMenuAndShortcut()
+{
+    Rig rig;
+    rig.start();
+    QApplication::setActiveWindow(rig.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(rig.form.get()));
+    QAction *undo = rig.form->menu()->Undo1;
+    QVERIFY(!undo->isEnabled());
+
+    rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........2"});
+    const auto before = rig.e().Board;
+    QTest::keyClick(rig.form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rig.e().Board, before);
+
+    rig.click(0, 0);
+    rig.click(0, 3);
+    QVERIFY(undo->isEnabled());
+    QTest::keyClick(rig.form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rig.e().Board[0][0], 1);
+    QCOMPARE(rig.e().Board[0][3], 0);
+    QVERIFY(!undo->isEnabled());
+    const auto restored = rig.e().Board;
+    QTest::keyClick(rig.form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rig.e().Board, restored);
+}
+
+void TestMainWindow::pauseAndActivation_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("paused");
+    // p: the Pause command, d: another program becomes active, a: this one again
+    QTest::newRow("pause") << "p" << true;
+    QTest::newRow("pause, resume") << "pp" << false;
+    QTest::newRow("switch away") << "d" << true;
+    QTest::newRow("switch away and back") << "da" << false;
+    QTest::newRow("pause, away, back") << "pda" << true;
+    QTest::newRow("away, resume by hand, back") << "dpa" << false;
+    QTest::newRow("paused, away, resumed, back") << "pdpa" << true;
+}
+
+// Pausing stops the jump and switches the board off; a pause that came from
+// switching away ends on switching back, one chosen by the player does not.
+void TestMainWindow::pauseAndActivation()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, paused);
+    Rig rig;
+    rig.start();
+    rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........2"});
+    rig.click(0, 0);
+    for (QChar s : steps) {
+        if (s == QLatin1Char('p'))
+            rig.form->menu()->Pause1->trigger();
+        else if (s == QLatin1Char('d'))
+            rig.form->AppDeactivate();
+        else
+            rig.form->AppActivate();
+    }
+    QCOMPARE(rig.e().Paused, paused);
+    QCOMPARE(rig.form->grid()->isEnabled(), !paused);
+    QCOMPARE(rig.form->jumpTimer()->isActive(), !paused);
+    QCOMPARE(rig.form->menu()->Pause1->text(), paused ? QStringLiteral("Resume &play") : QStringLiteral("&Pause"));
+    QVERIFY(rig.e().Selected);
+}
+
+void TestMainWindow::restartEndsThePause()
+{
+    Rig rig;
+    rig.start();
+    rig.form->menu()->Pause1->trigger();
+    rig.form->menu()->Start1->trigger();
+    QVERIFY(!rig.e().Paused);
+    QCOMPARE(rig.form->menu()->Pause1->text(), QStringLiteral("&Pause"));
+    QVERIFY(rig.form->grid()->isEnabled());
+}
+
+namespace {
+
+// A full board but for three cells; the ball at (1, 0) moves left into
+// (0, 0), and the put of three fills the rest: the game is over.
+void boardOneMoveFromTheEnd(Rig &rig)
+{
+    GameEngine &e = rig.e();
+    e.BWidth = e.BHeight = 9;
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r)
+            e.Board[c][r] = filler(c, r);
+    e.Board[0][0] = 0;
+    e.Board[5][5] = 0;
+    e.Board[7][2] = 0;
+    rig.form->RedrawBoard();
+}
+
+} // namespace
+
+// At game over the new entry takes the name typed; OK stores the table and a
+// new game begins.
+void TestMainWindow::gameOverStoresTheName()
+{
+    Rig rig;
+    rig.start();
+    boardOneMoveFromTheEnd(rig);
+    rig.e().Score = 40;
+    rig.e().Rank = 1;
+    bool editable = false;
+    whenModal([&](QWidget *w) {
+        auto *d = qobject_cast<TForm4 *>(w);
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Game over"));
+        editable = !d->nameBox(1)->isReadOnly() && d->nameBox(2)->isReadOnly();
+        QCOMPARE(d->nameBox(1)->text(), QStringLiteral("Nobody"));
+        d->nameBox(1)->setText(QStringLiteral("Zed"));
+        d->okButton()->click();
+    });
+    rig.click(1, 0);
+    rig.click(0, 0);
+    QVERIFY(editable);
+    QCOMPARE(QString::fromStdString(rig.e().PlayerName), QStringLiteral("Zed"));
+    QCOMPARE(rig.e().Score, 0);
+    QCOMPARE(rig.e().Rank, 4);
+    QCOMPARE(rig.e().HighScores[1], 40);
+    SettingsStore store(rig.storeFile());
+    QCOMPARE(store.ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 40);
+    QCOMPARE(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString()), QStringLiteral("Zed"));
+    QCOMPARE(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player1"), QString()), QStringLiteral("Nobody"));
+    QCOMPARE(rig.form->panels()->bestLabel()->text(), QStringLiteral("40"));
+}
+
+void TestMainWindow::gameOverResetErasesTheTable()
+{
+    Rig rig;
+    rig.start();
+    {
+        SettingsStore store(rig.storeFile());
+        store.WriteInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), 90);
+        store.WriteInteger(QStringLiteral("HS99357"), QStringLiteral("High Score0"), 70);
+    }
+    rig.form->Start1Click();
+    boardOneMoveFromTheEnd(rig);
+    whenModal([](QWidget *w) { qobject_cast<TForm4 *>(w)->resetButton()->click(); });
+    rig.click(1, 0);
+    rig.click(0, 0);
+    SettingsStore store(rig.storeFile());
+    QVERIFY(!store.SectionExists(QStringLiteral("HS99356")));
+    QVERIFY(store.SectionExists(QStringLiteral("HS99357")));
+    QCOMPARE(rig.e().HighScores[1], 0);
+    QCOMPARE(rig.form->panels()->bestLabel()->text(), QStringLiteral("0"));
+}
+
+void TestMainWindow::gameOverClosedByTitleBarKeepsTheResult()
+{
+    Rig rig;
+    rig.start();
+    boardOneMoveFromTheEnd(rig);
+    rig.e().Score = 15;
+    rig.e().Rank = 1;
+    whenModal([](QWidget *w) {
+        // Esc does nothing; the title bar's close button closes
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        w->close();
+    });
+    rig.click(1, 0);
+    rig.click(0, 0);
+    SettingsStore store(rig.storeFile());
+    QCOMPARE(store.ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 15);
+}
+
+void TestMainWindow::bestResultsChangesNothing()
+{
+    Rig rig;
+    rig.start();
+    const QByteArray before = [&] {
+        QFile f(rig.storeFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    bool readOnly = false;
+    whenModal([&](QWidget *w) {
+        auto *d = qobject_cast<TForm4 *>(w);
+        readOnly = d->nameBox(1)->isReadOnly() && !d->resetButton()->isEnabled()
+            && d->windowTitle() == QStringLiteral("Best results");
+        w->close();
+    });
+    rig.form->menu()->HighScores1->trigger();
+    QVERIFY(readOnly);
+    QFile f(rig.storeFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+namespace {
+
+// A slow move along row 8 from (0, 8) to (8, 8): eight steps of 60 ms.
+void startSlowMove(Rig &rig)
+{
+    rig.setBoard({".....2...", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "1........"});
+    rig.e().AnimSpeed = 100;
+    rig.click(0, 8);
+    rig.click(8, 8);
+}
+
+} // namespace
+
+// Restart, Undo and Game setup chosen during a move wait for it; the move
+// ends as it began and the held Restart then starts a new game.
+void TestMainWindow::commandsDuringAMoveAreHeld()
+{
+    Rig rig;
+    rig.start();
+    bool sawBusy = false;
+    int ballsSeen = -1;
+    QTimer::singleShot(150, [&] {
+        sawBusy = rig.form->busy();
+        rig.form->menu()->Start1->trigger();
+        rig.form->menu()->Undo1->trigger();
+        rig.form->menu()->Board1->trigger();
+        ballsSeen = rig.e().Board[5][0];
+    });
+    startSlowMove(rig);
+    QVERIFY(sawBusy);
+    QCOMPARE(ballsSeen, 2); // the board was not replaced under the move
+    QVERIFY(rig.noMarks());
+    // the held restart runs once the move has returned
+    QTRY_COMPARE(rig.e().Score, 0);
+    QTRY_VERIFY(rig.e().Board[8][8] == 0 || rig.e().Board[5][0] == 0 || rig.e().Board[0][0] != 0);
+    QVERIFY(rig.form->grid()->isEnabled());
+    QVERIFY(!rig.form->busy());
+}
+
+// A pause chosen during a move keeps the board off after it, until the game
+// resumes.
+void TestMainWindow::pauseDuringAMoveKeepsTheBoardOff()
+{
+    Rig rig;
+    rig.start();
+    QTimer::singleShot(150, [&] { rig.form->menu()->Pause1->trigger(); });
+    startSlowMove(rig);
+    QCOMPARE(rig.e().Board[8][8], 1);
+    QVERIFY(rig.e().Paused);
+    QVERIFY(!rig.form->grid()->isEnabled());
+    rig.form->menu()->Pause1->trigger();
+    QVERIFY(rig.form->grid()->isEnabled());
+}
+
+void TestMainWindow::closingDuringAMoveWaitsForIt()
+{
+    Rig rig;
+    rig.start();
+    QTimer::singleShot(150, [&] { rig.form->close(); });
+    startSlowMove(rig);
+    QCOMPARE(rig.e().Board[8][8], 1);
+    QTRY_VERIFY(!rig.form->isVisible());
+    QSettings ini(rig.storeFile(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("BWidth")).toString(), QStringLiteral("9"));
+}
+
+// Closing writes the twelve values of the window, options and setup.
+void TestMainWindow::closeWritesTheSettings()
+{
+    Rig rig;
+    rig.start();
+    rig.form->menu()->Next1->trigger();
+    rig.form->close();
+    SettingsStore store(rig.storeFile());
+    const char *names[] = {"Top", "Left", "Show Next", "Music", "Sound", "Setup Scheme",
+                           "BHeight", "BWidth", "NPut", "NGet", "NColors", "InitBalls"};
+    for (const char *name : names)
+        QVERIFY2(store.ReadText(QString(), QString::fromLatin1(name), QStringLiteral("missing")) != QStringLiteral("missing"), name);
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Show Next"), QString()), QStringLiteral("0"));
+    // no sound files in the program folder: both options were switched off
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("0"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("BWidth"), QString()), QStringLiteral("9"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Setup Scheme"), QString()), QStringLiteral("-1"));
+}
+
+// Below 16 bits of colour the player is asked; No ends the program without
+// a game and without writing anything.
+void TestMainWindow::lowColourDepthAnsweredNoWritesNothing()
+{
+    Rig rig;
+    rig.create();
+    rig.form->setColourDepthSource([] { return 8; });
+    QString text;
+    whenModal([&](QWidget *w) {
+        text = w->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QVERIFY(!rig.form->FormShow());
+    QVERIFY(text.startsWith(QStringLiteral("Your display preferences are set to less than 16 bit color.")));
+    QVERIFY(text.endsWith(QStringLiteral("Do you really want to start Quorvel?")));
+    QCOMPARE(rig.e().Score, 0);
+    rig.form->close();
+    SettingsStore store(rig.storeFile());
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("BWidth"), QStringLiteral("none")), QStringLiteral("none"));
+}
+
+void TestMainWindow::errorTextGetsAFullStop()
+{
+    QCOMPARE(TForm1::errorText(QStringLiteral("Cannot open file x")), QStringLiteral("Cannot open file x."));
+    QCOMPARE(TForm1::errorText(QStringLiteral("Failed to create key 7")), QStringLiteral("Failed to create key 7."));
+    QCOMPARE(TForm1::errorText(QStringLiteral("'' is not a valid integer value")),
+             QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(TForm1::errorText(QStringLiteral("Cannot open 'x'")), QStringLiteral("Cannot open 'x'"));
+    QCOMPARE(TForm1::errorText(QStringLiteral("Done.")), QStringLiteral("Done."));
+    QCOMPARE(TForm1::errorText(QStringLiteral("Odd (3)")), QStringLiteral("Odd (3)"));
+}
+
+// One missing effect file switches the whole Sound option off and greys it,
+// though the other six and the music are there.
+void TestMainWindow::missingSoundFileGreysSound()
+{
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    Rig rig;
+    const QDir built(QStringLiteral(QUORVEL_RUNTIME_DIR));
+    for (const char *name : {"SoundStart.wav", "SoundPut.wav", "SoundMove.wav", "SoundError.wav", "SoundGet.wav",
+                             "SoundEnd.wav", "Clouds.mid"})
+        QVERIFY(QFile::copy(built.filePath(QString::fromLatin1(name)), rig.program.filePath(QString::fromLatin1(name))));
+    rig.start();
+    QVERIFY(!rig.form->menu()->Sound1->isChecked());
+    QVERIFY(!rig.form->menu()->Sound1->isEnabled());
+    if (rig.form->menu()->Music1->isEnabled()) {
+        // with a sound font the music opens and plays
+        QVERIFY(rig.form->menu()->Music1->isChecked());
+    }
+    rig.form->close();
+    SettingsStore store(rig.storeFile());
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_TForm1.moc"
