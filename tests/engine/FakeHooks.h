@@ -69,3 +69,13 @@ public:
 private:
     MersenneGenerator m_fallback{7};
 };
+
+// An engine wired to a recording fake, a scripted generator and a fixed clock.
+struct EngineRig
+{
+    FakeHooks hooks;
+    ScriptedRandom random;
+    FixedClock clock;
+    GameEngine engine{hooks, random, clock};
+    EngineRig() { hooks.engine = &engine; }
+};

@@ -22,14 +22,9 @@ struct LineCase
 
 void PrintTo(const LineCase &c, std::ostream *os) { *os << c.name; }
 
-class LinesTest : public ::testing::TestWithParam<LineCase>
+class LinesTest : public ::testing::TestWithParam<LineCase>, protected EngineRig
 {
 protected:
-    FakeHooks hooks;
-    ScriptedRandom random;
-    FixedClock clock;
-    GameEngine engine{hooks, random, clock};
-    void SetUp() override { hooks.engine = &engine; }
 };
 
 void drawBoard(GameEngine &engine, const std::vector<const char *> &rows)
@@ -129,11 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, LinesTest, ::testing::Values(
 // is its right end.
 TEST(LinesOrder, RisingDiagonalIsRemovedFromItsTopRightEnd)
 {
-    FakeHooks hooks;
-    ScriptedRandom random;
-    FixedClock clock;
-    GameEngine engine{hooks, random, clock};
-    hooks.engine = &engine;
+    EngineRig rig;
+    FakeHooks &hooks = rig.hooks;
+    GameEngine &engine = rig.engine;
     setBoard(engine, {".........", ".........", "......3..", ".....3...", "....3....",
                       "...3.....", "..3......", ".........", "........1"});
     int32_t bonus = 0;
@@ -147,11 +140,9 @@ TEST(LinesOrder, RisingDiagonalIsRemovedFromItsTopRightEnd)
 // In test mode nothing changes: no cell, no streak, no free-cell list, no hook.
 TEST(LinesOrder, TestModeChangesNothing)
 {
-    FakeHooks hooks;
-    ScriptedRandom random;
-    FixedClock clock;
-    GameEngine engine{hooks, random, clock};
-    hooks.engine = &engine;
+    EngineRig rig;
+    FakeHooks &hooks = rig.hooks;
+    GameEngine &engine = rig.engine;
     setBoard(engine, {".........", ".........", ".........", ".........", "..11111..",
                       ".........", ".........", ".........", "........2"});
     engine.Streak = 3;
@@ -174,11 +165,9 @@ TEST(LinesOrder, TestModeChangesNothing)
 TEST(LinesOrder, RemovalPacesEachBall)
 {
     for (int speed : {0, 51, 100}) {
-        FakeHooks hooks;
-        ScriptedRandom random;
-        FixedClock clock;
-        GameEngine engine{hooks, random, clock};
-        hooks.engine = &engine;
+        EngineRig rig;
+        FakeHooks &hooks = rig.hooks;
+        GameEngine &engine = rig.engine;
         engine.AnimSpeed = speed;
         setBoard(engine, {".....", "11111", "....2"});
         int32_t bonus = 0;

@@ -8,16 +8,11 @@
 
 namespace {
 
-class MoveTest : public ::testing::Test
+class MoveTest : public ::testing::Test, protected EngineRig
 {
 protected:
-    FakeHooks hooks;
-    ScriptedRandom random;
-    FixedClock clock;
-    GameEngine engine{hooks, random, clock};
     void SetUp() override
     {
-        hooks.engine = &engine;
         engine.NextBalls[1] = 1;
         engine.NextBalls[2] = 2;
         engine.NextBalls[3] = 3;

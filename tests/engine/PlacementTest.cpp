@@ -5,14 +5,9 @@
 
 namespace {
 
-class PlacementTest : public ::testing::Test
+class PlacementTest : public ::testing::Test, protected EngineRig
 {
 protected:
-    FakeHooks hooks;
-    ScriptedRandom random;
-    FixedClock clock;
-    GameEngine engine{hooks, random, clock};
-    void SetUp() override { hooks.engine = &engine; }
 
     // A 9 x 9 board full of filler balls except the given empty cells.
     void fillExcept(std::initializer_list<std::pair<int, int>> empty)
@@ -23,6 +18,13 @@ protected:
                 engine.Board[c][r] = fillerColour(c, r);
         for (auto [c, r] : empty)
             engine.Board[c][r] = 0;
+    }
+
+    // Three different colours queued: put together they complete no line.
+    void queueThreeColours()
+    {
+        for (int k = 1; k <= 3; ++k)
+            engine.NextBalls[k] = k;
     }
 };
 
@@ -141,9 +143,7 @@ TEST_F(PlacementTest, PutOnAFullBoardEndsTheGame)
     fillExcept({{2, 3}, {6, 1}});
     engine.InitBalls = 3;
     engine.Streak = 2;
-    engine.NextBalls[1] = 1;
-    engine.NextBalls[2] = 2;
-    engine.NextBalls[3] = 3;
+    queueThreeColours();
     engine.PlaceNextBalls();
     EXPECT_EQ(hooks.gameOvers, 1);
     EXPECT_EQ(ballCount(engine), 3);
@@ -157,9 +157,7 @@ TEST_F(PlacementTest, FullBoardAfterThePutKeepsTheStreak)
     fillExcept({{2, 3}, {6, 1}, {0, 8}});
     engine.InitBalls = 3;
     engine.Streak = 2;
-    engine.NextBalls[1] = 1;
-    engine.NextBalls[2] = 2;
-    engine.NextBalls[3] = 3;
+    queueThreeColours();
     engine.PlaceNextBalls();
     EXPECT_EQ(hooks.gameOvers, 1);
     EXPECT_EQ(engine.Streak, 2);

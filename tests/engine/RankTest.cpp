@@ -6,14 +6,9 @@
 
 namespace {
 
-class RankTest : public ::testing::Test
+class RankTest : public ::testing::Test, protected EngineRig
 {
 protected:
-    FakeHooks hooks;
-    ScriptedRandom random;
-    FixedClock clock;
-    GameEngine engine{hooks, random, clock};
-    void SetUp() override { hooks.engine = &engine; }
 
     void setTable(int32_t a, int32_t b, int32_t c)
     {

@@ -7,17 +7,12 @@
 
 namespace {
 
-class UndoTest : public ::testing::Test
+class UndoTest : public ::testing::Test, protected EngineRig
 {
 protected:
-    FakeHooks hooks;
-    ScriptedRandom random;
-    FixedClock clock;
-    GameEngine engine{hooks, random, clock};
 
     void SetUp() override
     {
-        hooks.engine = &engine;
         // Two balls that can always move to and fro along the bottom row;
         // column 0 is walled off so puts never reach the bottom row.
         setBoard(engine, {"....2....", "....3....", "....2....", "....3....",
