@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QFont;
+class QLabel;
+class QKeyEvent;
+class QShowEvent;
+
+// The common frame of the program's dialogs: modal, fixed client size, centred
+// on the screen each time it opens, in the dialogs' font. F1 asks for the
+// dialog's help topic through helpRequested(), which the main window answers.
+//
+// Handlers that can fail (a store error) run through guarded(): the failure
+// ends the handler and is shown in the standard error box, so no exception
+// crosses the event loop. setErrorReporter() lets the main window route it
+// through its own box instead.
+class DialogFrame : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using ErrorReporter = std::function<void(QWidget *parent, const QString &message)>;
+
+    DialogFrame(int clientWidth, int clientHeight, int helpContext, QWidget *parent = nullptr);
+
+    int helpContext() const { return m_helpContext; }
+    void setErrorReporter(ErrorReporter reporter);
+
+    // The dialogs' font: Liberation Sans at 11 px, standing in for MS Sans Serif.
+    static QFont dialogFont();
+    // The standard error box: caption "Quorvel", error icon, the text as plain
+    // text with a full stop added when its last character sorts after ".", OK.
+    static void showErrorBox(QWidget *parent, const QString &message);
+    // The message as the error box shows it ("Failed to create key Setup3.").
+    static QString withFullStop(const QString &message);
+    // A label at the given place. A single-line label grows to the right to
+    // fit its text, as an auto-sized label does; a word-wrapped one keeps its box.
+    static QLabel *placeLabel(const QString &text, QWidget *parent, int x, int y, int width, int height,
+                              bool wordWrap = false);
+    // Sets a single-line label's text, growing it to fit.
+    static void setLabelText(QLabel *label, const QString &text);
+
+signals:
+    void helpRequested(int context);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    // Runs a handler; a failure it throws ends it and is reported.
+    template <typename F>
+    void guarded(F &&handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception &e) {
+            m_reportError(this, QString::fromUtf8(e.what()));
+        }
+    }
+
+private:
+    void centreOnScreen();
+
+    int m_helpContext;
+    ErrorReporter m_reportError;
+};

@@ -1,0 +1,51 @@
+// Renders the dialogs to PNG files, for a person to look at:
+//     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder>
+#include "DialogTestKit.h"
+
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm5.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+bool save(QWidget *w, const QString &path)
+{
+    w->show();
+    QApplication::processEvents();
+    const bool ok = w->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    w->hide();
+    return ok;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(folder);
+
+    StoreAndEngine env;
+    env.writeScheme(0, "Classic", 9, 9, 5, 3, 6, 3);
+    env.writeScheme(1, "Big board, seven colours", 10, 10, 6, 3, 7, 5);
+    env.engine.SetupScheme = 1;
+    env.setSetup(10, 10, 3, 6, 7, 5);
+
+    bool ok = true;
+    TForm2 form2(*env.store, env.engine);
+    ok &= save(&form2, folder + "/TForm2.png");
+    TForm3 *form3 = form2.Form3();
+    form3->setSchemeNames({"Classic", "Big board, seven colours"});
+    form3->setName("Classic");
+    ok &= save(form3, folder + "/TForm3.png");
+    TForm5 form5;
+    form5.setMusicFile("/usr/share/games/quorvel/Clouds.mid");
+    form5.setAnimSpeed(50);
+    ok &= save(&form5, folder + "/TForm5.png");
+    return ok ? 0 : 1;
+}

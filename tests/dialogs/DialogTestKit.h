@@ -1,0 +1,102 @@
+#pragma once
+
+#include "GameEngine.h"
+#include "SettingsStore.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class NumberBox;
+class QFileDialog;
+class UpDown;
+
+// The dialogs only read and write the engine's fields; no engine operation
+// runs in these tests, so its hooks do nothing.
+class IdleHooks : public EngineHooks
+{
+public:
+    void RedrawCell(int, int) override {}
+    void RedrawBoard() override {}
+    void PlayEffect(Effect) override {}
+    void PaceDelay(int32_t) override {}
+    void ShowScore(int32_t) override {}
+    void ShowRank(int32_t) override {}
+    void ShowBestResult(int32_t) override {}
+    void ShowBonus(int32_t) override {}
+    void ShowNextBalls() override {}
+    void SetBoardInput(bool) override {}
+    void FocusBoard() override {}
+    void StopJump() override {}
+    void ApplySetup() override {}
+    void GameOver() override {}
+};
+
+// A store in a fresh temporary folder and an engine with the default setup.
+struct StoreAndEngine
+{
+    StoreAndEngine();
+
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
+    IdleHooks hooks;
+    MersenneGenerator random;
+    SystemSeedClock clock;
+    GameEngine engine;
+
+    void setSetup(int width, int height, int put, int get, int colors, int initBalls);
+    // Writes scheme section "Setup" + n as the dialog would.
+    void writeScheme(int n, const QString &name, int width, int height, int get, int put, int colors,
+                     int initBalls);
+};
+
+// Answers the next modal window of type T from the event loop: waits until it
+// shows, then runs `answer`, which must close it. When none shows within a few
+// seconds, or the answered one is still open then, every modal window is
+// closed so that the test cannot hang, and seen() is false.
+class ModalAnswer : public QObject
+{
+    Q_OBJECT
+
+public:
+    template <typename T>
+    static std::unique_ptr<ModalAnswer> when(std::function<void(T *)> answer)
+    {
+        return std::unique_ptr<ModalAnswer>(new ModalAnswer([answer](QWidget *w) {
+            if (auto *t = qobject_cast<T *>(w)) {
+                answer(t);
+                return true;
+            }
+            return false;
+        }));
+    }
+    // The window came and was answered, and the answer closed it in time.
+    bool seen() const { return m_seen && !m_stuck; }
+
+private:
+    explicit ModalAnswer(std::function<bool(QWidget *)> tryAnswer);
+    void poll();
+
+    std::function<bool(QWidget *)> m_tryAnswer;
+    QTimer m_timer;
+    int m_pollsLeft;
+    bool m_seen = false;
+    bool m_stuck = false;
+    QPointer<QWidget> m_answered;
+};
+
+// Types a file name into an open file dialog's name box, as the player would.
+// (selectFile() leaves the box alone while it has the focus.)
+void typeFileName(QFileDialog *dialog, const QString &name);
+// Types text into the box as the player would: select all, then the keys.
+void typeInto(NumberBox *box, const QString &text);
+// Clicks an up-down's arrow the given number of times (negative: down).
+void clickArrows(UpDown *upDown, int times);
+// The window shows and becomes the active one, so that focus and access keys work.
+bool showActive(QWidget *window);
