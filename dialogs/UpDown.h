@@ -7,7 +7,8 @@ class QToolButton;
 
 // A pair of small arrows attached to a number box: each click steps the box's
 // value by one, stopping at its limits (no wrap-around), then reports
-// clicked(). The arrows never take the keyboard focus.
+// clicked(). The Up and Down keys in the box click the arrows too. The arrows
+// never take the keyboard focus.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void step(int by);

@@ -86,7 +86,8 @@ private:
     }
 
     // Applies edits such as "W=3" (typed into the box), "P+" or "G-" (one click
-    // on the up or down arrow). Letters: W, H, P, G, C and I for initially.
+    // on the up or down arrow), "C^" or "Cv" (the Up or Down key in the box).
+    // Letters: W, H, P, G, C and I for initially.
     void edit(TForm2 &f, const QString &edits)
     {
         for (const QString &e : edits.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -103,6 +104,8 @@ private:
             }
             if (e.at(1) == QLatin1Char('='))
                 typeInto(box, e.mid(2));
+            else if (e.at(1) == QLatin1Char('^') || e.at(1) == QLatin1Char('v'))
+                QTest::keyClick(box, e.at(1) == QLatin1Char('^') ? Qt::Key_Up : Qt::Key_Down);
             else
                 clickArrows(arrows, e.at(1) == QLatin1Char('+') ? 1 : -1);
         }
@@ -164,6 +167,7 @@ private slots:
         QTest::newRow("larger board keeps values") << QList<int>{3, 3, 2, 3, 3, 8} << "W=10 H=10" << QList<int>{10, 10, 2, 3, 3, 8} << "of 100";
         QTest::newRow("arrows stop at the top") << QList<int>{10, 10, 5, 6, 8, 99} << "W+ H+ P+ G+ C+ I+" << QList<int>{10, 10, 5, 6, 8, 99} << "of 100";
         QTest::newRow("arrows stop at the bottom") << QList<int>{3, 3, 2, 3, 3, 2} << "W- H- P- G- C- I-" << QList<int>{3, 3, 2, 3, 3, 2} << "of 9";
+        QTest::newRow("Up and Down keys step the box") << QList<int>{9, 9, 3, 5, 6, 3} << "C^ C^ Wv P^" << QList<int>{8, 9, 4, 5, 8, 4} << "of 72";
         QTest::newRow("initially goes no lower than put") << QList<int>{9, 9, 4, 5, 6, 4} << "I- I=3" << QList<int>{9, 9, 4, 5, 6, 4} << "of 81";
     }
     void limitsFollowTheOtherValues()
@@ -334,6 +338,7 @@ private slots:
         QTest::newRow("typed, not yet valid") << "I=1";
         QTest::newRow("arrow") << "W-";
         QTest::newRow("arrow at its end") << "C+";
+        QTest::newRow("Down key") << "Hv";
     }
     void changingValueEndsSchemeChoice()
     {
