@@ -10,6 +10,11 @@ constexpr uint32_t Quarter = 480;
 constexpr uint32_t Eighth = Quarter / 2;
 constexpr uint32_t Bar = 4 * Quarter;
 constexpr int Bars = 20;
+// The synthesiser reports the end of a piece two seconds after its last voice
+// has fallen silent; the voices are cut here, once the closing chord has
+// faded out of hearing, so that the rest before the piece starts over stays
+// short.
+constexpr uint32_t SoundOff = (Bars - 1) * Bar + 7 * Eighth;
 
 // General MIDI programs, counted from 0.
 constexpr int WarmPad = 89;
@@ -171,6 +176,8 @@ MidiWriter CloudsComposer::compose()
     harp(midi, midi.addTrack("Harp"));
     bass(midi, midi.addTrack("Bass"));
     flute(midi, midi.addTrack("Flute"));
-    midi.setEnd(barStart(Bars + 1));
+    for (int channel : {PadChannel, HarpChannel, BassChannel, FluteChannel})
+        midi.controller(conductor, SoundOff, channel, 120, 0); // all sound off
+    midi.setEnd(SoundOff);
     return midi;
 }

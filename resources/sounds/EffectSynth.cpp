@@ -67,7 +67,8 @@ void add(std::vector<float> &buffer, const Tone &tone)
 }
 
 // Scales the sound so that its loudest sample stands at peak, and fades its
-// last few milliseconds out.
+// last few milliseconds out. The peaks stay near a third of full scale, so
+// that the music and two or three effects sounding at once do not clip.
 std::vector<float> finish(std::vector<float> buffer, double peak)
 {
     float loudest = 0;
@@ -121,7 +122,7 @@ std::vector<float> EffectSynth::start()
         t.partials = bell;
         add(out, t);
     }
-    return finish(out, 0.5);
+    return finish(out, 0.32);
 }
 
 std::vector<float> EffectSynth::put()
@@ -136,7 +137,7 @@ std::vector<float> EffectSynth::put()
     t.release = 0.02;
     t.partials = {{1, 1, 1}, {2, 0.25, 1.5}};
     add(out, t);
-    return finish(out, 0.45);
+    return finish(out, 0.3);
 }
 
 std::vector<float> EffectSynth::move()
@@ -150,7 +151,7 @@ std::vector<float> EffectSynth::move()
     t.release = 0.01;
     t.partials = {{1, 1, 1}, {1.5, 0.4, 1.3}};
     add(out, t);
-    return finish(out, 0.3);
+    return finish(out, 0.2);
 }
 
 std::vector<float> EffectSynth::error()
@@ -172,7 +173,7 @@ std::vector<float> EffectSynth::error()
     low.release = 0.06;
     low.partials = buzz(low.freq);
     add(out, low);
-    return finish(out, 0.35);
+    return finish(out, 0.3);
 }
 
 std::vector<float> EffectSynth::get()
@@ -190,7 +191,7 @@ std::vector<float> EffectSynth::get()
         t.partials = {{1, 1, 1}, {2, 0.2, 2}};
         add(out, t);
     }
-    return finish(out, 0.4);
+    return finish(out, 0.28);
 }
 
 std::vector<float> EffectSynth::jump()
@@ -205,7 +206,7 @@ std::vector<float> EffectSynth::jump()
     t.release = 0.03;
     t.partials = {{1, 1, 1}, {2, 0.15, 1.5}};
     add(out, t);
-    return finish(out, 0.3);
+    return finish(out, 0.2);
 }
 
 std::vector<float> EffectSynth::end()
@@ -234,5 +235,5 @@ std::vector<float> EffectSynth::end()
         t.partials = epiano;
         add(out, t);
     }
-    return finish(out, 0.5);
+    return finish(out, 0.35);
 }
