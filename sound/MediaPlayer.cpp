@@ -191,6 +191,7 @@ void MediaPlayer::open()
 {
     close();
 
+    SDL_ClearError(); // so that a failure below reports its own text
     AudioDevice::open();
     MediaRegistry::installCallbacks();
 
@@ -209,11 +210,12 @@ void MediaPlayer::open()
         // nothing at all.
         constexpr qint64 LargestMidi = 16 * 1024 * 1024;
         QFile file(m_fileName);
+        const std::string name = QFile::encodeName(m_fileName).toStdString();
         if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(file.errorString().toStdString());
+            throw std::runtime_error(name + ": " + file.errorString().toStdString());
         const QByteArray midi = file.size() <= LargestMidi ? standardMidi(file.read(LargestMidi)) : QByteArray();
         if (midi.isEmpty())
-            throw std::runtime_error("The file is not a MIDI sequence");
+            throw std::runtime_error(name + ": not a MIDI sequence");
         const std::string soundFont = AudioDevice::soundFont();
         if (!QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
             throw std::runtime_error("Cannot open the sound font " + soundFont);
