@@ -188,5 +188,10 @@ void TForm4::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested(HelpTopic);
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }

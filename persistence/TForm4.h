@@ -19,6 +19,7 @@ class TForm4 : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int HelpTopic = 40;
     // Reset closes the dialog with this result.
     static constexpr int ResetResult = 3;
 
@@ -39,6 +40,10 @@ public:
     QLabel *scoreLabel(int place) const { return m_scores[place - 1]; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *resetButton() const { return m_reset; }
+
+signals:
+    // F1: the help topic of the dialog.
+    void helpRequested(int topic);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

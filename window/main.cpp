@@ -3,6 +3,7 @@
 #include "SettingsStore.h"
 #include "TForm1.h"
 #include "TForm2.h"
+#include "TForm3.h"
 #include "TForm4.h"
 #include "TForm5.h"
 #include "TForm6.h"
@@ -33,6 +34,11 @@ int main(int argc, char *argv[])
     TForm5 form5(&form1);
     TForm6 form6(form1.panels()->logo(), [&form1](int topic) { form1.helpViewer()->showTopic(topic); }, &form1);
     form1.attachDialogs(&form2, form2.Form3(), &form4, &form5, &form6);
+    auto showTopic = [&form1](int topic) { form1.helpViewer()->showTopic(topic); };
+    QObject::connect(&form2, &DialogFrame::helpRequested, showTopic);
+    QObject::connect(form2.Form3(), &DialogFrame::helpRequested, showTopic);
+    QObject::connect(&form4, &TForm4::helpRequested, showTopic);
+    QObject::connect(&form5, &DialogFrame::helpRequested, showTopic);
 
     if (!form1.FormShow())
         return 0;
