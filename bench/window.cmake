@@ -1,0 +1,15 @@
+# The main window's start-up, memory and CPU while a ball moves or jumps,
+# against a bare Qt window; prints its figures. Both programs sit beside
+# quorvel, so the main window finds the sounds, the music and the help.
+# Run it under Xvfb or with QT_QPA_PLATFORM=offscreen: bin/window_bench
+add_executable(window_bench ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp)
+target_link_libraries(window_bench PRIVATE quorvel_window Qt6::Widgets)
+
+# The window that the main window is measured against: Qt and nothing else.
+add_executable(bare_window ${CMAKE_CURRENT_LIST_DIR}/bare_window.cpp)
+target_link_libraries(bare_window PRIVATE Qt6::Widgets)
+
+add_dependencies(window_bench bare_window)
+if(TARGET quorvel_sounds)
+    add_dependencies(window_bench quorvel_sounds)
+endif()

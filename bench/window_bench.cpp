@@ -1,0 +1,642 @@
+// What the main window costs, printed with its goals:
+//  1. start-up, from the moment the program is started to its first painted
+//     frame, and peak memory (VmHWM) at that frame; the real main window (as
+//     main() builds it, with a settings file in a temporary folder) against a
+//     bare Qt window with one widget (the bare_window program beside this
+//     one). Every start is a process of its own, started by this program with
+//     the CLOCK_MONOTONIC time taken just before it; medians of a few starts.
+//     Goals: at most 1.5 x the bare window's time and 15 MB (2^20 bytes) more
+//     memory;
+//  2. CPU over wall time while a ball walks 10 cells at AnimSpeed 100 and the
+//     next balls are put: goal at most 5 % (the waits sleep);
+//  3. CPU over wall time while a selected ball jumps and nothing else
+//     happens: goal at most 1 % of one core.
+// CPU is the whole process's (every thread, the audio thread's mixing too),
+// from getrusage. The sounds play on SDL's dummy driver. Run it under Xvfb
+// (DISPLAY set) or with QT_QPA_PLATFORM=offscreen:
+//   window_bench [--runs=N] [--seconds=S]
+// It starts itself again as window_bench --child=<start|move|jump>.
+
+#include "BoardView.h"
+#include "HelpViewer.h"
+#include "MainMenu.h"
+#include "Pictures.h"
+#include "SettingsStore.h"
+#include "StatusPanels.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm4.h"
+#include "TForm5.h"
+#include "TForm6.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+long long monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+long peakKb()
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            kb = std::strtol(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb;
+}
+
+// ------------------------------------------------------------------ children
+
+// Calls back once the first paint pass of a window has ended: a zero timer
+// queued from its first paint event runs after the whole pass has been
+// painted and flushed.
+class FirstFrame : public QObject
+{
+public:
+    FirstFrame(QWidget *window, std::function<void()> done) : m_window(window), m_done(std::move(done)) {}
+    bool seen() const { return m_fired; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [this] {
+                m_fired = true;
+                if (m_done)
+                    m_done();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_done;
+    bool m_seen = false;
+    bool m_fired = false;
+};
+
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The application as main() sets it up.
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    QApplication::setOrganizationName(QStringLiteral("Bramwick"));
+    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QApplication::setWindowIcon(windowIcon());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// The main window and its dialogs, built as main() builds them.
+struct MainProgram
+{
+    MainProgram(const QString &settingsFile, const QString &programDir)
+        : form1(settingsFile, programDir)
+        , form2(*form1.settings(), form1.engine(), &form1)
+        , form4({form1.panels()->placePicture(0), form1.panels()->placePicture(1), form1.panels()->placePicture(2)},
+                &form1)
+        , form5(&form1)
+        , form6(form1.panels()->logo(), [this](int topic) { form1.helpViewer()->showTopic(topic); }, &form1)
+    {
+        form1.attachDialogs(&form2, form2.Form3(), &form4, &form5, &form6);
+    }
+
+    TForm1 form1;
+    TForm2 form2;
+    TForm4 form4;
+    TForm5 form5;
+    TForm6 form6;
+};
+
+QString programDir()
+{
+    return QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+}
+
+// A child that cannot finish says so and ends, rather than hang the bench
+// (a message box left open, a window never painted).
+void armWatchdog(int seconds)
+{
+    QTimer::singleShot(seconds * 1000, qApp, [] {
+        std::fprintf(stderr, "window_bench child: not finished in time\n");
+        std::fflush(stderr);
+        std::_Exit(3);
+    });
+}
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "window_bench child: %s\n", what);
+    return 4;
+}
+
+// Start-up: from t0 (taken by the parent just before the start) to the first
+// painted frame, with the times at which the window was built and shown.
+int childStart(int argc, char *argv[], long long t0, const QString &settingsFile)
+{
+    QApplication app(argc, argv);
+    setUpApplication();
+    const long long tApp = monotonicNs();
+    armWatchdog(30);
+
+    MainProgram program(settingsFile, programDir());
+    TForm1 &form1 = program.form1;
+    const long long tBuilt = monotonicNs();
+
+    FirstFrame probe(&form1, [&] {
+        const long long tFrame = monotonicNs();
+        const long hwm = peakKb();
+        auto ms = [t0](long long t) { return double(t - t0) / 1e6; };
+        std::printf("RESULT frame_ms=%.2f hwm_kb=%ld app_ms=%.2f built_ms=%.2f platform=%s music=%d\n", ms(tFrame), hwm,
+                    ms(tApp), ms(tBuilt), qPrintable(QGuiApplication::platformName()),
+                    form1.menu()->Music1->isChecked() ? 1 : 0);
+        std::fflush(stdout);
+        form1.close();
+    });
+    app.installEventFilter(&probe);
+
+    if (!form1.FormShow())
+        return fail("the main window did not start");
+    form1.show();
+    app.exec();
+    return probe.seen() ? 0 : fail("no frame painted");
+}
+
+// Writes what the move and jump runs need into a fresh store: AnimSpeed 100
+// and the music off, so that the figures are of the waits and the timer.
+void prepareStore(const QString &settingsFile)
+{
+    SettingsStore store(settingsFile);
+    store.WriteInteger(QString(), QStringLiteral("Anim Speed"), 100);
+    store.WriteBool(QString(), QStringLiteral("Music"), false);
+}
+
+// Builds the main window, shows it and waits for its first frame and a
+// moment more, so that start-up work is over before anything is measured.
+bool showAndSettle(MainProgram &program)
+{
+    TForm1 &form1 = program.form1;
+    QEventLoop frameLoop;
+    FirstFrame probe(&form1, [&] { frameLoop.quit(); });
+    qApp->installEventFilter(&probe);
+    if (!program.form1.FormShow())
+        return false;
+    form1.show();
+    if (!probe.seen())
+        frameLoop.exec();
+    qApp->removeEventFilter(&probe);
+    runEvents(500);
+    return true;
+}
+
+// An empty board with one ball at (0, 0).
+bool oneBallBoard(TForm1 &form1)
+{
+    GameEngine &e = form1.engine();
+    if (e.BWidth < 6 || e.BHeight < 6 || e.AnimSpeed != 100)
+        return false;
+    for (auto &column : e.Board)
+        column.fill(0);
+    e.Board[0][0] = 1;
+    e.Score = 0; // no aimed puts: the next balls fall at random
+    form1.grid()->RedrawBoard();
+    return true;
+}
+
+void clickCell(TForm1 &form1, int col, int row)
+{
+    form1.grid()->setCurrentCell(col, row);
+    form1.GameGridClick();
+}
+
+// A move of 10 steps: the ball walks from (0, 0) to (5, 5) on an otherwise
+// empty board, then the next balls are put; the CPU and wall time of the
+// click that moves it.
+int childMove(int argc, char *argv[], const QString &settingsFile)
+{
+    prepareStore(settingsFile);
+    QApplication app(argc, argv);
+    setUpApplication();
+    armWatchdog(60);
+    MainProgram program(settingsFile, programDir());
+    TForm1 &form1 = program.form1;
+    if (!showAndSettle(program))
+        return fail("the main window did not start");
+    if (!oneBallBoard(form1))
+        return fail("unexpected board setup or speed");
+    GameEngine &e = form1.engine();
+
+    clickCell(form1, 0, 0);
+    if (!e.Selected)
+        return fail("the ball was not selected");
+    runEvents(100);
+
+    const double cpu0 = cpuMs();
+    const long long wall0 = monotonicNs();
+    clickCell(form1, 5, 5);
+    const long long wall1 = monotonicNs();
+    const double cpu1 = cpuMs();
+
+    if (e.Board[5][5] != 1 || e.Selected)
+        return fail("the ball did not arrive");
+    // ten steps of 6 * AnimSpeed / 10 ms, then a put of AnimSpeed / 2 ms per ball
+    const int waits = 10 * (6 * e.AnimSpeed / 10) + e.NPut * (e.AnimSpeed / 2);
+    std::printf("RESULT wall_ms=%.2f cpu_ms=%.2f waits_ms=%d sound=%d platform=%s\n", double(wall1 - wall0) / 1e6,
+                cpu1 - cpu0, waits, form1.menu()->Sound1->isChecked() ? 1 : 0,
+                qPrintable(QGuiApplication::platformName()));
+    std::fflush(stdout);
+    form1.close();
+    return 0;
+}
+
+// The window at rest for some seconds, then the same time with a ball
+// selected and jumping.
+int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
+{
+    prepareStore(settingsFile);
+    QApplication app(argc, argv);
+    setUpApplication();
+    armWatchdog(2 * seconds + 60);
+    MainProgram program(settingsFile, programDir());
+    TForm1 &form1 = program.form1;
+    if (!showAndSettle(program))
+        return fail("the main window did not start");
+    if (!oneBallBoard(form1))
+        return fail("unexpected board setup or speed");
+    if (form1.jumpTimer()->isActive())
+        return fail("the jump timer runs with no ball selected");
+
+    const double idleCpu0 = cpuMs();
+    const long long idleWall0 = monotonicNs();
+    runEvents(seconds * 1000);
+    const long long idleWall1 = monotonicNs();
+    const double idleCpu1 = cpuMs();
+
+    int ticks = 0;
+    QObject::connect(form1.jumpTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
+    clickCell(form1, 0, 0);
+    if (!form1.engine().Selected || !form1.jumpTimer()->isActive())
+        return fail("the ball does not jump");
+
+    const double cpu0 = cpuMs();
+    const long long wall0 = monotonicNs();
+    runEvents(seconds * 1000);
+    const long long wall1 = monotonicNs();
+    const double cpu1 = cpuMs();
+
+    std::printf("RESULT idle_wall_ms=%.2f idle_cpu_ms=%.2f wall_ms=%.2f cpu_ms=%.2f ticks=%d interval_ms=%d sound=%d "
+                "platform=%s\n",
+                double(idleWall1 - idleWall0) / 1e6, idleCpu1 - idleCpu0, double(wall1 - wall0) / 1e6, cpu1 - cpu0,
+                ticks, form1.jumpTimer()->interval(), form1.menu()->Sound1->isChecked() ? 1 : 0,
+                qPrintable(QGuiApplication::platformName()));
+    std::fflush(stdout);
+    form1.close();
+    return 0;
+}
+
+// -------------------------------------------------------------------- parent
+
+using Result = std::map<std::string, std::string>;
+
+// Starts a program with its output on a pipe and returns the pairs of its
+// RESULT line; empty when it failed.
+Result runChild(std::vector<std::string> args)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+
+    // the start time goes on the command line, taken as late as possible
+    for (std::string &a : args) {
+        if (a == "--t0=")
+            a += std::to_string(monotonicNs());
+    }
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string output;
+    if (spawned == 0) {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+            output.append(buffer, size_t(n));
+    }
+    close(fds[0]);
+    if (spawned != 0) {
+        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(spawned));
+        return {};
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s %s failed (status %d)\n", args[0].c_str(), args.size() > 1 ? args[1].c_str() : "",
+                     status);
+        return {};
+    }
+
+    Result result;
+    const size_t at = output.find("RESULT ");
+    if (at == std::string::npos)
+        return {};
+    const size_t end = output.find('\n', at);
+    std::string line = output.substr(at + 7, end == std::string::npos ? std::string::npos : end - at - 7);
+    size_t pos = 0;
+    while (pos < line.size()) {
+        size_t space = line.find(' ', pos);
+        if (space == std::string::npos)
+            space = line.size();
+        const std::string pair = line.substr(pos, space - pos);
+        const size_t eq = pair.find('=');
+        if (eq != std::string::npos)
+            result[pair.substr(0, eq)] = pair.substr(eq + 1);
+        pos = space + 1;
+    }
+    return result;
+}
+
+double number(const Result &r, const char *key)
+{
+    const auto it = r.find(key);
+    return it == r.end() ? 0.0 : std::atof(it->second.c_str());
+}
+
+std::string text(const Result &r, const char *key)
+{
+    const auto it = r.find(key);
+    return it == r.end() ? std::string("?") : it->second;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "NOT met";
+}
+
+struct StartFigures
+{
+    std::vector<double> ms;
+    std::vector<double> mb;
+    std::vector<double> appMs;
+    std::vector<double> builtMs;
+    std::string platform = "?";
+    std::string music = "?";
+
+    void add(const Result &r)
+    {
+        ms.push_back(number(r, "frame_ms"));
+        mb.push_back(number(r, "hwm_kb") / 1024.0);
+        if (r.count("built_ms")) {
+            appMs.push_back(number(r, "app_ms"));
+            builtMs.push_back(number(r, "built_ms"));
+        }
+        platform = text(r, "platform");
+        if (r.count("music"))
+            music = text(r, "music") == "1" ? "on" : "off";
+    }
+
+    void print(const char *name) const
+    {
+        const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
+        std::printf("  %-28s %7.1f ms (%.1f to %.1f)   peak %6.1f MB", name, median(ms), *lo, *hi, median(mb));
+        if (!builtMs.empty())
+            std::printf("   [Qt up at %.1f ms, window built at %.1f ms, music %s]", median(appMs), median(builtMs),
+                        music.c_str());
+        std::printf("\n");
+    }
+};
+
+int parentMain(const std::string &self, int runs, int seconds)
+{
+    const std::string dir = std::filesystem::path(self).parent_path().string();
+    const std::string bare = dir + "/bare_window";
+    char pattern[] = "/tmp/quorvel-wbench-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::string temp = pattern;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int failures = 0;
+    int serial = 0;
+    auto freshSettings = [&] { return "--settings=" + temp + "/settings-" + std::to_string(++serial) + ".ini"; };
+
+    // The kinds of start take turns, so that a busy moment of the machine
+    // does not fall on one kind only. Besides the main window as a first run
+    // starts it, two variants show what the music costs: its option off (the
+    // piece is still opened, as the option can be turned on at any time), and
+    // a music file that is missing, so that no sound font is ever loaded.
+    struct Variant
+    {
+        const char *name;
+        const char *key; // a value written to the store before the start
+        const char *value;
+        StartFigures figures;
+    };
+    std::vector<Variant> variants = {
+        {"main window", nullptr, nullptr, {}},
+        {"main window, music off", "Music", "0", {}},
+        {"main window, no music file", "MIDI Music", "/nonexistent/Quorvel.mid", {}},
+    };
+    StartFigures bareFig;
+    for (int i = 0; i < runs; ++i) {
+        Result r = runChild({bare, "--t0="});
+        r.empty() ? void(++failures) : bareFig.add(r);
+        for (Variant &v : variants) {
+            const std::string settings = freshSettings();
+            if (v.key) {
+                SettingsStore store(QString::fromStdString(settings.substr(std::strlen("--settings="))));
+                store.WriteText(QString(), QString::fromLatin1(v.key), QString::fromLatin1(v.value));
+            }
+            r = runChild({self, "--child=start", "--t0=", settings});
+            r.empty() ? void(++failures) : v.figures.add(r);
+        }
+    }
+
+    const StartFigures &mainFig = variants.front().figures;
+    std::printf("Start-up to the first painted frame, platform %s, median of %d starts each\n", mainFig.platform.c_str(),
+                runs);
+    bareFig.print("bare window (one widget)");
+    for (const Variant &v : variants)
+        v.figures.print(v.name);
+    if (!bareFig.ms.empty() && !mainFig.ms.empty()) {
+        const double ratio = median(mainFig.ms) / median(bareFig.ms);
+        const double extra = median(mainFig.mb) - median(bareFig.mb);
+        std::printf("  time: %.2f x the bare window            goal at most 1.5 x    %s\n", ratio, verdict(ratio <= 1.5));
+        std::printf("  memory: %+.1f MB over the bare window   goal at most +15 MB   %s\n", extra,
+                    verdict(extra <= 15.0));
+        for (size_t k = 1; k < variants.size(); ++k) {
+            const StartFigures &f = variants[k].figures;
+            if (!f.ms.empty())
+                std::printf("  %s: %.2f x, %+.1f MB\n", variants[k].name, median(f.ms) / median(bareFig.ms),
+                            median(f.mb) - median(bareFig.mb));
+        }
+    }
+
+    std::vector<double> shares;
+    std::printf("\nA move of 10 steps at AnimSpeed 100, then the next balls put (music off)\n");
+    for (int i = 0; i < std::max(3, runs / 2); ++i) {
+        const Result r = runChild({self, "--child=move", freshSettings()});
+        if (r.empty()) {
+            ++failures;
+            continue;
+        }
+        const double share = 100.0 * number(r, "cpu_ms") / number(r, "wall_ms");
+        shares.push_back(share);
+        std::printf("  wall %7.1f ms (waits %s ms)  CPU %6.1f ms  %5.2f %%  sound %s\n", number(r, "wall_ms"),
+                    text(r, "waits_ms").c_str(), number(r, "cpu_ms"), share, text(r, "sound") == "1" ? "on" : "off");
+    }
+    if (!shares.empty())
+        std::printf("  median %.2f %% of the wall time    goal at most 5 %%   %s\n", median(shares),
+                    verdict(median(shares) <= 5.0));
+
+    std::vector<double> jump;
+    std::vector<double> idle;
+    std::printf("\nA selected ball jumping, %d s, against the window at rest, %d s (music off)\n", seconds, seconds);
+    for (int i = 0; i < 2; ++i) {
+        const Result r = runChild({self, "--child=jump", freshSettings(), "--seconds=" + std::to_string(seconds)});
+        if (r.empty()) {
+            ++failures;
+            continue;
+        }
+        const double idleShare = 100.0 * number(r, "idle_cpu_ms") / number(r, "idle_wall_ms");
+        const double share = 100.0 * number(r, "cpu_ms") / number(r, "wall_ms");
+        idle.push_back(idleShare);
+        jump.push_back(share);
+        std::printf("  at rest %5.2f %%   jumping %5.2f %% (CPU %.1f ms in %.0f ms, %s ticks of %s ms)  sound %s\n",
+                    idleShare, share, number(r, "cpu_ms"), number(r, "wall_ms"), text(r, "ticks").c_str(),
+                    text(r, "interval_ms").c_str(), text(r, "sound") == "1" ? "on" : "off");
+    }
+    if (!jump.empty())
+        std::printf("  median jumping %.2f %% of one core (at rest %.2f %%)   goal at most 1 %%   %s\n", median(jump),
+                    median(idle), verdict(median(jump) <= 1.0));
+
+    std::error_code ignored;
+    std::filesystem::remove_all(temp, ignored);
+    if (failures > 0) {
+        std::printf("\n%d run(s) failed; their figures are missing\n", failures);
+        return 1;
+    }
+    return 0;
+}
+
+std::string selfPath()
+{
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return {};
+    buffer[n] = '\0';
+    return buffer;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::string child;
+    long long t0 = 0;
+    QString settings;
+    int runs = 5;
+    int seconds = 5;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--child=", 0) == 0)
+            child = a.substr(8);
+        else if (a.rfind("--t0=", 0) == 0)
+            t0 = std::atoll(a.c_str() + 5);
+        else if (a.rfind("--settings=", 0) == 0)
+            settings = QString::fromStdString(a.substr(11));
+        else if (a.rfind("--runs=", 0) == 0)
+            runs = std::max(1, std::atoi(a.c_str() + 7));
+        else if (a.rfind("--seconds=", 0) == 0)
+            seconds = std::max(1, std::atoi(a.c_str() + 10));
+    }
+
+    if (child.empty())
+        return parentMain(selfPath(), runs, seconds);
+
+    // the parent sets the dummy driver; a child run by hand may name another
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (settings.isEmpty())
+        return fail("no --settings given");
+    if (child == "start" && t0 > 0)
+        return childStart(argc, argv, t0, settings);
+    if (child == "move")
+        return childMove(argc, argv, settings);
+    if (child == "jump")
+        return childJump(argc, argv, settings, seconds);
+    return fail("unknown child or missing --t0");
+}
