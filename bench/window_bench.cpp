@@ -469,6 +469,10 @@ struct StartFigures
 
     void print(const char *name) const
     {
+        if (ms.empty()) {
+            std::printf("  %-28s no start succeeded\n", name);
+            return;
+        }
         const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
         std::printf("  %-28s %7.1f ms (%.1f to %.1f)   peak %6.1f MB", name, median(ms), *lo, *hi, median(mb));
         if (!builtMs.empty())
