@@ -1,5 +1,7 @@
 // The main window driven as a player drives it: clicks, keys and menu
 // commands on the offscreen platform, with a store in a temporary folder.
+#include "WindowRig.h"
+
 #include "BoardView.h"
 #include "MainMenu.h"
 #include "SettingsStore.h"
@@ -22,89 +24,6 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-// A main window on a fresh store; the program folder holds no sounds unless
-// a test puts them there, so the game runs silently.
-struct Rig
-{
-    QTemporaryDir store;
-    QTemporaryDir program;
-    std::unique_ptr<TForm1> form;
-    TForm4 *form4 = nullptr;
-
-    QString storeFile() const { return store.path() + QStringLiteral("/Quorvel.ini"); }
-
-    void create(int depth = 24)
-    {
-        form = std::make_unique<TForm1>(storeFile(), program.path() + QLatin1Char('/'));
-        form->setColourDepthSource([depth] { return depth; });
-        form4 = new TForm4({form->panels()->placePicture(0), form->panels()->placePicture(1),
-                            form->panels()->placePicture(2)},
-                           form.get());
-        form->attachDialogs(nullptr, nullptr, form4, nullptr, nullptr);
-    }
-
-    void start()
-    {
-        create();
-        QVERIFY(form->FormShow());
-        form->engine().AnimSpeed = 0;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    GameEngine &e() { return form->engine(); }
-
-    // Rows from the top: '.' empty, '1'..'8' a ball. Sets the board size.
-    void setBoard(std::initializer_list<const char *> rows)
-    {
-        GameEngine &g = e();
-        g.BHeight = static_cast<int32_t>(rows.size());
-        g.BWidth = static_cast<int32_t>(qstrlen(*rows.begin()));
-        int r = 0;
-        for (const char *line : rows) {
-            for (int c = 0; c < g.BWidth; ++c)
-                g.Board[c][r] = line[c] == '.' ? 0 : line[c] - '0';
-            ++r;
-        }
-        form->grid()->setBoardSize(g.BWidth, g.BHeight);
-        form->RedrawBoard();
-    }
-
-    QPoint cell(int col, int row) const { return form->grid()->cellRect(col, row).center(); }
-    void click(int col, int row) { QTest::mouseClick(form->grid(), Qt::LeftButton, {}, cell(col, row)); }
-
-    bool noMarks()
-    {
-        for (int c = 0; c < e().BWidth; ++c)
-            for (int r = 0; r < e().BHeight; ++r)
-                if (e().Board[c][r] >= 10)
-                    return false;
-        return true;
-    }
-};
-
-// Runs f on the modal dialog once it is up.
-void whenModal(std::function<void(QWidget *)> f)
-{
-    QTimer::singleShot(50, [f] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w) {
-            whenModal(f);
-            return;
-        }
-        f(w);
-    });
-}
-
-// A filler pattern with no two equal neighbours on any line.
-int filler(int col, int row)
-{
-    return (col + 2 * row) % 4 + 1;
-}
-
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -586,10 +505,16 @@ void TestMainWindow::commandsDuringAMoveAreHeld()
         rig.form->menu()->Board1->trigger();
         ballsSeen = rig.e().Board[5][0];
     });
+    bool setupShown = false;
+    whenModal([&](QWidget *w) {
+        setupShown = qobject_cast<TForm2 *>(w) != nullptr;
+        static_cast<QDialog *>(w)->reject();
+    });
     startSlowMove(rig);
     QVERIFY(sawBusy);
     QCOMPARE(ballsSeen, 2); // the board was not replaced under the move
     QVERIFY(rig.noMarks());
+    QTRY_VERIFY(setupShown); // the held Game setup opens once the move is over
     // the held restart runs once the move has returned
     QTRY_COMPARE(rig.e().Score, 0);
     QTRY_VERIFY(rig.e().Board[8][8] == 0 || rig.e().Board[5][0] == 0 || rig.e().Board[0][0] != 0);

@@ -1,0 +1,258 @@
+// The commands that use the dialogs: saving and loading games, the game
+// setup and the preferences, answered from timers on the offscreen platform.
+#include "WindowRig.h"
+
+#include "MainMenu.h"
+#include "NumberBox.h"
+#include "SettingsStore.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+void answerFileDialog(const QString &path)
+{
+    whenShown<QFileDialog>([path](QFileDialog *dialog) {
+        // typed into the name box, as a player would; a dialog that refuses
+        // the name is closed so that the test fails instead of hanging
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(box);
+        box->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+// Answers the error box and keeps its text.
+void answerErrorBox(QString *text)
+{
+    whenShown<QMessageBox>([text](QMessageBox *box) {
+        *text = box->text();
+        box->accept();
+    });
+}
+
+} // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveThenLoad_data();
+    void saveThenLoad();
+    void failedLoadLeavesTheGame();
+    void setupDialogStartsANewGame();
+    void setupDialogCancelChangesNothing();
+    void preferencesApplyAndStore();
+    void preferencesWithABadMusicFile();
+};
+
+void TestCommands::saveThenLoad_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("3x3") << 3 << 3;
+    QTest::newRow("5x10") << 5 << 10;
+    QTest::newRow("10x3") << 10 << 3;
+    QTest::newRow("10x10") << 10 << 10;
+}
+
+// A saved game comes back with its board, score, streak, setup and scheme;
+// the loaded game ends the selection and the pause and takes a new queue.
+void TestCommands::saveThenLoad()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    Rig rig;
+    rig.start();
+    GameEngine &e = rig.e();
+    e.BWidth = w;
+    e.BHeight = h;
+    e.NGet = 3;
+    e.InitBalls = w * h / 2;
+    rig.form->Start1Click();
+    e.Score = 123;
+    e.Streak = 2;
+    e.SetupScheme = 4;
+    const BoardCodes saved = e.Board;
+    const QString path = rig.store.filePath(QStringLiteral("game.qvs"));
+    answerFileDialog(path);
+    rig.form->menu()->Save1->trigger();
+    QVERIFY(QFile::exists(path));
+
+    e.BWidth = e.BHeight = 9;
+    e.NGet = 5;
+    e.InitBalls = 3;
+    rig.form->Start1Click();
+    rig.click(0, 0);
+    for (int c = 0; c < 9 && !e.Selected; ++c)
+        for (int r = 0; r < 9 && !e.Selected; ++r)
+            if (e.Board[c][r] != 0) {
+                rig.form->grid()->setCurrentCell(c, r);
+                rig.form->GameGridClick();
+            }
+    QVERIFY(e.Selected);
+    rig.form->menu()->Pause1->trigger();
+
+    answerFileDialog(path);
+    rig.form->menu()->Load1->trigger();
+    QCOMPARE(e.BWidth, w);
+    QCOMPARE(e.BHeight, h);
+    QCOMPARE(int(e.NGet), 3);
+    QCOMPARE(e.Score, 123);
+    QCOMPARE(e.Streak, 2);
+    QCOMPARE(e.SetupScheme, 4);
+    for (int c = 0; c < w; ++c)
+        for (int r = 0; r < h; ++r)
+            QCOMPARE(e.Board[c][r], saved[c][r]);
+    QVERIFY(!e.Selected);
+    QVERIFY(!rig.form->jumpTimer()->isActive());
+    QVERIFY(!e.Paused);
+    QVERIFY(!e.UndoAvailable);
+    QCOMPARE(rig.form->grid()->colCount(), w);
+    QCOMPARE(rig.form->panels()->scoreLabel()->text(), QStringLiteral("123"));
+    QCOMPARE(rig.form->panels()->shownRank(), 1); // beats the empty table
+}
+
+// A file that fails to load shows the error and leaves the game as it was.
+void TestCommands::failedLoadLeavesTheGame()
+{
+    Rig rig;
+    rig.start();
+    GameEngine &e = rig.e();
+    e.Score = 31;
+    const BoardCodes before = e.Board;
+    const QSize clientBefore = rig.form->clientArea()->size();
+
+    struct Case { QByteArray bytes; QString message; };
+    const Case cases[] = {
+        {"10\r\n0\r\n-1\r\n5\r\n5\r\n653\r\n3\r\n", QStringLiteral("List index out of bounds (7)")},
+        {"10\r\n0\r\n-1\r\n5\r\n12\r\n653\r\n3\r\n", QStringLiteral("Board width 12 is out of range (3 to 10)")},
+        {"x\r\n", QStringLiteral("'x' is not a valid integer value.")},
+    };
+    for (const Case &c : cases) {
+        const QString path = rig.store.filePath(QStringLiteral("bad.qvs"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        QString shown;
+        answerFileDialog(path);
+        answerErrorBox(&shown);
+        rig.form->menu()->Load1->trigger();
+        QCOMPARE(shown, c.message);
+        QCOMPARE(e.Score, 31);
+        QCOMPARE(e.BWidth, 9);
+        QCOMPARE(e.Board, before);
+        QCOMPARE(rig.form->clientArea()->size(), clientBefore);
+    }
+}
+
+// OK in the setup dialog applies the values and starts a new game on them.
+void TestCommands::setupDialogStartsANewGame()
+{
+    Rig rig;
+    rig.start();
+    whenModal([](QWidget *w) {
+        auto *d = qobject_cast<TForm2 *>(w);
+        QVERIFY(d);
+        d->EditW->setFocus();
+        d->EditW->selectAll();
+        QTest::keyClicks(d->EditW, QStringLiteral("5"));
+        d->EditH->setFocus();
+        d->EditH->selectAll();
+        QTest::keyClicks(d->EditH, QStringLiteral("5"));
+        d->Button3->click();
+    });
+    rig.form->menu()->Board1->trigger();
+    QCOMPARE(rig.e().BWidth, 5);
+    QCOMPARE(rig.e().BHeight, 5);
+    QCOMPARE(rig.form->clientArea()->size(), QSize(215, 124));
+    QCOMPARE(rig.form->grid()->geometry(), QRect(8, 8, 108, 108));
+    QCOMPARE(rig.e().Score, 0);
+}
+
+void TestCommands::setupDialogCancelChangesNothing()
+{
+    Rig rig;
+    rig.start();
+    const BoardCodes before = rig.e().Board;
+    whenModal([](QWidget *w) {
+        auto *d = qobject_cast<TForm2 *>(w);
+        d->EditW->setFocus();
+        d->EditW->selectAll();
+        QTest::keyClicks(d->EditW, QStringLiteral("4"));
+        d->Button4->click();
+    });
+    rig.form->menu()->Board1->trigger();
+    QCOMPARE(rig.e().BWidth, 9);
+    QCOMPARE(rig.e().Board, before);
+}
+
+// OK applies the speed to both timers at once and stores both values.
+void TestCommands::preferencesApplyAndStore()
+{
+    Rig rig;
+    rig.start();
+    const QString music = QStringLiteral(QUORVEL_RUNTIME_DIR "/Clouds.mid");
+    whenModal([music](QWidget *w) {
+        auto *d = qobject_cast<TForm5 *>(w);
+        QVERIFY(d);
+        d->setMusicFile(music);
+        d->TrackBar1->setValue(100);
+        d->Button9->click();
+    });
+    rig.form->menu()->Preferences1->trigger();
+    if (!rig.form->musicPlayer().isOpen())
+        QSKIP("no audio output or sound font here for the music player");
+    QCOMPARE(rig.e().AnimSpeed, 100);
+    QCOMPARE(rig.form->jumpTimer()->interval(), 250);
+    QCOMPARE(rig.form->panels()->bonusTimer()->interval(), 5000);
+    QVERIFY(rig.form->menu()->Music1->isEnabled());
+    SettingsStore store(rig.storeFile());
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QString()), QStringLiteral("100"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("MIDI Music"), QString()), music);
+}
+
+// A music file that will not open is reported, and nothing of the dialog is
+// applied or stored.
+void TestCommands::preferencesWithABadMusicFile()
+{
+    Rig rig;
+    rig.start();
+    const QString bad = rig.store.filePath(QStringLiteral("noise.mid"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("this is no music");
+    f.close();
+    const int interval = rig.form->jumpTimer()->interval();
+    whenModal([bad](QWidget *w) {
+        auto *d = qobject_cast<TForm5 *>(w);
+        d->setMusicFile(bad);
+        d->TrackBar1->setValue(90);
+        d->Button9->click();
+    });
+    QString shown;
+    answerErrorBox(&shown);
+    rig.form->menu()->Preferences1->trigger();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(rig.e().AnimSpeed, 0);
+    QCOMPARE(rig.form->jumpTimer()->interval(), interval);
+    QCOMPARE(rig.form->musicPlayer().fileName(), bad);
+    QVERIFY(!rig.form->musicPlayer().isOpen());
+    SettingsStore store(rig.storeFile());
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QStringLiteral("none")), QStringLiteral("none"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("none")), QStringLiteral("none"));
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_Commands.moc"
