@@ -219,9 +219,9 @@ void MediaPlayer::open()
         const std::string soundFont = AudioDevice::soundFont();
         if (!QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
             throw std::runtime_error("Cannot open the sound font " + soundFont);
-        m_music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.constData(), int(midi.size())), MUS_MID, 1);
-        if (!m_music)
-            throw systemError(m_fileName);
+        // The synthesiser loads its sound font with the piece, which takes
+        // time and memory: that waits for the first play.
+        m_midi = midi;
     }
 
     AudioDevice::retain();
@@ -243,8 +243,10 @@ void MediaPlayer::close()
     } else {
         if (MediaRegistry::instance().musicOwner() == this)
             MediaRegistry::instance().setMusicOwner(nullptr);
-        Mix_FreeMusic(m_music);
+        if (m_music)
+            Mix_FreeMusic(m_music);
         m_music = nullptr;
+        m_midi.clear();
     }
 
     AudioDevice::release();
@@ -344,7 +346,9 @@ void MediaPlayer::start()
         if (owner && owner != this)
             owner->yieldStream();
         registry.setMusicOwner(this);
-        result = Mix_PlayMusic(m_music, 0);
+        if (!m_music)
+            m_music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(m_midi.constData(), int(m_midi.size())), MUS_MID, 1);
+        result = m_music ? Mix_PlayMusic(m_music, 0) : -1;
     }
 
     if (result < 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -95,7 +96,8 @@ private:
     QString m_fileName;
     State m_state = State::Closed;
     Mix_Chunk *m_chunk = nullptr;
-    _Mix_Music *m_music = nullptr;
+    _Mix_Music *m_music = nullptr; // loaded at the first play
+    QByteArray m_midi;             // the checked piece, until then
     int m_channel = -1;
     bool m_notify = false;
     bool m_playReportPending = false;

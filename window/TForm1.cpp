@@ -70,6 +70,7 @@ void TForm1::buildWindow()
     pal.setColor(QPalette::Window, Look::buttonFace());
     m_client->setPalette(pal);
     setCentralWidget(m_client);
+    m_client->installEventFilter(this);
     m_client->setFixedSize(310, 219);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -221,15 +222,28 @@ bool TForm1::FormShow()
         }
     }
 
-    guarded([this] {
-        if (m_menu->Music1->isChecked())
-            playMusic();
-    });
+    // the music (and the synthesiser's sound font with it) starts once the
+    // window has been painted, so that the window shows without waiting
+    m_musicAtFirstPaint = true;
     guarded([this] { runEngineOp([this] { m_engine.Start1Click(); }); });
     return true;
 }
 
 // --------------------------------------------------------------- shut-down
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Paint && m_musicAtFirstPaint) {
+        m_musicAtFirstPaint = false;
+        QTimer::singleShot(0, this, [this] {
+            guarded([this] {
+                if (m_menu->Music1->isChecked() && !m_engine.Paused && MediaMIDI.mode() != MediaPlayer::Mode::Playing)
+                    playMusic();
+            });
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
@@ -391,6 +405,12 @@ void TForm1::PlayEffect(Effect effect)
 
 void TForm1::PaceDelay(int32_t ms)
 {
+    // the first game's fill runs before the window is shown: nobody would
+    // see its pauses
+    if (!isVisible()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
     for (;;) {

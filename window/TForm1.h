@@ -119,6 +119,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Held { Restart, Undo, Load, Save, Setup, Close };
@@ -173,7 +174,7 @@ private:
     int m_busy = 0;
     bool m_boardInput = true;
     bool m_focusWanted = false;
-    bool m_closing = false;
+    bool m_musicAtFirstPaint = false;
     bool m_closed = false;
     std::vector<std::pair<Held, std::function<void()>>> m_held;
 };
