@@ -27,6 +27,9 @@ void AudioDevice::open()
         return;
     // The mixer looks for its sound fonts as it opens, so they are named first.
     Mix_SetSoundFonts(g_soundFont.c_str());
+    // SDL would otherwise turn SIGTERM and SIGINT into events of its own that
+    // nobody reads, and the program could no longer be ended by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(systemText("No audio output"));
     if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Channels, BufferFrames, nullptr, 0) != 0) {

@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cmath>
 
 using Mode = MediaPlayer::Mode;
@@ -137,3 +140,22 @@ TEST_F(Players, ShippedMusicSounds)
 }
 
 } // namespace
+
+// Once the audio output is open the program can still be ended by SIGTERM,
+// as a session that logs out or a packager's script expects.
+TEST_F(Players, TheOpenOutputLeavesSigtermAlone)
+{
+    writeEffects();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool opened = m_sound.openEffects(m_dir.path());
+        raise(SIGTERM);
+        _exit(opened ? 0 : 2); // reached only when the signal was swallowed
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    if (WIFSIGNALED(status))
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
