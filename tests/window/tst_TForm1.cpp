@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
     void pauseDuringAMoveKeepsTheBoardOff();
     void closingDuringAMoveWaitsForIt();
     void closeWritesTheSettings();
+    void storedPositionOffEveryScreenComesBack();
     void lowColourDepthAnsweredNoWritesNothing();
     void errorTextGetsAFullStop();
     void missingSoundFileGreysSound();
@@ -567,6 +569,24 @@ void TestMainWindow::closeWritesTheSettings()
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("0"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("BWidth"), QString()), QStringLiteral("9"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Setup Scheme"), QString()), QStringLiteral("-1"));
+}
+
+// A position stored while another monitor was attached comes back to the
+// primary screen; one on screen is kept.
+void TestMainWindow::storedPositionOffEveryScreenComesBack()
+{
+    for (const QPoint stored : {QPoint(-5000, 40), QPoint(30, 9000), QPoint(40, 50)}) {
+        Rig rig;
+        {
+            SettingsStore store(rig.storeFile());
+            store.WriteInteger(QString(), QStringLiteral("Left"), stored.x());
+            store.WriteInteger(QString(), QStringLiteral("Top"), stored.y());
+        }
+        rig.create();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const bool onScreen = screen.contains(QRect(stored, QSize(40, 20)));
+        QCOMPARE(rig.form->pos(), onScreen ? stored : screen.topLeft());
+    }
 }
 
 // Below 16 bits of colour the player is asked; No ends the program without
