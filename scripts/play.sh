@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-if [ -x build/bin/quorvel ]; then
-    exec build/bin/quorvel
-else
-    echo "Quorvel is built, but its main window is not there yet."
-fi
+exec build/bin/quorvel
