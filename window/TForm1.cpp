@@ -47,7 +47,7 @@ TForm1::TForm1(const QString &settingsFile, const QString &programDir, QWidget *
     };
     buildWindow();
     connectMenu();
-    guarded([this] { FormCreate(); });
+    FormCreate();
 }
 
 TForm1::~TForm1()
@@ -140,16 +140,22 @@ void TForm1::FormCreate()
 {
     m_settings = std::make_unique<SettingsStore>(m_settingsFile);
     SettingsStore &s = *m_settings;
+    const QString top; // the program's own values
 
-    MediaMIDI.setFileName(s.ReadText(QString(), QStringLiteral("MIDI Music"), m_programDir + QStringLiteral("Clouds.mid")));
-    m_engine.AnimSpeed = readAnimSpeed(s);
-    const int top = s.ReadInteger(QString(), QStringLiteral("Top"), 0);
-    const int left = s.ReadInteger(QString(), QStringLiteral("Left"), 0);
-    placeOnScreen(left, top);
-    m_menu->Next1->setChecked(s.ReadBool(QString(), QStringLiteral("Show Next"), true));
+    // A value that cannot be read is reported and keeps its default: the
+    // program still starts, with its players open and its timers set.
+    MediaMIDI.setFileName(m_programDir + QStringLiteral("Clouds.mid"));
+    guarded([&] { MediaMIDI.setFileName(s.ReadText(top, QStringLiteral("MIDI Music"), MediaMIDI.fileName())); });
+    guarded([&] { m_engine.AnimSpeed = readAnimSpeed(s); });
+    int topEdge = 0;
+    int leftEdge = 0;
+    guarded([&] { topEdge = s.ReadInteger(top, QStringLiteral("Top"), 0); });
+    guarded([&] { leftEdge = s.ReadInteger(top, QStringLiteral("Left"), 0); });
+    placeOnScreen(leftEdge, topEdge);
+    guarded([&] { m_menu->Next1->setChecked(s.ReadBool(top, QStringLiteral("Show Next"), true)); });
     m_panels->showNextPanel(m_menu->Next1->isChecked());
-    m_menu->Music1->setChecked(s.ReadBool(QString(), QStringLiteral("Music"), true));
-    m_menu->Sound1->setChecked(s.ReadBool(QString(), QStringLiteral("Sound"), true));
+    guarded([&] { m_menu->Music1->setChecked(s.ReadBool(top, QStringLiteral("Music"), true)); });
+    guarded([&] { m_menu->Sound1->setChecked(s.ReadBool(top, QStringLiteral("Sound"), true)); });
     applyTimers();
     openPlayers();
 

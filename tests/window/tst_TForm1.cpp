@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ private slots:
     void closingDuringAMoveWaitsForIt();
     void closeWritesTheSettings();
     void storedPositionOffEveryScreenComesBack();
+    void unreadableValueAtStartUpKeepsItsDefault();
     void lowColourDepthAnsweredNoWritesNothing();
     void errorTextGetsAFullStop();
     void missingSoundFileGreysSound();
@@ -587,6 +589,28 @@ void TestMainWindow::storedPositionOffEveryScreenComesBack()
         const bool onScreen = screen.contains(QRect(stored, QSize(40, 20)));
         QCOMPARE(rig.form->pos(), onScreen ? stored : screen.topLeft());
     }
+}
+
+// A value the store holds as anything but text is reported at start-up and
+// keeps its default; the rest of the start goes on.
+void TestMainWindow::unreadableValueAtStartUpKeepsItsDefault()
+{
+    Rig rig;
+    {
+        QFile ini(rig.storeFile());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nAnim%20Speed=@Rect(1 2 3 4)\nShow%20Next=0\n");
+    }
+    QString shown;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        box->accept();
+    });
+    rig.create();
+    QCOMPARE(shown, QStringLiteral("Invalid data type for 'Anim Speed'"));
+    QCOMPARE(rig.e().AnimSpeed, 50);
+    QCOMPARE(rig.form->jumpTimer()->interval(), 150);
+    QVERIFY(!rig.form->menu()->Next1->isChecked());
 }
 
 // Below 16 bits of colour the player is asked; No ends the program without
