@@ -20,20 +20,14 @@
 #include "BoardView.h"
 #include "HelpViewer.h"
 #include "MainMenu.h"
-#include "Pictures.h"
 #include "SettingsStore.h"
 #include "StatusPanels.h"
-#include "TForm1.h"
-#include "TForm2.h"
-#include "TForm4.h"
-#include "TForm5.h"
-#include "TForm6.h"
+#include "Program.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <spawn.h>
@@ -129,38 +123,8 @@ void runEvents(int ms)
     loop.exec();
 }
 
-// The application as main() sets it up.
-void setUpApplication()
-{
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
-    QApplication::setOrganizationName(QStringLiteral("Bramwick"));
-    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
-    QApplication::setWindowIcon(windowIcon());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);
-}
-
-// The main window and its dialogs, built as main() builds them.
-struct MainProgram
-{
-    MainProgram(const QString &settingsFile, const QString &programDir)
-        : form1(settingsFile, programDir)
-        , form2(*form1.settings(), form1.engine(), &form1)
-        , form4({form1.panels()->placePicture(0), form1.panels()->placePicture(1), form1.panels()->placePicture(2)},
-                &form1)
-        , form5(&form1)
-        , form6(form1.panels()->logo(), [this](int topic) { form1.helpViewer()->showTopic(topic); }, &form1)
-    {
-        form1.attachDialogs(&form2, form2.Form3(), &form4, &form5, &form6);
-    }
-
-    TForm1 form1;
-    TForm2 form2;
-    TForm4 form4;
-    TForm5 form5;
-    TForm6 form6;
-};
+// The program's windows, built as main() builds them.
+using MainProgram = ProgramWindows;
 
 QString programDir()
 {
