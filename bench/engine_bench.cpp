@@ -1,6 +1,7 @@
 // Engine timings with hooks that do nothing and AnimSpeed 0, and a count of
 // the heap allocations made inside engine operations.
 #include "GameEngine.h"
+#include "IdleHooks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,22 +14,10 @@ namespace {
 
 std::atomic<long> g_allocations{0};
 
-class NoHooks : public EngineHooks
+class NoHooks : public IdleHooks
 {
 public:
     GameEngine *engine = nullptr;
-    void RedrawCell(int, int) override {}
-    void RedrawBoard() override {}
-    void PlayEffect(Effect) override {}
-    void PaceDelay(int32_t) override {}
-    void ShowScore(int32_t) override {}
-    void ShowRank(int32_t) override {}
-    void ShowBestResult(int32_t) override {}
-    void ShowBonus(int32_t) override {}
-    void ShowNextBalls() override {}
-    void SetBoardInput(bool) override {}
-    void FocusBoard() override {}
-    void StopJump() override {}
     void ApplySetup() override
     {
         engine->UndoAvailable = false;

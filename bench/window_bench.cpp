@@ -17,6 +17,7 @@
 //   window_bench [--runs=N] [--seconds=S]
 // It starts itself again as window_bench --child=<start|move|jump>.
 
+#include "BenchProbes.h"
 #include "BoardView.h"
 #include "HelpViewer.h"
 #include "MainMenu.h"
@@ -51,70 +52,8 @@ extern char **environ;
 
 namespace {
 
-long long monotonicNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-long peakKb()
-{
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            kb = std::strtol(line + 6, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(f);
-    return kb;
-}
-
 // ------------------------------------------------------------------ children
 
-// Calls back once the first paint pass of a window has ended: a zero timer
-// queued from its first paint event runs after the whole pass has been
-// painted and flushed.
-class FirstFrame : public QObject
-{
-public:
-    FirstFrame(QWidget *window, std::function<void()> done) : m_window(window), m_done(std::move(done)) {}
-    bool seen() const { return m_fired; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == m_window) {
-            m_seen = true;
-            QTimer::singleShot(0, this, [this] {
-                m_fired = true;
-                if (m_done)
-                    m_done();
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    std::function<void()> m_done;
-    bool m_seen = false;
-    bool m_fired = false;
-};
 
 void runEvents(int ms)
 {
@@ -249,18 +188,14 @@ int childMove(int argc, char *argv[], const QString &settingsFile)
         return fail("the ball was not selected");
     runEvents(100);
 
-    const double cpu0 = cpuMs();
-    const long long wall0 = monotonicNs();
-    clickCell(form1, 5, 5);
-    const long long wall1 = monotonicNs();
-    const double cpu1 = cpuMs();
+    const Span move = measured([&] { clickCell(form1, 5, 5); });
 
     if (e.Board[5][5] != 1 || e.Selected)
         return fail("the ball did not arrive");
     // ten steps of 6 * AnimSpeed / 10 ms, then a put of AnimSpeed / 2 ms per ball
     const int waits = 10 * (6 * e.AnimSpeed / 10) + e.NPut * (e.AnimSpeed / 2);
-    std::printf("RESULT wall_ms=%.2f cpu_ms=%.2f waits_ms=%d sound=%d platform=%s\n", double(wall1 - wall0) / 1e6,
-                cpu1 - cpu0, waits, form1.menu()->Sound1->isChecked() ? 1 : 0,
+    std::printf("RESULT wall_ms=%.2f cpu_ms=%.2f waits_ms=%d sound=%d platform=%s\n", move.wallMs,
+                move.cpuMs, waits, form1.menu()->Sound1->isChecked() ? 1 : 0,
                 qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     form1.close();
@@ -284,11 +219,7 @@ int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
     if (form1.jumpTimer()->isActive())
         return fail("the jump timer runs with no ball selected");
 
-    const double idleCpu0 = cpuMs();
-    const long long idleWall0 = monotonicNs();
-    runEvents(seconds * 1000);
-    const long long idleWall1 = monotonicNs();
-    const double idleCpu1 = cpuMs();
+    const Span idle = measured([&] { runEvents(seconds * 1000); });
 
     int ticks = 0;
     QObject::connect(form1.jumpTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
@@ -296,15 +227,11 @@ int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
     if (!form1.engine().Selected || !form1.jumpTimer()->isActive())
         return fail("the ball does not jump");
 
-    const double cpu0 = cpuMs();
-    const long long wall0 = monotonicNs();
-    runEvents(seconds * 1000);
-    const long long wall1 = monotonicNs();
-    const double cpu1 = cpuMs();
+    const Span jumping = measured([&] { runEvents(seconds * 1000); });
 
     std::printf("RESULT idle_wall_ms=%.2f idle_cpu_ms=%.2f wall_ms=%.2f cpu_ms=%.2f ticks=%d interval_ms=%d sound=%d "
                 "platform=%s\n",
-                double(idleWall1 - idleWall0) / 1e6, idleCpu1 - idleCpu0, double(wall1 - wall0) / 1e6, cpu1 - cpu0,
+                idle.wallMs, idle.cpuMs, jumping.wallMs, jumping.cpuMs,
                 ticks, form1.jumpTimer()->interval(), form1.menu()->Sound1->isChecked() ? 1 : 0,
                 qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);

@@ -1,10 +1,12 @@
 #include "DialogFrame.h"
 
+#include "Look.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -29,10 +31,7 @@ void DialogFrame::setErrorReporter(ErrorReporter reporter)
 
 QFont DialogFrame::dialogFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return Look::windowFont();
 }
 
 QString DialogFrame::withFullStop(const QString &message)
@@ -48,6 +47,35 @@ void DialogFrame::showErrorBox(QWidget *parent, const QString &message)
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool DialogFrame::askYesNo(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
+{
+    QMessageBox question(icon, caption, text, QMessageBox::NoButton, parent);
+    question.setTextFormat(Qt::PlainText);
+    QPushButton *yes = question.addButton(tr("&Yes"), QMessageBox::YesRole);
+    QPushButton *no = question.addButton(tr("&No"), QMessageBox::NoRole);
+    question.setDefaultButton(yes);
+    question.setEscapeButton(no);
+    question.exec();
+    return question.clickedButton() == yes;
+}
+
+QPushButton *DialogFrame::addOkButton(const QRect &place)
+{
+    auto *ok = new QPushButton(tr("OK"), this);
+    ok->setGeometry(place);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    return ok;
+}
+
+QPushButton *DialogFrame::addCancelButton(const QRect &place)
+{
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setGeometry(place);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return cancel;
 }
 
 QLabel *DialogFrame::placeLabel(const QString &text, QWidget *parent, int x, int y, int width, int height,
@@ -78,7 +106,7 @@ void DialogFrame::showEvent(QShowEvent *event)
 void DialogFrame::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit helpRequested(m_helpContext);
+        emit helpRequested(helpTopicNow());
         return;
     }
     QDialog::keyPressEvent(event);

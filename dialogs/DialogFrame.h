@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 
 #include <exception>
@@ -9,6 +10,7 @@
 class QFont;
 class QLabel;
 class QKeyEvent;
+class QPushButton;
 class QShowEvent;
 
 // The common frame of the program's dialogs: modal, fixed client size, centred
@@ -38,6 +40,9 @@ public:
     static void showErrorBox(QWidget *parent, const QString &message);
     // The message as the error box shows it ("Failed to create key Setup3.").
     static QString withFullStop(const QString &message);
+    // A question with the buttons "&Yes" (the default) and "&No" (Esc); true
+    // when the answer is Yes.
+    static bool askYesNo(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text);
     // A label at the given place. A single-line label grows to the right to
     // fit its text, as an auto-sized label does; a word-wrapped one keeps its box.
     static QLabel *placeLabel(const QString &text, QWidget *parent, int x, int y, int width, int height,
@@ -49,6 +54,13 @@ signals:
     void helpRequested(int context);
 
 protected:
+    // The help topic that F1 asks for now; the dialog's own by default.
+    virtual int helpTopicNow() const { return m_helpContext; }
+    // "OK", the default button, closing with Accepted; "Cancel" (Esc),
+    // closing with Rejected.
+    QPushButton *addOkButton(const QRect &place);
+    QPushButton *addCancelButton(const QRect &place);
+
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

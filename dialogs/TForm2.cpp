@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -50,8 +49,6 @@ TForm2::TForm2(SettingsStore &store, GameEngine &engine, QWidget *parent)
         connect(b, &NumberBox::typed, this, &TForm2::EditPKeyPress);
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([&] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([&] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TForm2::buildLayout()
@@ -91,11 +88,8 @@ void TForm2::buildLayout()
     makeNumber(GroupBox3, QStringLiteral("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1, Label11, Edit1, UpDown1);
     Label12 = placeLabel(QStringLiteral("of 81"), GroupBox3, 236, 128, 24, 13);
 
-    Button3 = new QPushButton(QStringLiteral("OK"), this);
-    Button3->setGeometry(124, 280, 75, 25);
-    Button3->setDefault(true);
-    Button4 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button4->setGeometry(204, 280, 75, 25);
+    Button3 = addOkButton(QRect(124, 280, 75, 25));
+    Button4 = addCancelButton(QRect(204, 280, 75, 25));
 
     QWidget *order[] = {ComboBox1, Button1, Button2, EditW, EditH, EditP, EditG, EditC, Edit1, Button3, Button4};
     for (std::size_t i = 1; i < std::size(order); ++i)
@@ -173,8 +167,7 @@ void TForm2::UpDownWClick()
 
 void TForm2::EditPKeyPress()
 {
-    ComboBox1->setCurrentIndex(-1);
-    Check();
+    UpDownWClick();
 }
 
 QStringList TForm2::schemeNames() const
@@ -217,15 +210,8 @@ void TForm2::Button2Click()
     if (s < 0)
         return;
 
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"),
-                         QStringLiteral("Are you sure you want to delete this scheme?"), QMessageBox::NoButton, this);
-    question.setTextFormat(Qt::PlainText);
-    QPushButton *yes = question.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton *no = question.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    question.setDefaultButton(yes);
-    question.setEscapeButton(no);
-    question.exec();
-    if (question.clickedButton() != yes)
+    if (!askYesNo(this, QMessageBox::Question, QStringLiteral("Confirm"),
+                  QStringLiteral("Are you sure you want to delete this scheme?")))
         return;
 
     const int c = ComboBox1->count();

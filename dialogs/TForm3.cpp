@@ -23,14 +23,8 @@ TForm3::TForm3(QWidget *parent) : DialogFrame(148, 78, HelpSetup, parent)
     ComboBox1->setCompleter(nullptr);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(32, 54, 53, 21);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setGeometry(88, 54, 53, 21);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    Button1 = addOkButton(QRect(32, 54, 53, 21));
+    Button2 = addCancelButton(QRect(88, 54, 53, 21));
 
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, Button2);

@@ -52,19 +52,14 @@ TForm5::TForm5(QWidget *parent)
     Label7 = placeLabel(QStringLiteral("Fastest"), GroupBox2, 124, 36, 34, 13);
     Label8 = placeLabel(QStringLiteral("Slowest"), GroupBox2, 300, 36, 37, 13);
 
-    Button9 = new QPushButton(QStringLiteral("OK"), this);
-    Button9->setGeometry(192, 128, 75, 25);
-    Button9->setDefault(true);
-    Button10 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button10->setGeometry(272, 128, 75, 25);
+    Button9 = addOkButton(QRect(192, 128, 75, 25));
+    Button10 = addCancelButton(QRect(272, 128, 75, 25));
 
     setTabOrder(EditMIDI, Button9);
     setTabOrder(Button9, Button10);
     setTabOrder(Button10, TrackBar1);
 
     connect(BrowseMIDI, &QToolButton::clicked, this, &TForm5::BrowseMIDIClick);
-    connect(Button9, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button10, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TForm5::setMusicFile(const QString &path)

@@ -279,15 +279,20 @@ int32_t GameEngine::SpreadWave(int32_t level, uint8_t targetCol, uint8_t targetR
     return count > 0 ? level + 1 : -1;
 }
 
+void GameEngine::copyCellsInPlay(const BoardCodes &from, BoardCodes &to) const
+{
+    for (int c = 0; c < BWidth; ++c)
+        for (int r = 0; r < BHeight; ++r)
+            to[c][r] = from[c][r];
+}
+
 void GameEngine::takeUndoSnapshot()
 {
     if (UndoJustUsed) {
         UndoJustUsed = false;
         return;
     }
-    for (int c = 0; c < BWidth; ++c)
-        for (int r = 0; r < BHeight; ++r)
-            UndoBoard[c][r] = Board[c][r];
+    copyCellsInPlay(Board, UndoBoard);
     UndoAvailable = true;
     UndoScore = Score;
     UndoRank = Rank;
@@ -403,9 +408,7 @@ void GameEngine::Undo1Click()
 {
     if (!UndoAvailable)
         return;
-    for (int c = 0; c < BWidth; ++c)
-        for (int r = 0; r < BHeight; ++r)
-            Board[c][r] = UndoBoard[c][r];
+    copyCellsInPlay(UndoBoard, Board);
     UndoAvailable = false;
     UndoJustUsed = true;
     Score = UndoScore;

@@ -118,6 +118,7 @@ public:
     }
 
 private:
+    void copyCellsInPlay(const BoardCodes &from, BoardCodes &to) const;
     void takeUndoSnapshot();
     void climbRank();
     int32_t countRay(int col, int row, int dc, int dr, int32_t code) const;

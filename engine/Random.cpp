@@ -19,13 +19,5 @@ void MersenneGenerator::reseed(uint64_t seed)
 int32_t MersenneGenerator::below(int32_t n)
 {
     assert(n >= 1);
-    // Rejection sampling keeps every value equally likely without the
-    // allocation-free guarantee of std::uniform_int_distribution in doubt.
-    const uint64_t range = static_cast<uint64_t>(n);
-    const uint64_t limit = m_engine.max() - (m_engine.max() % range + 1) % range;
-    uint64_t draw;
-    do {
-        draw = m_engine();
-    } while (draw > limit);
-    return static_cast<int32_t>(draw % range);
+    return std::uniform_int_distribution<int32_t>(0, n - 1)(m_engine);
 }

@@ -1,123 +1,63 @@
 #include "TForm4.h"
 
+#include "BevelPanel.h"
 #include "GameEngine.h"
+#include "Look.h"
 
-#include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-
-namespace {
-
-QFont pixelFont(int px, bool bold, bool italic = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-// A panel aligned to the top of the dialog with a raised 1-pixel bevel.
-class RowPanel : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const QRect r = rect();
-        p.setPen(palette().color(QPalette::Light));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    }
-};
-
-// A picture drawn with its transparent parts showing the row beneath.
-class PlaceImage : public QWidget
-{
-public:
-    PlaceImage(const QPixmap &picture, QWidget *parent)
-        : QWidget(parent)
-        , m_picture(picture)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.drawPixmap(0, 0, m_picture);
-    }
-
-private:
-    QPixmap m_picture;
-};
-
-} // namespace
 
 TForm4::TForm4(const std::array<QPixmap, 3> &places, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : DialogFrame(259, 182, HelpTopic, parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Best results"));
-    setModal(true);
-    setFont(pixelFont(11, false));
-    setFixedSize(259, 182);
 
-    auto *header = new RowPanel(this);
-    header->setObjectName(QStringLiteral("Panel4"));
-    header->setGeometry(0, 0, 259, 25);
-    auto *caption = new QLabel(tr("Best results"), header);
+    // rows aligned to the top, each with a raised bevel on the dialog's colour
+    auto row = [this](const QString &name, int top, int height) {
+        auto *panel = new BevelPanel(this);
+        panel->setObjectName(name);
+        panel->setFill(palette().color(QPalette::Window));
+        panel->setGeometry(0, top, 259, height);
+        return panel;
+    };
+    auto *caption = new QLabel(tr("Best results"), row(QStringLiteral("Panel4"), 0, 25));
     caption->setGeometry(1, 1, 257, 23);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setFont(pixelFont(16, true, true));
+    caption->setFont(Look::font(16, true, true));
 
     for (int p = 1; p <= 3; ++p) {
-        auto *row = new RowPanel(this);
-        row->setObjectName(QStringLiteral("Panel%1").arg(p));
-        row->setGeometry(0, 25 + (p - 1) * 40, 259, 40);
+        BevelPanel *panel = row(QStringLiteral("Panel%1").arg(p), 25 + (p - 1) * 40, 40);
 
-        auto *place = new QLabel(QStringLiteral("%1.").arg(p), row);
+        auto *place = new QLabel(QStringLiteral("%1.").arg(p), panel);
         place->setGeometry(8, 12, 13, 19);
-        place->setFont(pixelFont(16, true));
+        place->setFont(Look::font(16, true));
 
-        auto *edit = new QLineEdit(row);
+        auto *edit = new QLineEdit(panel);
         edit->setObjectName(QStringLiteral("Edit%1").arg(p));
         edit->setGeometry(24, 10, 141, 21);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         m_edits[p - 1] = edit;
 
-        auto *image = new PlaceImage(places[p - 1], row);
+        auto *image = new QLabel(panel);
         image->setObjectName(QStringLiteral("Image%1").arg(p));
         image->setGeometry(172, 2, 82, 36);
+        image->setPixmap(places[p - 1]);
 
-        auto *score = new QLabel(QStringLiteral("0"), row);
+        auto *score = new QLabel(QStringLiteral("0"), panel);
         score->setObjectName(QStringLiteral("LabelP%1").arg(p));
         score->setGeometry(172, 12, 82, 16);
         score->setAlignment(Qt::AlignCenter);
-        score->setFont(pixelFont(16, true));
+        score->setFont(Look::font(16, true));
         score->setAttribute(Qt::WA_TranslucentBackground);
         m_scores[p - 1] = score;
     }
 
-    m_ok = new QPushButton(tr("OK"), this);
+    m_ok = addOkButton(QRect(100, 152, 75, 25));
     m_ok->setObjectName(QStringLiteral("Button1"));
-    m_ok->setGeometry(100, 152, 75, 25);
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     m_reset = new QPushButton(tr("&Reset"), this);
     m_reset->setObjectName(QStringLiteral("Button2"));
@@ -171,9 +111,7 @@ QString TForm4::nameText(int place) const
 
 void TForm4::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    DialogFrame::showEvent(event);
     if (m_focusOnShow) {
         m_focusOnShow->setFocus(Qt::OtherFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(m_focusOnShow))
@@ -188,10 +126,5 @@ void TForm4::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(HelpTopic);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    DialogFrame::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "DialogFrame.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -14,7 +15,7 @@ class QPushButton;
 // each with its name box, place picture and score. At game over the new
 // entry's name box can be edited and Reset erases the table; otherwise the
 // table is shown read-only.
-class TForm4 : public QDialog
+class TForm4 : public DialogFrame
 {
     Q_OBJECT
 
@@ -40,10 +41,6 @@ public:
     QLabel *scoreLabel(int place) const { return m_scores[place - 1]; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *resetButton() const { return m_reset; }
-
-signals:
-    // F1: the help topic of the dialog.
-    void helpRequested(int topic);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

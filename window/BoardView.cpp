@@ -11,9 +11,10 @@
 
 #include <algorithm>
 
-BoardView::BoardView(GameEngine &engine, QWidget *parent)
+BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_pictures(pictures)
 {
     setObjectName(QStringLiteral("GameGrid"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -79,38 +80,14 @@ void BoardView::RedrawBoard()
     repaint();
 }
 
-void BoardView::ensurePictures()
-{
-    const qreal ratio = devicePixelRatioF();
-    if (ratio == m_pictureRatio)
-        return;
-    m_pictureRatio = ratio;
-    for (int code = 0; code < 9; ++code) {
-        m_rest[code] = ballPicture(BallPose::Rest, code, ratio);
-        m_up[code] = ballPicture(BallPose::Up, code, ratio);
-        m_down[code] = ballPicture(BallPose::Down, code, ratio);
-    }
-}
-
 void BoardView::paintEvent(QPaintEvent *event)
 {
-    ensurePictures();
     QPainter p(this);
     const QRect all = rect();
 
     // the sunken border, two pixels wide
-    p.setPen(Look::shadow());
-    p.drawLine(0, 0, all.right() - 1, 0);
-    p.drawLine(0, 0, 0, all.bottom() - 1);
-    p.setPen(Look::highlight());
-    p.drawLine(0, all.bottom(), all.right(), all.bottom());
-    p.drawLine(all.right(), 0, all.right(), all.bottom());
-    p.setPen(Look::darkShadow());
-    p.drawLine(1, 1, all.right() - 2, 1);
-    p.drawLine(1, 1, 1, all.bottom() - 2);
-    p.setPen(Look::buttonFace());
-    p.drawLine(1, all.bottom() - 1, all.right() - 1, all.bottom() - 1);
-    p.drawLine(all.right() - 1, 1, all.right() - 1, all.bottom() - 1);
+    Look::drawBevel(p, all, Look::shadow(), Look::highlight());
+    Look::drawBevel(p, all.adjusted(1, 1, -1, -1), Look::darkShadow(), Look::buttonFace());
 
     // grid lines between the cells
     p.fillRect(all.adjusted(Border, Border, -Border, -Border), Look::silver());
@@ -141,14 +118,14 @@ void BoardView::GameGridDrawCell(QPainter &painter, int col, int row, const QRec
     const int32_t code = m_engine.Board[col][row];
     if (code <= 0 || code >= 9)
         return; // wave marks of a move under way look empty
-    const std::array<QPixmap, 9> *list = &m_rest;
+    BallPose pose = BallPose::Rest;
     if (m_engine.Selected && col == m_engine.SelCol && row == m_engine.SelRow) {
         if (m_engine.JumpPhase == 0)
-            list = &m_down;
+            pose = BallPose::Down;
         else if (m_engine.JumpPhase == 2)
-            list = &m_up;
+            pose = BallPose::Up;
     }
-    painter.drawPixmap(rect.topLeft() + QPoint(2, 2), (*list)[code]);
+    painter.drawPixmap(rect.topLeft() + QPoint(2, 2), m_pictures.ball(pose, code, devicePixelRatioF()));
 }
 
 void BoardView::press(QMouseEvent *event, bool moveCurrent)

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 
 class GameEngine;
+class PictureLists;
 
 // The board view GameGrid: one 20 x 20 cell per board cell with 1-pixel
 // silver lines between them, a sunken 2-pixel border, and a current cell
@@ -22,7 +21,8 @@ public:
     static constexpr int Pitch = 21; // a cell and its grid line
     static constexpr int Border = 2;
 
-    explicit BoardView(GameEngine &engine, QWidget *parent = nullptr);
+    // The engine and the picture lists are the main window's and outlive the view.
+    BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent = nullptr);
 
     // Gives the view its columns and rows and its outer size cols x 21 + 3
     // by rows x 21 + 3; a current cell beyond the new size comes inside it.
@@ -62,10 +62,10 @@ private:
     void GameGridDrawCell(QPainter &painter, int col, int row, const QRect &rect, bool current);
     void followPointer(const QPoint &pos);
     void stepTowardsPointer();
-    void ensurePictures();
     void press(QMouseEvent *event, bool moveCurrent);
 
     GameEngine &m_engine;
+    PictureLists &m_pictures;
     int m_cols = 9;
     int m_rows = 9;
     int m_curCol = 0;
@@ -75,8 +75,4 @@ private:
     bool m_leftHeld = false;
     QPoint m_pointer;
     QTimer m_dragTimer;
-    qreal m_pictureRatio = 0;
-    std::array<QPixmap, 9> m_rest;
-    std::array<QPixmap, 9> m_up;
-    std::array<QPixmap, 9> m_down;
 };

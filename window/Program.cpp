@@ -28,7 +28,7 @@ ProgramWindows::ProgramWindows(const QString &settingsFile, const QString &progr
     , form5(&form1)
     , form6(form1.panels()->logo(), [this](int topic) { form1.helpViewer()->showTopic(topic); }, &form1)
 {
-    form1.attachDialogs(&form2, form2.Form3(), &form4, &form5, &form6);
+    form1.attachDialogs(&form2, &form4, &form5, &form6);
     auto showTopic = [this](int topic) { form1.helpViewer()->showTopic(topic); };
     QObject::connect(&form2, &DialogFrame::helpRequested, &form1, showTopic);
     QObject::connect(form2.Form3(), &DialogFrame::helpRequested, &form1, showTopic);

@@ -1,90 +1,78 @@
 #include "StatusPanels.h"
 
 #include "Look.h"
-#include "PictureBox.h"
 #include "Pictures.h"
 
 #include <QLabel>
 
-namespace {
-
-qreal screenRatio(const QWidget *w)
-{
-    return w->devicePixelRatioF();
-}
-
-} // namespace
-
-StatusPanels::StatusPanels(QWidget *parent)
+StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     : BevelPanel(parent, Outer::Raised)
+    , m_pictures(pictures)
 {
     setObjectName(QStringLiteral("Panel1"));
-    const qreal dpr = screenRatio(this);
 
-    m_panelSc = new BevelPanel(this, Outer::Lowered);
-    m_panelSc->setObjectName(QStringLiteral("PanelSc"));
-    m_panelSc->setGeometry(3, 3, 84, 38);
-    m_imageSc = new PictureBox(m_panelSc);
-    m_imageSc->setObjectName(QStringLiteral("ImageSc"));
-    m_imageSc->setGeometry(1, 1, 82, 36);
-    m_imageSc->setPicture(::placePicture(3, dpr));
-    label(m_panelSc, QRect(4, 4, 77, 13), tr("Score:"), 11, true)->setObjectName(QStringLiteral("Label1"));
-    m_labelSco = label(m_panelSc, QRect(4, 16, 77, 17), QStringLiteral("0"), 16, true);
-    m_labelSco->setObjectName(QStringLiteral("LabelSco"));
+    m_panelSc = panel(this, QStringLiteral("PanelSc"), QRect(3, 3, 84, 38));
+    m_imageSc = picture(m_panelSc, QStringLiteral("ImageSc"), QRect(1, 1, 82, 36), placePicture(3));
+    label(m_panelSc, QStringLiteral("Label1"), QRect(4, 4, 77, 13), tr("Score:"), 11, true);
+    m_labelSco = label(m_panelSc, QStringLiteral("LabelSco"), QRect(4, 16, 77, 17), QStringLiteral("0"), 16, true);
 
-    m_panelBest = new BevelPanel(this, Outer::Lowered);
-    m_panelBest->setObjectName(QStringLiteral("PanelBest"));
-    m_panelBest->setGeometry(3, 43, 84, 38);
-    m_imageBR = new PictureBox(m_panelBest);
-    m_imageBR->setObjectName(QStringLiteral("ImageBR"));
-    m_imageBR->setGeometry(1, 1, 82, 36);
-    m_imageBR->setPicture(::placePicture(0, dpr));
-    m_labelBT = label(m_panelBest, QRect(4, 4, 77, 13), tr("Best result:"), 11, false);
-    m_labelBT->setObjectName(QStringLiteral("LabelBT"));
-    m_labelBest = label(m_panelBest, QRect(4, 16, 77, 13), QStringLiteral("0"), 13, false);
-    m_labelBest->setObjectName(QStringLiteral("LabelBest"));
+    auto *panelBest = panel(this, QStringLiteral("PanelBest"), QRect(3, 43, 84, 38));
+    picture(panelBest, QStringLiteral("ImageBR"), QRect(1, 1, 82, 36), placePicture(0));
+    m_labelBT = label(panelBest, QStringLiteral("LabelBT"), QRect(4, 4, 77, 13), tr("Best result:"), 11, false);
+    m_labelBest = label(panelBest, QStringLiteral("LabelBest"), QRect(4, 16, 77, 13), QStringLiteral("0"), 13, false);
 
-    m_panelNext = new BevelPanel(this, Outer::Lowered);
-    m_panelNext->setObjectName(QStringLiteral("PanelNext"));
-    m_panelNext->setGeometry(3, 83, 85, 38);
-    label(m_panelNext, QRect(4, 4, 77, 13), tr("Next:"), 11, false)->setObjectName(QStringLiteral("Label5"));
+    m_panelNext = panel(this, QStringLiteral("PanelNext"), QRect(3, 83, 85, 38));
+    label(m_panelNext, QStringLiteral("Label5"), QRect(4, 4, 77, 13), tr("Next:"), 11, false);
     auto *panel2 = new BevelPanel(m_panelNext, Outer::Raised, true);
     panel2->setObjectName(QStringLiteral("Panel2"));
     panel2->setFill(Qt::white);
     panel2->setGeometry(1, 18, 83, 20);
-    const int lefts[5] = {2, 18, 34, 50, 66};
-    for (int k = 0; k < 5; ++k) {
-        m_images[k] = new PictureBox(panel2);
-        m_images[k]->setObjectName(QStringLiteral("Image%1").arg(k + 1));
-        m_images[k]->setGeometry(lefts[k], 2, 16, 16);
-        m_images[k]->setPicture(ballPicture(BallPose::Rest, 0, dpr));
-    }
+    const QPixmap &empty = m_pictures.ball(BallPose::Rest, 0, devicePixelRatioF());
+    for (int k = 0; k < 5; ++k)
+        m_images[k] = picture(panel2, QStringLiteral("Image%1").arg(k + 1), QRect(2 + 16 * k, 2, 16, 16), empty);
 
-    m_panelSetup = new BevelPanel(this, Outer::Lowered);
-    m_panelSetup->setObjectName(QStringLiteral("PanelSetup"));
-    m_panelSetup->setGeometry(3, 83, 85, 38);
-    label(m_panelSetup, QRect(4, 1, 77, 11), tr("Current setup:"), 9, true)->setObjectName(QStringLiteral("Label2"));
-    m_labelHWC = label(m_panelSetup, QRect(4, 12, 77, 12), QStringLiteral("9x9 / 6 colors"), 9, false);
-    m_labelHWC->setObjectName(QStringLiteral("LabelHWC"));
-    m_labelPG = label(m_panelSetup, QRect(4, 23, 77, 12), QStringLiteral("Put: 3 / Get: 5"), 9, false);
-    m_labelPG->setObjectName(QStringLiteral("LabelPG"));
+    m_panelSetup = panel(this, QStringLiteral("PanelSetup"), QRect(3, 83, 85, 38));
+    label(m_panelSetup, QStringLiteral("Label2"), QRect(4, 1, 77, 11), tr("Current setup:"), 9, true);
+    m_labelHWC = label(m_panelSetup, QStringLiteral("LabelHWC"), QRect(4, 12, 77, 12), QStringLiteral("9x9 / 6 colors"), 9,
+                       false);
+    m_labelPG = label(m_panelSetup, QStringLiteral("LabelPG"), QRect(4, 23, 77, 12), QStringLiteral("Put: 3 / Get: 5"), 9,
+                      false);
     m_panelSetup->hide();
 
     m_panel3 = new BevelPanel(this, Outer::Raised, true);
     m_panel3->setObjectName(QStringLiteral("Panel3"));
     m_panel3->setGeometry(6, 125, 80, 90);
-    m_image6 = new PictureBox(m_panel3);
-    m_image6->setObjectName(QStringLiteral("Image6"));
-    m_image6->setGeometry(2, 2, 76, 86);
-    m_image6->setPicture(logoPicture(dpr));
+    m_image6 = picture(m_panel3, QStringLiteral("Image6"), QRect(2, 2, 76, 86), logoPicture(devicePixelRatioF()));
 
     m_timerB.setObjectName(QStringLiteral("TimerB"));
     connect(&m_timerB, &QTimer::timeout, this, &StatusPanels::TimerBTimer);
 }
 
-QLabel *StatusPanels::label(QWidget *parent, const QRect &geometry, const QString &text, int px, bool bold)
+BevelPanel *StatusPanels::panel(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *p = new BevelPanel(parent, Outer::Lowered);
+    p->setObjectName(name);
+    p->setGeometry(geometry);
+    return p;
+}
+
+QLabel *StatusPanels::picture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &pixmap)
+{
+    // a label draws its picture over the panel, which shows through where
+    // the picture is transparent
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setPixmap(pixmap);
+    return l;
+}
+
+QLabel *StatusPanels::label(QWidget *parent, const QString &name, const QRect &geometry, const QString &text, int px,
+                            bool bold)
 {
     auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);
@@ -101,7 +89,7 @@ void StatusPanels::ShowScore(int32_t score)
 void StatusPanels::ShowRank(int32_t place)
 {
     m_rank = place;
-    m_imageSc->setPicture(::placePicture(place - 1, screenRatio(this)));
+    m_imageSc->setPixmap(placePicture(place - 1));
     repaintScore();
 }
 
@@ -152,10 +140,9 @@ void StatusPanels::TimerBTimer()
 
 void StatusPanels::ShowNextBalls(const std::array<int32_t, 5> &colours)
 {
-    const qreal dpr = screenRatio(this);
     for (int k = 0; k < 5; ++k) {
         m_next[k] = colours[k];
-        m_images[k]->setPicture(ballPicture(BallPose::Rest, colours[k], dpr));
+        m_images[k]->setPixmap(m_pictures.ball(BallPose::Rest, colours[k], devicePixelRatioF()));
         m_images[k]->repaint();
     }
 }
@@ -179,10 +166,10 @@ void StatusPanels::showLogo(bool on)
 
 QPixmap StatusPanels::placePicture(int index) const
 {
-    return ::placePicture(index, screenRatio(this));
+    return m_pictures.place(index, devicePixelRatioF());
 }
 
 QPixmap StatusPanels::logo() const
 {
-    return m_image6->picture();
+    return m_image6->pixmap();
 }

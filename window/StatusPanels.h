@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
+class PictureLists;
 class QLabel;
-class PictureBox;
 
 // The right-hand column of the main window (Panel1): the score over the
 // picture of the place it has reached, the best result or the bonus just
@@ -21,7 +21,8 @@ class StatusPanels : public BevelPanel
 public:
     static constexpr int ColumnWidth = 91;
 
-    explicit StatusPanels(QWidget *parent = nullptr);
+    // pictures: the main window's picture lists, which outlive the panels.
+    explicit StatusPanels(PictureLists &pictures, QWidget *parent = nullptr);
 
     void ShowScore(int32_t score);
     // place 1 to 4; repaints at once.
@@ -63,22 +64,24 @@ public:
 private:
     void TimerBTimer();
 
-    QLabel *label(QWidget *parent, const QRect &geometry, const QString &text, int px, bool bold);
+    static BevelPanel *panel(QWidget *parent, const QString &name, const QRect &geometry);
+    static QLabel *picture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &pixmap);
+    static QLabel *label(QWidget *parent, const QString &name, const QRect &geometry, const QString &text, int px,
+                         bool bold);
 
+    PictureLists &m_pictures;
     BevelPanel *m_panelSc;
-    PictureBox *m_imageSc;
+    QLabel *m_imageSc;
     QLabel *m_labelSco;
-    BevelPanel *m_panelBest;
-    PictureBox *m_imageBR;
     QLabel *m_labelBT;
     QLabel *m_labelBest;
     BevelPanel *m_panelNext;
-    std::array<PictureBox *, 5> m_images{};
+    std::array<QLabel *, 5> m_images{};
     BevelPanel *m_panelSetup;
     QLabel *m_labelHWC;
     QLabel *m_labelPG;
     BevelPanel *m_panel3;
-    PictureBox *m_image6;
+    QLabel *m_image6;
     QTimer m_timerB;
     bool m_bonusRunning = false;
     const int32_t *m_bestResult = nullptr;

@@ -2,6 +2,7 @@
 
 #include "BestResults.h"
 #include "BevelPanel.h"
+#include "DialogFrame.h"
 #include "BoardView.h"
 #include "HelpViewer.h"
 #include "Look.h"
@@ -17,7 +18,6 @@
 #include "TForm5.h"
 #include "TForm6.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,7 +39,6 @@ TForm1::TForm1(const QString &settingsFile, const QString &programDir, QWidget *
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel"));
-    setWindowIcon(windowIcon());
     setFont(Look::windowFont());
     m_colourDepth = [] {
         const QScreen *screen = QGuiApplication::primaryScreen();
@@ -50,11 +49,7 @@ TForm1::TForm1(const QString &settingsFile, const QString &programDir, QWidget *
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    // the players go before the window, whatever way the program ends
-    m_sound.closeAll();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::buildWindow()
 {
@@ -71,17 +66,14 @@ void TForm1::buildWindow()
     m_client->setPalette(pal);
     setCentralWidget(m_client);
     m_client->installEventFilter(this);
-    m_client->setFixedSize(310, 219);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_panel4 = new BevelPanel(m_client, BevelPanel::Outer::Raised);
     m_panel4->setObjectName(QStringLiteral("Panel4"));
-    m_grid = new BoardView(m_engine, m_panel4);
-    m_panels = new StatusPanels(m_client);
+    m_grid = new BoardView(m_engine, m_pictures, m_panel4);
+    m_panels = new StatusPanels(m_pictures, m_client);
     m_panels->setBestResultSource(&m_engine.BestResult);
-    m_panel4->setGeometry(0, 0, 310 - StatusPanels::ColumnWidth, 219);
-    m_panels->setGeometry(310 - StatusPanels::ColumnWidth, 0, StatusPanels::ColumnWidth, 219);
-    m_grid->move((m_panel4->width() - m_grid->width()) / 2, (m_panel4->height() - m_grid->height()) / 2);
+    fitClientArea(310, 219);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     connect(&Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
@@ -125,10 +117,9 @@ void TForm1::connectMenu()
     });
 }
 
-void TForm1::attachDialogs(TForm2 *setup, TForm3 *saveScheme, TForm4 *bestResults, TForm5 *preferences, TForm6 *about)
+void TForm1::attachDialogs(TForm2 *setup, TForm4 *bestResults, TForm5 *preferences, TForm6 *about)
 {
     m_form2 = setup;
-    m_form3 = saveScheme;
     m_form4 = bestResults;
     m_form5 = preferences;
     m_form6 = about;
@@ -211,21 +202,13 @@ bool TForm1::FormShow()
 {
     guarded([this] { readBoardSetup(*m_settings, m_engine); });
 
-    if (m_colourDepth() < 16) {
-        QMessageBox box(QMessageBox::Warning, tr("Warning"),
-                        tr("Your display preferences are set to less than 16 bit color.\n"
-                           "Quorvel requires at least 16 bit color (64K colors).\n"
-                           "Do you really want to start Quorvel?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(tr("&Yes"));
-        box.button(QMessageBox::No)->setText(tr("&No"));
-        if (box.exec() != QMessageBox::Yes) {
-            m_closed = true; // nothing is written back
-            return false;
-        }
+    if (m_colourDepth() < 16
+        && !DialogFrame::askYesNo(this, QMessageBox::Warning, tr("Warning"),
+                                  tr("Your display preferences are set to less than 16 bit color.\n"
+                                     "Quorvel requires at least 16 bit color (64K colors).\n"
+                                     "Do you really want to start Quorvel?"))) {
+        m_closed = true; // nothing is written back
+        return false;
     }
 
     // the music (and the synthesiser's sound font with it) starts once the
@@ -269,7 +252,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     qApp->quit();
 }
 
-bool TForm1::FormClose()
+void TForm1::FormClose()
 {
     m_sound.closeAll();
 
@@ -295,36 +278,21 @@ bool TForm1::FormClose()
         attempt([&] { writeBoardSetup(s, m_engine); });
     }
     if (!firstError.isEmpty())
-        showError(this, firstError);
+        DialogFrame::showErrorBox(this, firstError);
     m_settings.reset();
     m_closed = true;
-    return firstError.isEmpty();
 }
 
 // ------------------------------------------------------------------ guards
-
-QString TForm1::errorText(const QString &text)
-{
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        return text + QLatin1Char('.');
-    return text;
-}
-
-void TForm1::showError(QWidget *parent, const QString &text)
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvel"), errorText(text), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 void TForm1::guarded(const std::function<void()> &f)
 {
     try {
         f();
     } catch (const std::exception &e) {
-        showError(this, QString::fromUtf8(e.what()));
+        DialogFrame::showErrorBox(this, QString::fromUtf8(e.what()));
     } catch (...) {
-        showError(this, tr("Unexpected failure"));
+        DialogFrame::showErrorBox(this, tr("Unexpected failure"));
     }
 }
 
@@ -370,10 +338,9 @@ void TForm1::runHeldCommands()
 {
     if (m_busy > 0)
         return;
-    auto held = std::move(m_held);
-    m_held.clear();
-    for (auto &h : held) {
-        if (m_busy > 0 || m_closed)
+    const auto held = std::exchange(m_held, {});
+    for (const auto &h : held) {
+        if (m_closed)
             break;
         guarded(h.second);
     }
@@ -478,19 +445,23 @@ void TForm1::StopJump()
     Timer1.stop();
 }
 
+void TForm1::fitClientArea(int clientWidth, int clientHeight)
+{
+    m_client->setFixedSize(clientWidth, clientHeight);
+    m_panel4->setGeometry(0, 0, clientWidth - StatusPanels::ColumnWidth, clientHeight);
+    m_panels->setGeometry(clientWidth - StatusPanels::ColumnWidth, 0, StatusPanels::ColumnWidth, clientHeight);
+    // the board view is centred in the board area
+    m_grid->move((m_panel4->width() - m_grid->width()) / 2, (m_panel4->height() - m_grid->height()) / 2);
+    adjustSize();
+}
+
 void TForm1::ApplySetup()
 {
     const int w = m_engine.BWidth;
     const int h = m_engine.BHeight;
     m_grid->setBoardSize(w, h);
     m_panels->showLogo(h >= 6);
-    const int clientWidth = w >= 6 ? 310 : 215;
-    const int clientHeight = h >= 6 ? 219 : 124;
-    m_client->setFixedSize(clientWidth, clientHeight);
-    m_panel4->setGeometry(0, 0, clientWidth - StatusPanels::ColumnWidth, clientHeight);
-    m_panels->setGeometry(clientWidth - StatusPanels::ColumnWidth, 0, StatusPanels::ColumnWidth, clientHeight);
-    m_grid->move((m_panel4->width() - m_grid->width()) / 2, (m_panel4->height() - m_grid->height()) / 2);
-    adjustSize();
+    fitClientArea(w >= 6 ? 310 : 215, h >= 6 ? 219 : 124);
     RedrawBoard();
     m_panels->showSetup(w, h, m_engine.NColors, m_engine.NPut, m_engine.NGet);
 
@@ -774,8 +745,7 @@ void TForm1::stopMusic()
 
 void TForm1::MediaMIDINotify()
 {
-    if (!MediaMIDI.isOpen())
-        return;
+    // a closed player reports no mode of stopped, so its reports start nothing
     if (MediaMIDI.mode() == MediaPlayer::Mode::Stopped && m_menu->Music1->isChecked() && !m_engine.Paused)
         playMusic();
 }

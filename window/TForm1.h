@@ -3,6 +3,7 @@
 #include "EngineHooks.h"
 #include "GameEngine.h"
 #include "MediaPlayer.h"
+#include "Pictures.h"
 #include "SoundPlayers.h"
 #include "Random.h"
 #include "SavedGameDialogs.h"
@@ -22,7 +23,6 @@ class MainMenu;
 class SettingsStore;
 class StatusPanels;
 class TForm2;
-class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
@@ -47,8 +47,9 @@ public:
     TForm1(const QString &settingsFile, const QString &programDir, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The dialogs, created after the main window.
-    void attachDialogs(TForm2 *setup, TForm3 *saveScheme, TForm4 *bestResults, TForm5 *preferences, TForm6 *about);
+    // The dialogs, created after the main window (the Save setup scheme
+    // dialog belongs to the Game Setup dialog).
+    void attachDialogs(TForm2 *setup, TForm4 *bestResults, TForm5 *preferences, TForm6 *about);
 
     // Reads the setup, asks about a low colour depth, starts the music and
     // the first game. Returns false when the player chose not to start.
@@ -70,11 +71,6 @@ public:
     // The colour depth that FormShow compares with 16; by default the
     // primary screen's, 8 without a screen.
     void setColourDepthSource(std::function<int()> source) { m_colourDepth = std::move(source); }
-
-    // Shows the standard error box for a failure: caption "Quorvel", error
-    // icon, the text with a full stop added after a letter or digit.
-    static void showError(QWidget *parent, const QString &text);
-    static QString errorText(const QString &text);
 
     // Engine hooks.
     void RedrawCell(int col, int row) override;
@@ -125,7 +121,8 @@ private:
     enum class Held { Restart, Undo, Load, Save, Setup, Close };
 
     void FormCreate();
-    bool FormClose();
+    void FormClose();
+    void fitClientArea(int clientWidth, int clientHeight);
     void openPlayers();
     void buildWindow();
     void connectMenu();
@@ -149,6 +146,7 @@ private:
     SystemSeedClock m_clock;
     MersenneGenerator m_random;
     GameEngine m_engine;
+    PictureLists m_pictures;
     std::unique_ptr<SettingsStore> m_settings;
 
     // the eight media players; the music player by its own name
@@ -164,7 +162,6 @@ private:
     HelpViewer *m_help = nullptr;
 
     TForm2 *m_form2 = nullptr;
-    TForm3 *m_form3 = nullptr;
     TForm4 *m_form4 = nullptr;
     TForm5 *m_form5 = nullptr;
     TForm6 *m_form6 = nullptr;

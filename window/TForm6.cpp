@@ -1,53 +1,16 @@
 #include "TForm6.h"
 
+#include "BevelPanel.h"
+#include "Look.h"
 #include "Pictures.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
-
-// A panel framed by a raised outer and a lowered inner bevel, one pixel each.
-class BevelPanel : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const QRect outer = rect();
-        const QRect inner = outer.adjusted(1, 1, -1, -1);
-        bevel(p, outer, palette().color(QPalette::Light), palette().color(QPalette::Dark));
-        bevel(p, inner, palette().color(QPalette::Dark), palette().color(QPalette::Light));
-    }
-
-private:
-    static void bevel(QPainter &p, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
-    {
-        p.setPen(topLeft);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    }
-};
-
-QFont sansFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // A picture inside a bevelled panel, filling it within the two bevels.
 QLabel *pictureIn(QWidget *panel, const QPixmap &picture, const QString &name)
@@ -63,16 +26,17 @@ QLabel *pictureIn(QWidget *panel, const QPixmap &picture, const QString &name)
 } // namespace
 
 TForm6::TForm6(const QPixmap &logo, HelpRequest help, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : DialogFrame(229, 274, HelpTopic, parent)
     , m_help(std::move(help))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("About Quorvel"));
-    setFont(sansFont(11));
-    setFixedSize(229, 274);
+    connect(this, &DialogFrame::helpRequested, this, [this](int topic) {
+        if (m_help)
+            m_help(topic);
+    });
 
-    const QFont labelFont = sansFont(9);
+    const QFont labelFont = Look::font(9);
     auto label = [this, &labelFont](const QString &name, const QRect &place, const QString &text,
                                     bool centredAndWrapped) {
         auto *l = new QLabel(text, this);
@@ -89,7 +53,7 @@ TForm6::TForm6(const QPixmap &logo, HelpRequest help, QWidget *parent)
         return l;
     };
 
-    Panel3 = new BevelPanel(this);
+    Panel3 = new BevelPanel(this, BevelPanel::Outer::Raised, true);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(4, 0, 80, 90);
     Image1 = pictureIn(Panel3, logo, QStringLiteral("Image1"));
@@ -97,7 +61,7 @@ TForm6::TForm6(const QPixmap &logo, HelpRequest help, QWidget *parent)
     Label4 = label(QStringLiteral("Label4"), QRect(85, 4, 61, 85),
                    tr("Line them up, watch them go, and keep the board clear!"), true);
 
-    Panel1 = new BevelPanel(this);
+    Panel1 = new BevelPanel(this, BevelPanel::Outer::Raised, true);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(148, 0, 80, 90);
     Image2 = pictureIn(Panel1, promoPicture(devicePixelRatioF()), QStringLiteral("Image2"));
@@ -133,31 +97,12 @@ TForm6::TForm6(const QPixmap &logo, HelpRequest help, QWidget *parent)
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = addOkButton(QRect(149, 247, 75, 25));
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(149, 247, 75, 25);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TForm6::helpRequested);
-
     Button1->setFocus();
 }
 
-void TForm6::helpRequested()
+int TForm6::helpTopicNow() const
 {
-    if (m_help)
-        m_help(Memo1->hasFocus() ? MemoHelpTopic : HelpTopic);
-}
-
-void TForm6::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    return Memo1->hasFocus() ? MemoHelpTopic : HelpTopic;
 }

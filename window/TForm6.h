@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "DialogFrame.h"
+
 #include <QPixmap>
 
 #include <functional>
@@ -15,7 +16,7 @@ class QWidget;
 // client area, centred on the screen whenever it is shown. Its controls carry
 // their form names (Panel3, Image1, Label1 to Label5, Panel1, Image2, Memo1,
 // Button1) as object names.
-class TForm6 : public QDialog
+class TForm6 : public DialogFrame
 {
     Q_OBJECT
 
@@ -32,11 +33,9 @@ public:
     explicit TForm6(const QPixmap &logo, HelpRequest help = {}, QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    int helpTopicNow() const override;
 
 private:
-    void helpRequested();
-
     HelpRequest m_help;
     QWidget *Panel3;
     QLabel *Image1;

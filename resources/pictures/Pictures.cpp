@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "Look.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -51,12 +53,9 @@ QImage canvas(int w, int h, qreal dpr, const QColor &fill)
     return image;
 }
 
-QFont pictureFont(qreal pixelSize, bool bold, bool italic = false)
+QFont pictureFont(int pixelSize, bool bold, bool italic = false)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setBold(bold);
-    font.setItalic(italic);
+    QFont font = Look::font(pixelSize, bold, italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
@@ -344,4 +343,32 @@ QIcon windowIcon()
     for (int side : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(QPixmap::fromImage(iconImage(side)));
     return icon;
+}
+
+void PictureLists::ensure(qreal dpr)
+{
+    if (dpr == m_ratio)
+        return;
+    m_ratio = dpr;
+    for (BallPose pose : {BallPose::Rest, BallPose::Up, BallPose::Down})
+        for (int code = 0; code < BallCodeCount; ++code)
+            m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)] = ballPicture(pose, code, dpr);
+    for (int index = 0; index < PlaceCount; ++index)
+        m_places[static_cast<std::size_t>(index)] = placePicture(index, dpr);
+}
+
+const QPixmap &PictureLists::ball(BallPose pose, int code, qreal dpr)
+{
+    if (code < 0 || code >= BallCodeCount)
+        return m_none;
+    ensure(dpr);
+    return m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)];
+}
+
+const QPixmap &PictureLists::place(int index, qreal dpr)
+{
+    if (index < 0 || index >= PlaceCount)
+        return m_none;
+    ensure(dpr);
+    return m_places[static_cast<std::size_t>(index)];
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <array>
+
 // Every picture of the program is drawn here in code, at the device pixel
 // ratio asked for, so it stays sharp on high-density screens. Sizes are in
 // logical pixels; a picture drawn at ratio dpr has dpr times as many device
@@ -55,3 +57,22 @@ QImage iconImage(int side);
 
 // The window icon with its drawn sizes 16, 24, 32, 48, 64, 128 and 256.
 QIcon windowIcon();
+
+// The main window's picture lists: the balls at rest, raised and squashed,
+// and the four place pictures, drawn once for the pixel ratio asked for (and
+// again only when the ratio changes). A code or index outside its list gives
+// an empty picture, which draws nothing.
+class PictureLists
+{
+public:
+    const QPixmap &ball(BallPose pose, int code, qreal dpr);
+    const QPixmap &place(int index, qreal dpr);
+
+private:
+    void ensure(qreal dpr);
+
+    qreal m_ratio = 0;
+    std::array<std::array<QPixmap, BallCodeCount>, 3> m_balls;
+    std::array<QPixmap, PlaceCount> m_places;
+    QPixmap m_none;
+};

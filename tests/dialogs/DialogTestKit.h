@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameEngine.h"
+#include "IdleHooks.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
@@ -17,27 +18,6 @@ class NumberBox;
 class QFileDialog;
 class UpDown;
 
-// The dialogs only read and write the engine's fields; no engine operation
-// runs in these tests, so its hooks do nothing.
-class IdleHooks : public EngineHooks
-{
-public:
-    void RedrawCell(int, int) override {}
-    void RedrawBoard() override {}
-    void PlayEffect(Effect) override {}
-    void PaceDelay(int32_t) override {}
-    void ShowScore(int32_t) override {}
-    void ShowRank(int32_t) override {}
-    void ShowBestResult(int32_t) override {}
-    void ShowBonus(int32_t) override {}
-    void ShowNextBalls() override {}
-    void SetBoardInput(bool) override {}
-    void FocusBoard() override {}
-    void StopJump() override {}
-    void ApplySetup() override {}
-    void GameOver() override {}
-};
-
 // A store in a fresh temporary folder and an engine with the default setup.
 struct StoreAndEngine
 {
@@ -45,6 +25,7 @@ struct StoreAndEngine
 
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
+    // no engine operation runs in these tests, so the hooks do nothing
     IdleHooks hooks;
     MersenneGenerator random;
     SystemSeedClock clock;

@@ -39,7 +39,7 @@ struct Rig
                            form.get());
         form2 = new TForm2(*form->settings(), form->engine(), form.get());
         form5 = new TForm5(form.get());
-        form->attachDialogs(form2, form2->Form3(), form4, form5, nullptr);
+        form->attachDialogs(form2, form4, form5, nullptr);
     }
 
     void start()

@@ -636,13 +636,13 @@ void TestMainWindow::lowColourDepthAnsweredNoWritesNothing()
 
 void TestMainWindow::errorTextGetsAFullStop()
 {
-    QCOMPARE(TForm1::errorText(QStringLiteral("Cannot open file x")), QStringLiteral("Cannot open file x."));
-    QCOMPARE(TForm1::errorText(QStringLiteral("Failed to create key 7")), QStringLiteral("Failed to create key 7."));
-    QCOMPARE(TForm1::errorText(QStringLiteral("'' is not a valid integer value")),
+    QCOMPARE(DialogFrame::withFullStop(QStringLiteral("Cannot open file x")), QStringLiteral("Cannot open file x."));
+    QCOMPARE(DialogFrame::withFullStop(QStringLiteral("Failed to create key 7")), QStringLiteral("Failed to create key 7."));
+    QCOMPARE(DialogFrame::withFullStop(QStringLiteral("'' is not a valid integer value")),
              QStringLiteral("'' is not a valid integer value."));
-    QCOMPARE(TForm1::errorText(QStringLiteral("Cannot open 'x'")), QStringLiteral("Cannot open 'x'"));
-    QCOMPARE(TForm1::errorText(QStringLiteral("Done.")), QStringLiteral("Done."));
-    QCOMPARE(TForm1::errorText(QStringLiteral("Odd (3)")), QStringLiteral("Odd (3)"));
+    QCOMPARE(DialogFrame::withFullStop(QStringLiteral("Cannot open 'x'")), QStringLiteral("Cannot open 'x'"));
+    QCOMPARE(DialogFrame::withFullStop(QStringLiteral("Done.")), QStringLiteral("Done."));
+    QCOMPARE(DialogFrame::withFullStop(QStringLiteral("Odd (3)")), QStringLiteral("Odd (3)"));
 }
 
 // One missing effect file switches the whole Sound option off and greys it,
