@@ -27,7 +27,7 @@ public:
     void GameOver() override
     {
         ++games;
-        engine->Start1Click();
+        engine->StartNewGame();
     }
     long games = 0;
 };
@@ -134,7 +134,7 @@ void BM_BotTurns(benchmark::State &state)
     Rig rig;
     GameEngine &e = rig.engine;
     MersenneGenerator bot{99};
-    e.Start1Click();
+    e.StartNewGame();
     long turns = 0;
     long allocations = 0;
     for (auto _ : state) {

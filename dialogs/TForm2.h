@@ -31,7 +31,7 @@ struct SetupLimits
 // The main window runs it so:
 //     if (form2->exec() == QDialog::Accepted) {
 //         form2->applySetup();
-//         engine.Start1Click();
+//         engine.StartNewGame();
 //     }
 // The store and the engine are not owned and must outlive the dialog. A
 // deleted scheme renumbers the engine's SetupScheme at once (see Button2Click).

@@ -41,6 +41,6 @@ public:
     // ends a pause and ends by calling GameEngine::RollNextBalls.
     virtual void ApplySetup() = 0;
     // Ends the game with the best-results table and ends by calling
-    // GameEngine::Start1Click, so a new game stands when it returns.
+    // GameEngine::StartNewGame, so a new game stands when it returns.
     virtual void GameOver() = 0;
 };

@@ -65,7 +65,7 @@ void GameEngine::EndSelection()
     m_hooks.StopJump();
 }
 
-void GameEngine::Start1Click()
+void GameEngine::StartNewGame()
 {
     assert(setupValid());
     EndSelection();
@@ -404,7 +404,7 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
     return arrived;
 }
 
-void GameEngine::Undo1Click()
+void GameEngine::UndoMove()
 {
     if (!UndoAvailable)
         return;

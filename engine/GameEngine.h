@@ -78,7 +78,7 @@ public:
 
     // A new game: ends the selection, clears the board in play, reseeds,
     // puts InitBalls balls and ends with ApplySetup.
-    void Start1Click();
+    void StartNewGame();
     // Draws NPut colours into NextBalls 1..NPut, 0 above, and shows them.
     void RollNextBalls();
     // Puts one ball: colour NextBalls[index] for index >= 1, random for 0.
@@ -101,7 +101,7 @@ public:
     bool MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_t dstRow);
 
     // Takes the last move back (only while UndoAvailable).
-    void Undo1Click();
+    void UndoMove();
 
     // The rank part of a new or loaded game, once HighScores holds the
     // setup's table: shows the score, works out Rank and BestResult afresh.

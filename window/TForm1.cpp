@@ -214,7 +214,7 @@ bool TForm1::FormShow()
     // the music (and the synthesiser's sound font with it) starts once the
     // window has been painted, so that the window shows without waiting
     m_musicAtFirstPaint = true;
-    guarded([this] { runEngineOp([this] { m_engine.Start1Click(); }); });
+    guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
     return true;
 }
 
@@ -500,7 +500,7 @@ void TForm1::GameOver()
     } else if (m_settings) {
         eraseBestResults(*m_settings, m_engine);
     }
-    m_engine.Start1Click();
+    m_engine.StartNewGame();
 }
 
 // ---------------------------------------------------------------- the board
@@ -573,7 +573,7 @@ void TForm1::Game1Click()
 
 void TForm1::Start1Click()
 {
-    boardCommand(Held::Restart, [this] { runEngineOp([this] { m_engine.Start1Click(); }); });
+    boardCommand(Held::Restart, [this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
 }
 
 void TForm1::Pause1Click()
@@ -616,7 +616,7 @@ void TForm1::Undo1Click()
         Game1Click();
         if (!m_engine.UndoAvailable)
             return;
-        runEngineOp([this] { m_engine.Undo1Click(); });
+        runEngineOp([this] { m_engine.UndoMove(); });
     });
 }
 
@@ -703,7 +703,7 @@ void TForm1::Board1Click()
         if (!m_form2 || m_form2->exec() != QDialog::Accepted)
             return;
         m_form2->applySetup();
-        runEngineOp([this] { m_engine.Start1Click(); });
+        runEngineOp([this] { m_engine.StartNewGame(); });
     });
 }
 

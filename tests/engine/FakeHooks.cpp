@@ -22,7 +22,7 @@ void FakeHooks::GameOver()
     engine->EnterResult();
     for (int p = 1; p <= 3; ++p)
         table[p - 1] = engine->HighScores[p];
-    engine->Start1Click();
+    engine->StartNewGame();
 }
 
 int FakeHooks::count(HookCall::Kind kind, int a) const

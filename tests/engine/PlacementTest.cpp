@@ -38,7 +38,7 @@ TEST_F(PlacementTest, NewGameFillsInitBallsAndRollsTheQueue)
         engine.InitBalls = init;
         engine.NPut = 2;
         engine.Selected = true;
-        engine.Start1Click();
+        engine.StartNewGame();
         EXPECT_EQ(ballCount(engine), init);
         EXPECT_FALSE(engine.Selected);
         EXPECT_EQ(engine.Score, 0);
@@ -59,12 +59,12 @@ TEST_F(PlacementTest, InitBallsOutOfRangeIsBounded)
     engine.BWidth = engine.BHeight = 3;
     engine.NGet = 3;
     engine.InitBalls = 500;
-    engine.Start1Click();
+    engine.StartNewGame();
     EXPECT_EQ(engine.InitBalls, 8);
     EXPECT_GE(engine.CollectFreeCells(), 1);
 
     engine.InitBalls = 0;
-    engine.Start1Click();
+    engine.StartNewGame();
     EXPECT_EQ(engine.InitBalls, engine.NPut);
 }
 
@@ -164,7 +164,7 @@ TEST_F(PlacementTest, FullBoardAfterThePutKeepsTheStreak)
     EXPECT_EQ(ballCount(engine), 3);
 
     // a restart keeps it too
-    engine.Start1Click();
+    engine.StartNewGame();
     EXPECT_EQ(engine.Streak, 2);
 }
 

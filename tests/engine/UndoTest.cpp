@@ -38,7 +38,7 @@ protected:
     {
         // the menu enables the item from UndoAvailable; a disabled item does nothing
         if (engine.UndoAvailable)
-            engine.Undo1Click();
+            engine.UndoMove();
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(UndoTest, StateTable)
             case 'b': blockedMove(); break;
             case 'u': undo(); break;
             case 'r':
-                engine.Start1Click();
+                engine.StartNewGame();
                 SetUp(); // the same board again, with the flags as the new game left them
                 break;
             }
