@@ -1,0 +1,136 @@
+// Everything the program keeps in its settings file, written through the
+// program's own commands and read back with a plain INI reader by the stored
+// names: the file's names and texts are a format that other copies of the
+// program read, so no change of the code may change them.
+#include "WindowRig.h"
+
+#include "MainMenu.h"
+#include "NumberBox.h"
+#include "TForm3.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+
+class TestStoredNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyValueUnderItsStoredName();
+};
+
+namespace {
+
+void setNumber(NumberBox *box, int value)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+}
+
+} // namespace
+
+void TestStoredNames::everyValueUnderItsStoredName()
+{
+    Rig rig;
+    // the sounds and the music beside the program, so that both options are on
+    const QDir built(QStringLiteral(QUORVEL_RUNTIME_DIR));
+    for (const QString &name : built.entryList({QStringLiteral("Sound*.wav"), QStringLiteral("Clouds.mid")}))
+        QVERIFY(QFile::copy(built.filePath(name), rig.program.filePath(name)));
+    rig.start();
+    if (!rig.form->menu()->Music1->isEnabled() || !rig.form->menu()->Sound1->isEnabled())
+        QSKIP("no audio output or sound font here for the players");
+    const QString music = rig.program.filePath(QStringLiteral("Clouds.mid"));
+
+    // options: "Show next" and "Music" off, "Sound" stays on
+    rig.form->menu()->Next1->trigger();
+    rig.form->menu()->Music1->trigger();
+
+    // preferences: the music file and the speed, stored on OK
+    whenShown<TForm5>([music](TForm5 *d) {
+        d->setMusicFile(music);
+        d->TrackBar1->setValue(30);
+        d->Button9->click();
+    });
+    rig.form->menu()->Preferences1->trigger();
+
+    // game setup: a scheme saved under a name, then the setup applied
+    whenShown<TForm2>([](TForm2 *d) {
+        setNumber(d->EditW, 7);
+        setNumber(d->EditH, 8);
+        setNumber(d->EditP, 4);
+        setNumber(d->EditG, 4);
+        setNumber(d->EditC, 7);
+        setNumber(d->Edit1, 10);
+        whenShown<TForm3>([](TForm3 *s) {
+            s->ComboBox1->setEditText(QStringLiteral("Tall"));
+            s->Button1->click();
+        });
+        d->Button1->click();
+        d->Button3->click();
+    });
+    rig.form->menu()->Board1->trigger();
+    QCOMPARE(rig.e().BWidth, 7);
+
+    // a best result with a name
+    rig.e().Score = 77;
+    rig.e().Rank = 1;
+    whenShown<TForm4>([](TForm4 *d) {
+        d->nameBox(1)->setText(QStringLiteral("Ann"));
+        d->okButton()->click();
+    });
+    rig.form->GameOver();
+
+    const QPoint where = rig.form->pos();
+    rig.form->close();
+
+    QSettings file(rig.storeFile(), QSettings::IniFormat);
+    const QStringList topNames{QStringLiteral("Anim Speed"), QStringLiteral("BHeight"),     QStringLiteral("BWidth"),
+                               QStringLiteral("InitBalls"),  QStringLiteral("Left"),        QStringLiteral("MIDI Music"),
+                               QStringLiteral("Music"),      QStringLiteral("NColors"),     QStringLiteral("NGet"),
+                               QStringLiteral("NPut"),       QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"),
+                               QStringLiteral("Sound"),      QStringLiteral("Top")};
+    QStringList keys = file.childKeys();
+    keys.sort();
+    QCOMPARE(keys, topNames);
+    const std::pair<const char *, QString> top[] = {
+        {"Anim Speed", "30"}, {"BHeight", "8"},   {"BWidth", "7"},    {"InitBalls", "10"},
+        {"Left", QString::number(where.x())},     {"MIDI Music", music},
+        {"Music", "0"},       {"NColors", "7"},   {"NGet", "4"},      {"NPut", "4"},
+        {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Sound", "1"},
+        {"Top", QString::number(where.y())}};
+    for (const auto &[name, value] : top)
+        QCOMPARE(file.value(QString::fromLatin1(name)).toString(), value);
+
+    QStringList groups = file.childGroups();
+    groups.sort();
+    QCOMPARE(groups, (QStringList{QStringLiteral("HS78447"), QStringLiteral("Setup0")}));
+
+    file.beginGroup(QStringLiteral("Setup0"));
+    // a section made by the program carries an empty marker value
+    const std::pair<const char *, const char *> scheme[] = {{".section", ""}, {"Colors", "7"}, {"Get", "4"}, {"Height", "8"},
+                                                            {"InitBalls", "10"}, {"Name", "Tall"}, {"Put", "4"},
+                                                            {"Width", "7"}};
+    QCOMPARE(file.childKeys().size(), int(std::size(scheme)));
+    for (const auto &[name, value] : scheme)
+        QCOMPARE(file.value(QString::fromLatin1(name)).toString(), QString::fromLatin1(value));
+    file.endGroup();
+
+    file.beginGroup(QStringLiteral("HS78447"));
+    const std::pair<const char *, const char *> table[] = {
+        {"High Score0", "77"}, {"High Score1", "0"},      {"High Score2", "0"},
+        {"HS Player0", "Ann"}, {"HS Player1", "Nobody"}, {"HS Player2", "Nobody"}};
+    QCOMPARE(file.childKeys().size(), int(std::size(table)));
+    for (const auto &[name, value] : table)
+        QCOMPARE(file.value(QString::fromLatin1(name)).toString(), QString::fromLatin1(value));
+    file.endGroup();
+}
+
+QTEST_MAIN(TestStoredNames)
+#include "StoredNamesTest.moc"
