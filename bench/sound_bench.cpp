@@ -182,7 +182,7 @@ void measureCpu(const QString &programDir)
         return 100.0 * (cpuSeconds() - cpu0) / wall;
     };
     const double idle = share(5000);
-    sound.MediaMIDI.play();
+    sound.music.play();
     runEvents(500); // past the start
     const double music = share(15000);
     std::printf("CPU of the whole process, share of one core:\n");

@@ -19,6 +19,7 @@
 
 #include "BenchProbes.h"
 #include "BoardView.h"
+#include "GameSession.h"
 #include "HelpViewer.h"
 #include "MainMenu.h"
 #include "SettingsStore.h"
@@ -63,7 +64,7 @@ void runEvents(int ms)
 }
 
 // The program's windows, built as main() builds them.
-using MainProgram = ProgramWindows;
+using MainProgram = Program;
 
 QString programDir()
 {
@@ -97,24 +98,24 @@ int childStart(int argc, char *argv[], long long t0, const QString &settingsFile
     armWatchdog(30);
 
     MainProgram program(settingsFile, programDir());
-    TForm1 &form1 = program.form1;
+    MainWindow &window = program.window;
     const long long tBuilt = monotonicNs();
 
-    FirstFrame probe(&form1, [&] {
+    FirstFrame probe(&window, [&] {
         const long long tFrame = monotonicNs();
         const long hwm = peakKb();
         auto ms = [t0](long long t) { return double(t - t0) / 1e6; };
         std::printf("RESULT frame_ms=%.2f hwm_kb=%ld app_ms=%.2f built_ms=%.2f platform=%s music=%d\n", ms(tFrame), hwm,
                     ms(tApp), ms(tBuilt), qPrintable(QGuiApplication::platformName()),
-                    form1.menu()->Music1->isChecked() ? 1 : 0);
+                    window.menu()->musicAction->isChecked() ? 1 : 0);
         std::fflush(stdout);
-        form1.close();
+        window.close();
     });
     app.installEventFilter(&probe);
 
-    if (!form1.FormShow())
+    if (!window.start())
         return fail("the main window did not start");
-    form1.show();
+    window.show();
     app.exec();
     return probe.seen() ? 0 : fail("no frame painted");
 }
@@ -132,13 +133,13 @@ void prepareStore(const QString &settingsFile)
 // moment more, so that start-up work is over before anything is measured.
 bool showAndSettle(MainProgram &program)
 {
-    TForm1 &form1 = program.form1;
+    MainWindow &window = program.window;
     QEventLoop frameLoop;
-    FirstFrame probe(&form1, [&] { frameLoop.quit(); });
+    FirstFrame probe(&window, [&] { frameLoop.quit(); });
     qApp->installEventFilter(&probe);
-    if (!program.form1.FormShow())
+    if (!program.window.start())
         return false;
-    form1.show();
+    window.show();
     if (!probe.seen())
         frameLoop.exec();
     qApp->removeEventFilter(&probe);
@@ -147,23 +148,23 @@ bool showAndSettle(MainProgram &program)
 }
 
 // An empty board with one ball at (0, 0).
-bool oneBallBoard(TForm1 &form1)
+bool oneBallBoard(MainWindow &window)
 {
-    GameEngine &e = form1.engine();
+    GameEngine &e = window.session()->engine();
     if (e.BWidth < 6 || e.BHeight < 6 || e.AnimSpeed != 100)
         return false;
     for (auto &column : e.Board)
         column.fill(0);
     e.Board[0][0] = 1;
     e.Score = 0; // no aimed puts: the next balls fall at random
-    form1.grid()->RedrawBoard();
+    window.board()->RedrawBoard();
     return true;
 }
 
-void clickCell(TForm1 &form1, int col, int row)
+void clickCell(MainWindow &window, int col, int row)
 {
-    form1.grid()->setCurrentCell(col, row);
-    form1.GameGridClick();
+    window.board()->setCurrentCell(col, row);
+    window.session()->clickCell();
 }
 
 // A move of 10 steps: the ball walks from (0, 0) to (5, 5) on an otherwise
@@ -176,29 +177,29 @@ int childMove(int argc, char *argv[], const QString &settingsFile)
     setUpApplication();
     armWatchdog(60);
     MainProgram program(settingsFile, programDir());
-    TForm1 &form1 = program.form1;
+    MainWindow &window = program.window;
     if (!showAndSettle(program))
         return fail("the main window did not start");
-    if (!oneBallBoard(form1))
+    if (!oneBallBoard(window))
         return fail("unexpected board setup or speed");
-    GameEngine &e = form1.engine();
+    GameEngine &e = window.session()->engine();
 
-    clickCell(form1, 0, 0);
+    clickCell(window, 0, 0);
     if (!e.Selected)
         return fail("the ball was not selected");
     runEvents(100);
 
-    const Span move = measured([&] { clickCell(form1, 5, 5); });
+    const Span move = measured([&] { clickCell(window, 5, 5); });
 
     if (e.Board[5][5] != 1 || e.Selected)
         return fail("the ball did not arrive");
     // ten steps of 6 * AnimSpeed / 10 ms, then a put of AnimSpeed / 2 ms per ball
     const int waits = 10 * (6 * e.AnimSpeed / 10) + e.NPut * (e.AnimSpeed / 2);
     std::printf("RESULT wall_ms=%.2f cpu_ms=%.2f waits_ms=%d sound=%d platform=%s\n", move.wallMs,
-                move.cpuMs, waits, form1.menu()->Sound1->isChecked() ? 1 : 0,
+                move.cpuMs, waits, window.menu()->soundAction->isChecked() ? 1 : 0,
                 qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
-    form1.close();
+    window.close();
     return 0;
 }
 
@@ -211,20 +212,20 @@ int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
     setUpApplication();
     armWatchdog(2 * seconds + 60);
     MainProgram program(settingsFile, programDir());
-    TForm1 &form1 = program.form1;
+    MainWindow &window = program.window;
     if (!showAndSettle(program))
         return fail("the main window did not start");
-    if (!oneBallBoard(form1))
+    if (!oneBallBoard(window))
         return fail("unexpected board setup or speed");
-    if (form1.jumpTimer()->isActive())
+    if (window.session()->jumpTimer()->isActive())
         return fail("the jump timer runs with no ball selected");
 
     const Span idle = measured([&] { runEvents(seconds * 1000); });
 
     int ticks = 0;
-    QObject::connect(form1.jumpTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
-    clickCell(form1, 0, 0);
-    if (!form1.engine().Selected || !form1.jumpTimer()->isActive())
+    QObject::connect(window.session()->jumpTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
+    clickCell(window, 0, 0);
+    if (!window.session()->engine().Selected || !window.session()->jumpTimer()->isActive())
         return fail("the ball does not jump");
 
     const Span jumping = measured([&] { runEvents(seconds * 1000); });
@@ -232,10 +233,10 @@ int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
     std::printf("RESULT idle_wall_ms=%.2f idle_cpu_ms=%.2f wall_ms=%.2f cpu_ms=%.2f ticks=%d interval_ms=%d sound=%d "
                 "platform=%s\n",
                 idle.wallMs, idle.cpuMs, jumping.wallMs, jumping.cpuMs,
-                ticks, form1.jumpTimer()->interval(), form1.menu()->Sound1->isChecked() ? 1 : 0,
+                ticks, window.session()->jumpTimer()->interval(), window.menu()->soundAction->isChecked() ? 1 : 0,
                 qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
-    form1.close();
+    window.close();
     return 0;
 }
 

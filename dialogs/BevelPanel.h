@@ -17,7 +17,6 @@ public:
 
     void setFill(const QColor &fill);
     // The width of the bevels on each side (1, or 2 with an inner bevel).
-    int bevelWidth() const { return m_inner ? 2 : 1; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

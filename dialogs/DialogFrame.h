@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ErrorGuard.h"
+
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
 
-#include <exception>
 #include <functional>
 
 class QFont;
@@ -26,8 +27,6 @@ class DialogFrame : public QDialog
     Q_OBJECT
 
 public:
-    using ErrorReporter = std::function<void(QWidget *parent, const QString &message)>;
-
     DialogFrame(int clientWidth, int clientHeight, int helpContext, QWidget *parent = nullptr);
 
     int helpContext() const { return m_helpContext; }
@@ -65,15 +64,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
     // Runs a handler; a failure it throws ends it and is reported.
-    template <typename F>
-    void guarded(F &&handler)
-    {
-        try {
-            handler();
-        } catch (const std::exception &e) {
-            m_reportError(this, QString::fromUtf8(e.what()));
-        }
-    }
+    void guarded(const std::function<void()> &handler) { runGuarded(this, handler, m_reportError); }
 
 private:
     void centreOnScreen();

@@ -31,7 +31,7 @@ GameEngine::GameEngine(EngineHooks &hooks, RandomGenerator &random, SeedClock &c
     , m_clock(clock)
 {
     HighScores.fill(0);
-    HighScoreNames.fill("Nobody");
+    HighScoreNames.fill(NobodyName);
 }
 
 bool GameEngine::setupValid() const

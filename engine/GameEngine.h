@@ -19,6 +19,9 @@ constexpr int MinColors = 3, MaxColors = 8;
 constexpr int32_t WaveBase = 10;
 }
 
+// The name of a best-results place that nobody has taken yet.
+inline constexpr char NobodyName[] = "Nobody";
+
 // Board[col][row]: column-major in memory, element col * 10 + row.
 using BoardCodes = std::array<std::array<int32_t, Setup::MaxSide>, Setup::MaxSide>;
 
@@ -56,7 +59,7 @@ public:
     int32_t UndoRank = 0;
     int32_t UndoStreak = 0;
     int32_t BestResult = 0;
-    std::string PlayerName = "Nobody";
+    std::string PlayerName = NobodyName;
     int32_t Streak = 0;
     int32_t AnimSpeed = 50;
     bool CursorFrame = false;

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString kNobody = QStringLiteral("Nobody");
+const QString kNobody = QString::fromLatin1(NobodyName);
 
 QString scoreName(int place)
 {

@@ -38,8 +38,3 @@ void writeBoardSetup(SettingsStore &store, const GameEngine &engine)
     store.WriteInteger(kTop, QStringLiteral("NColors"), engine.NColors);
     store.WriteInteger(kTop, QStringLiteral("InitBalls"), engine.InitBalls);
 }
-
-int32_t readAnimSpeed(SettingsStore &store)
-{
-    return std::clamp(store.ReadInteger(kTop, QStringLiteral("Anim Speed"), 50), 0, 100);
-}

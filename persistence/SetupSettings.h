@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// The board setup and animation speed as the program keeps them at the
+// The board setup as the program keeps them at the
 // store's top level. A stored value outside its range is brought to the
 // nearest bound, so the engine's ranges hold whatever the file says. Store
 // failures throw StoreError.
@@ -18,6 +18,3 @@ void readBoardSetup(SettingsStore &store, GameEngine &engine);
 
 // Writes the same seven values, in the same order, as shut-down does.
 void writeBoardSetup(SettingsStore &store, const GameEngine &engine);
-
-// "Anim Speed" (default 50), brought into 0 to 100.
-int32_t readAnimSpeed(SettingsStore &store);

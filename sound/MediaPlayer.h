@@ -39,7 +39,7 @@ public:
     enum class DeviceKind { WaveAudio, Sequencer };
     // Only NotReady (closed), Stopped and Playing occur here; the others are
     // the states of devices that can record, seek or be paused.
-    enum class Mode { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open };
+    enum class Mode { NotReady, Stopped, Playing };
     enum class NotifyValue { Successful, Superseded, Aborted, Failure };
     Q_ENUM(DeviceKind)
     Q_ENUM(Mode)

@@ -7,7 +7,7 @@
 SoundPlayers::SoundPlayers(QObject *parent)
     : QObject(parent)
 {
-    connect(&MediaMIDI, &MediaPlayer::notified, this, &SoundPlayers::musicNotify);
+    connect(&music, &MediaPlayer::notified, this, &SoundPlayers::musicNotify);
 }
 
 SoundPlayers::~SoundPlayers()
@@ -22,16 +22,16 @@ bool SoundPlayers::openEffects(const QString &programDir)
     if (!dir.isEmpty() && !dir.endsWith('/'))
         dir += '/';
 
-    MediaPut.setFileName(dir + "SoundPut.wav");
-    MediaMove.setFileName(dir + "SoundMove.wav");
-    MediaError.setFileName(dir + "SoundError.wav");
-    MediaGet.setFileName(dir + "SoundGet.wav");
-    MediaStart.setFileName(dir + "SoundStart.wav");
-    MediaJump.setFileName(dir + "SoundJump.wav");
-    MediaEnd.setFileName(dir + "SoundEnd.wav");
+    putSound.setFileName(dir + "SoundPut.wav");
+    moveSound.setFileName(dir + "SoundMove.wav");
+    errorSound.setFileName(dir + "SoundError.wav");
+    getSound.setFileName(dir + "SoundGet.wav");
+    startSound.setFileName(dir + "SoundStart.wav");
+    jumpSound.setFileName(dir + "SoundJump.wav");
+    endSound.setFileName(dir + "SoundEnd.wav");
 
     try {
-        for (MediaPlayer *player : {&MediaPut, &MediaMove, &MediaError, &MediaGet, &MediaStart, &MediaJump, &MediaEnd})
+        for (MediaPlayer *player : {&putSound, &moveSound, &errorSound, &getSound, &startSound, &jumpSound, &endSound})
             player->open();
     } catch (const std::exception &) {
         return false;
@@ -41,13 +41,13 @@ bool SoundPlayers::openEffects(const QString &programDir)
 
 bool SoundPlayers::openMusic(const QString &fileName)
 {
-    MediaMIDI.setFileName(fileName);
+    music.setFileName(fileName);
     try {
-        MediaMIDI.open();
+        music.open();
     } catch (const std::exception &) {
         return false;
     }
-    MediaMIDI.setNotify(true);
+    music.setNotify(true);
     return true;
 }
 
@@ -65,7 +65,7 @@ void SoundPlayers::playEffect(Effect effect)
 void SoundPlayers::closeAll()
 {
     for (MediaPlayer *player :
-         {&MediaPut, &MediaMove, &MediaError, &MediaGet, &MediaJump, &MediaStart, &MediaEnd, &MediaMIDI})
+         {&putSound, &moveSound, &errorSound, &getSound, &jumpSound, &startSound, &endSound, &music})
         player->close();
 }
 
@@ -73,19 +73,19 @@ MediaPlayer &SoundPlayers::effectPlayer(Effect effect)
 {
     switch (effect) {
     case Effect::Start:
-        return MediaStart;
+        return startSound;
     case Effect::Put:
-        return MediaPut;
+        return putSound;
     case Effect::Move:
-        return MediaMove;
+        return moveSound;
     case Effect::Error:
-        return MediaError;
+        return errorSound;
     case Effect::Get:
-        return MediaGet;
+        return getSound;
     case Effect::Jump:
-        return MediaJump;
+        return jumpSound;
     case Effect::End:
-        return MediaEnd;
+        return endSound;
     }
-    return MediaPut;
+    return putSound;
 }

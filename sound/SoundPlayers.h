@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QString>
 
-// The main window's eight media players: one for each game effect and one
-// for the background music, with their start-up and shut-down. The window
-// owns this object and keeps the Sound and Music options; the players are
-// public so that it can give the music its commands by name.
+// The program's eight media players: one for each game effect and one for
+// the background music, with their start-up and shut-down. The program owns
+// this object; the game keeps the Sound and Music options and gives the music
+// its commands.
 class SoundPlayers : public QObject
 {
     Q_OBJECT
@@ -19,14 +19,14 @@ public:
     // Closes every player and lets the audio output go.
     ~SoundPlayers() override;
 
-    MediaPlayer MediaPut{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaMove{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaError{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaGet{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaStart{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaJump{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaEnd{MediaPlayer::DeviceKind::WaveAudio};
-    MediaPlayer MediaMIDI{MediaPlayer::DeviceKind::Sequencer};
+    MediaPlayer putSound{MediaPlayer::DeviceKind::WaveAudio};
+    MediaPlayer moveSound{MediaPlayer::DeviceKind::WaveAudio};
+    MediaPlayer errorSound{MediaPlayer::DeviceKind::WaveAudio};
+    MediaPlayer getSound{MediaPlayer::DeviceKind::WaveAudio};
+    MediaPlayer startSound{MediaPlayer::DeviceKind::WaveAudio};
+    MediaPlayer jumpSound{MediaPlayer::DeviceKind::WaveAudio};
+    MediaPlayer endSound{MediaPlayer::DeviceKind::WaveAudio};
+    MediaPlayer music{MediaPlayer::DeviceKind::Sequencer};
 
     // Gives the seven effect players their files in programDir (with or
     // without its trailing separator) and opens them in the order Put, Move,
@@ -53,7 +53,7 @@ public:
     MediaPlayer &effectPlayer(Effect effect);
 
 signals:
-    // Every completion report of the music player; the window's
-    // MediaMIDINotify takes these.
+    // Every completion report of the music player; the game takes these to
+    // start a piece that ended again.
     void musicNotify(MediaPlayer::NotifyValue value);
 };

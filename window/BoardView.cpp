@@ -16,7 +16,7 @@ BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent
     , m_engine(engine)
     , m_pictures(pictures)
 {
-    setObjectName(QStringLiteral("GameGrid"));
+    setObjectName(QStringLiteral("board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     m_dragTimer.setInterval(60);
@@ -100,12 +100,12 @@ void BoardView::paintEvent(QPaintEvent *event)
                 continue;
             const bool forced = col == m_forcedCol && row == m_forcedRow;
             const bool current = !forced && col == m_curCol && row == m_curRow;
-            GameGridDrawCell(p, col, row, r, current);
+            drawCell(p, col, row, r, current);
         }
     }
 }
 
-void BoardView::GameGridDrawCell(QPainter &painter, int col, int row, const QRect &rect, bool current)
+void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current)
 {
     painter.fillRect(rect, Qt::white);
     if (current && m_engine.CursorFrame) {

@@ -7,7 +7,7 @@
 class GameEngine;
 class PictureLists;
 
-// The board view GameGrid: one 20 x 20 cell per board cell with 1-pixel
+// The board view: one 20 x 20 cell per board cell with 1-pixel
 // silver lines between them, a sunken 2-pixel border, and a current cell
 // (the keyboard cursor) moved by mouse and keys. It paints from the engine's
 // state and reports presses, releases and typed characters; the main window
@@ -59,7 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void GameGridDrawCell(QPainter &painter, int col, int row, const QRect &rect, bool current);
+    void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current);
     void followPointer(const QPoint &pos);
     void stepTowardsPointer();
     void press(QMouseEvent *event, bool moveCurrent);

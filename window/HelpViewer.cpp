@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include "HelpTopics.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -57,10 +59,10 @@ HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
 QString HelpViewer::anchorOf(int topic)
 {
     switch (topic) {
-    case MenuTopic:
-    case DialogsTopic:
-    case AboutTextTopic:
-    case AboutBoxTopic:
+    case HelpTopic::Commands:
+    case HelpTopic::Dialogs:
+    case HelpTopic::AboutText:
+    case HelpTopic::AboutBox:
         return QStringLiteral("topic%1").arg(topic);
     default:
         return QString();

@@ -17,12 +17,6 @@ class HelpViewer : public QDialog
     Q_OBJECT
 
 public:
-    // The topics the program asks for.
-    static constexpr int MenuTopic = 40;     // the menu commands
-    static constexpr int DialogsTopic = 45;  // game setup, schemes, preferences
-    static constexpr int AboutTextTopic = 60; // the About box's text block
-    static constexpr int AboutBoxTopic = 70;
-
     // helpFile: the full path of the help file; it is read when the help is
     // shown, so a file that appears later is found then.
     explicit HelpViewer(const QString &helpFile, QWidget *parent = nullptr);

@@ -6,8 +6,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The menu bar MainMenu1 with every item under its form name. The items
-// are built here; the main window connects their handlers.
+// The main window's menu bar with its three menus. The items are built here;
+// the main window connects them to what they do.
 class MainMenu : public QObject
 {
     Q_OBJECT
@@ -15,23 +15,23 @@ class MainMenu : public QObject
 public:
     explicit MainMenu(QMenuBar *bar);
 
-    QMenu *Game1;
-    QAction *Start1;
-    QAction *Pause1;
-    QAction *Undo1;
-    QAction *Load1;
-    QAction *Save1;
-    QAction *HighScores1;
-    QAction *Preferences1;
-    QAction *Exit1;
-    QMenu *Options1;
-    QAction *Next1;
-    QAction *Music1;
-    QAction *Sound1;
-    QAction *Board1;
-    QMenu *Help1;
-    QAction *Contents1;
-    QAction *About1;
+    QMenu *gameMenu;
+    QAction *restartAction;
+    QAction *pauseAction;
+    QAction *undoAction;
+    QAction *loadAction;
+    QAction *saveAction;
+    QAction *bestResultsAction;
+    QAction *preferencesAction;
+    QAction *exitAction;
+    QMenu *optionsMenu;
+    QAction *showNextAction;
+    QAction *musicAction;
+    QAction *soundAction;
+    QAction *gameSetupAction;
+    QMenu *helpMenu;
+    QAction *contentsAction;
+    QAction *aboutAction;
 
 signals:
     // F1 pressed while one of the menus is open.

@@ -1,26 +1,22 @@
 #pragma once
 
-#include "TForm1.h"
-#include "TForm2.h"
-#include "TForm4.h"
-#include "TForm5.h"
-#include "TForm6.h"
+#include "MainWindow.h"
+#include "SettingsStore.h"
+#include "SoundPlayers.h"
 
 #include <QString>
 
 // Names, style and icon of the application, before any window exists.
 void setUpApplication();
 
-// The six windows of the program, created in their order (the main window
-// first: the others copy its pictures), wired to one another and to the
-// help. The Save setup scheme dialog belongs to the Game Setup dialog.
-struct ProgramWindows
+// The whole program: the settings store, the sound players and the main
+// window with its dialogs, created in this order and destroyed in the
+// reverse one, so that the store and the players outlive the window.
+struct Program
 {
-    ProgramWindows(const QString &settingsFile, const QString &programDir);
+    Program(const QString &settingsFile, const QString &programDir);
 
-    TForm1 form1;
-    TForm2 form2;
-    TForm4 form4;
-    TForm5 form5;
-    TForm6 form6;
+    SettingsStore store;
+    SoundPlayers sound;
+    MainWindow window;
 };

@@ -9,43 +9,40 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     : BevelPanel(parent, Outer::Raised)
     , m_pictures(pictures)
 {
-    setObjectName(QStringLiteral("Panel1"));
+    setObjectName(QStringLiteral("statusColumn"));
 
-    m_panelSc = panel(this, QStringLiteral("PanelSc"), QRect(3, 3, 84, 38));
-    m_imageSc = picture(m_panelSc, QStringLiteral("ImageSc"), QRect(1, 1, 82, 36), placePicture(3));
-    label(m_panelSc, QStringLiteral("Label1"), QRect(4, 4, 77, 13), tr("Score:"), 11, true);
-    m_labelSco = label(m_panelSc, QStringLiteral("LabelSco"), QRect(4, 16, 77, 17), QStringLiteral("0"), 16, true);
+    m_scorePanel = panel(this, QStringLiteral("scorePanel"), QRect(3, 3, 84, 38));
+    m_scorePicture = picture(m_scorePanel, QStringLiteral("scorePicture"), QRect(1, 1, 82, 36), placePicture(3));
+    label(m_scorePanel, QStringLiteral("scoreCaption"), QRect(4, 4, 77, 13), tr("Score:"), 11, true);
+    m_scoreLabel = label(m_scorePanel, QStringLiteral("scoreLabel"), QRect(4, 16, 77, 17), QStringLiteral("0"), 16, true);
 
-    auto *panelBest = panel(this, QStringLiteral("PanelBest"), QRect(3, 43, 84, 38));
-    picture(panelBest, QStringLiteral("ImageBR"), QRect(1, 1, 82, 36), placePicture(0));
-    m_labelBT = label(panelBest, QStringLiteral("LabelBT"), QRect(4, 4, 77, 13), tr("Best result:"), 11, false);
-    m_labelBest = label(panelBest, QStringLiteral("LabelBest"), QRect(4, 16, 77, 13), QStringLiteral("0"), 13, false);
+    auto *panelBest = panel(this, QStringLiteral("bestPanel"), QRect(3, 43, 84, 38));
+    picture(panelBest, QStringLiteral("bestPicture"), QRect(1, 1, 82, 36), placePicture(0));
+    m_bestCaption = label(panelBest, QStringLiteral("bestCaption"), QRect(4, 4, 77, 13), tr("Best result:"), 11, false);
+    m_bestLabel = label(panelBest, QStringLiteral("bestLabel"), QRect(4, 16, 77, 13), QStringLiteral("0"), 13, false);
 
-    m_panelNext = panel(this, QStringLiteral("PanelNext"), QRect(3, 83, 85, 38));
-    label(m_panelNext, QStringLiteral("Label5"), QRect(4, 4, 77, 13), tr("Next:"), 11, false);
-    auto *panel2 = new BevelPanel(m_panelNext, Outer::Raised, true);
-    panel2->setObjectName(QStringLiteral("Panel2"));
-    panel2->setFill(Qt::white);
-    panel2->setGeometry(1, 18, 83, 20);
+    m_nextPanel = panel(this, QStringLiteral("nextPanel"), QRect(3, 83, 85, 38));
+    label(m_nextPanel, QStringLiteral("nextCaption"), QRect(4, 4, 77, 13), tr("Next:"), 11, false);
+    auto *balls = new BevelPanel(m_nextPanel, Outer::Raised, true);
+    balls->setObjectName(QStringLiteral("nextBalls"));
+    balls->setFill(Qt::white);
+    balls->setGeometry(1, 18, 83, 20);
     const QPixmap &empty = m_pictures.ball(BallPose::Rest, 0, devicePixelRatioF());
     for (int k = 0; k < 5; ++k)
-        m_images[k] = picture(panel2, QStringLiteral("Image%1").arg(k + 1), QRect(2 + 16 * k, 2, 16, 16), empty);
+        m_nextBalls[k] = picture(balls, QStringLiteral("nextBall%1").arg(k + 1), QRect(2 + 16 * k, 2, 16, 16), empty);
 
-    m_panelSetup = panel(this, QStringLiteral("PanelSetup"), QRect(3, 83, 85, 38));
-    label(m_panelSetup, QStringLiteral("Label2"), QRect(4, 1, 77, 11), tr("Current setup:"), 9, true);
-    m_labelHWC = label(m_panelSetup, QStringLiteral("LabelHWC"), QRect(4, 12, 77, 12), QStringLiteral("9x9 / 6 colors"), 9,
+    m_setupPanel = panel(this, QStringLiteral("setupPanel"), QRect(3, 83, 85, 38));
+    label(m_setupPanel, QStringLiteral("setupCaption"), QRect(4, 1, 77, 11), tr("Current setup:"), 9, true);
+    m_setupSizeLabel = label(m_setupPanel, QStringLiteral("setupSizeLabel"), QRect(4, 12, 77, 12), QStringLiteral("9x9 / 6 colors"), 9,
                        false);
-    m_labelPG = label(m_panelSetup, QStringLiteral("LabelPG"), QRect(4, 23, 77, 12), QStringLiteral("Put: 3 / Get: 5"), 9,
+    m_setupPutGetLabel = label(m_setupPanel, QStringLiteral("setupPutGetLabel"), QRect(4, 23, 77, 12), QStringLiteral("Put: 3 / Get: 5"), 9,
                       false);
-    m_panelSetup->hide();
+    m_setupPanel->hide();
 
-    m_panel3 = new BevelPanel(this, Outer::Raised, true);
-    m_panel3->setObjectName(QStringLiteral("Panel3"));
-    m_panel3->setGeometry(6, 125, 80, 90);
-    m_image6 = picture(m_panel3, QStringLiteral("Image6"), QRect(2, 2, 76, 86), logoPicture(devicePixelRatioF()));
-
-    m_timerB.setObjectName(QStringLiteral("TimerB"));
-    connect(&m_timerB, &QTimer::timeout, this, &StatusPanels::TimerBTimer);
+    m_logoPanel = new BevelPanel(this, Outer::Raised, true);
+    m_logoPanel->setObjectName(QStringLiteral("logoPanel"));
+    m_logoPanel->setGeometry(6, 125, 80, 90);
+    m_logo = picture(m_logoPanel, QStringLiteral("logo"), QRect(2, 2, 76, 86), logoPicture(devicePixelRatioF()));
 }
 
 BevelPanel *StatusPanels::panel(QWidget *parent, const QString &name, const QRect &geometry)
@@ -83,85 +80,66 @@ QLabel *StatusPanels::label(QWidget *parent, const QString &name, const QRect &g
 
 void StatusPanels::ShowScore(int32_t score)
 {
-    m_labelSco->setText(QString::number(score));
+    m_scoreLabel->setText(QString::number(score));
 }
 
 void StatusPanels::ShowRank(int32_t place)
 {
     m_rank = place;
-    m_imageSc->setPixmap(placePicture(place - 1));
+    m_scorePicture->setPixmap(placePicture(place - 1));
     repaintScore();
 }
 
 void StatusPanels::repaintScore()
 {
-    m_panelSc->repaint();
+    m_scorePanel->repaint();
 }
 
 void StatusPanels::ShowBestResult(int32_t value)
 {
-    m_labelBest->setText(QString::number(value));
+    m_bestLabel->setText(QString::number(value));
 }
 
 void StatusPanels::ShowBonus(int32_t bonus)
 {
-    m_labelBT->setText(tr("Bonus"));
-    m_labelBT->setFont(Look::font(11, true));
-    m_labelBest->setFont(Look::font(13, true));
-    m_labelBest->setText(QString::number(bonus));
-    m_timerB.stop();
-    m_bonusRunning = true;
-    // a timer of interval 0 never fires: the period then lasts until the
-    // speed is set above 0
-    if (m_timerB.interval() > 0)
-        m_timerB.start();
+    m_bestCaption->setText(tr("Bonus"));
+    m_bestCaption->setFont(Look::font(11, true));
+    m_bestLabel->setFont(Look::font(13, true));
+    m_bestLabel->setText(QString::number(bonus));
 }
 
-void StatusPanels::setBonusInterval(int ms)
+void StatusPanels::endBonus(int32_t bestResult)
 {
-    m_timerB.setInterval(ms);
-    if (m_bonusRunning) {
-        m_timerB.stop();
-        if (ms > 0)
-            m_timerB.start();
-    }
-}
-
-void StatusPanels::TimerBTimer()
-{
-    m_timerB.stop();
-    m_bonusRunning = false;
-    m_labelBT->setFont(Look::font(11, false));
-    m_labelBest->setFont(Look::font(13, false));
-    m_labelBT->setText(tr("Best result"));
-    if (m_bestResult)
-        m_labelBest->setText(QString::number(*m_bestResult));
+    m_bestCaption->setFont(Look::font(11, false));
+    m_bestLabel->setFont(Look::font(13, false));
+    m_bestCaption->setText(tr("Best result"));
+    m_bestLabel->setText(QString::number(bestResult));
 }
 
 void StatusPanels::ShowNextBalls(const std::array<int32_t, 5> &colours)
 {
     for (int k = 0; k < 5; ++k) {
         m_next[k] = colours[k];
-        m_images[k]->setPixmap(m_pictures.ball(BallPose::Rest, colours[k], devicePixelRatioF()));
-        m_images[k]->repaint();
+        m_nextBalls[k]->setPixmap(m_pictures.ball(BallPose::Rest, colours[k], devicePixelRatioF()));
+        m_nextBalls[k]->repaint();
     }
 }
 
 void StatusPanels::showSetup(int width, int height, int colours, int put, int get)
 {
-    m_labelHWC->setText(QStringLiteral("%1x%2 / %3 colors").arg(width).arg(height).arg(colours));
-    m_labelPG->setText(QStringLiteral("Put: %1 / Get: %2").arg(put).arg(get));
+    m_setupSizeLabel->setText(QStringLiteral("%1x%2 / %3 colors").arg(width).arg(height).arg(colours));
+    m_setupPutGetLabel->setText(QStringLiteral("Put: %1 / Get: %2").arg(put).arg(get));
 }
 
 void StatusPanels::showNextPanel(bool on)
 {
-    m_panelNext->setVisible(on);
-    m_panelSetup->setVisible(!on);
+    m_nextPanel->setVisible(on);
+    m_setupPanel->setVisible(!on);
 }
 
 void StatusPanels::showLogo(bool on)
 {
-    m_panel3->setVisible(on);
+    m_logoPanel->setVisible(on);
 }
 
 QPixmap StatusPanels::placePicture(int index) const
@@ -171,5 +149,5 @@ QPixmap StatusPanels::placePicture(int index) const
 
 QPixmap StatusPanels::logo() const
 {
-    return m_image6->pixmap();
+    return m_logo->pixmap();
 }

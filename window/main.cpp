@@ -1,5 +1,4 @@
 #include "Program.h"
-#include "SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,9 +9,9 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
-    ProgramWindows windows(SettingsStore::defaultPath(), programDir);
-    if (!windows.form1.FormShow())
+    Program program(SettingsStore::defaultPath(), programDir);
+    if (!program.window.start())
         return 0;
-    windows.form1.show();
+    program.window.show();
     return app.exec();
 }

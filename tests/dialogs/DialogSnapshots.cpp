@@ -2,9 +2,9 @@
 //     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder>
 #include "DialogTestKit.h"
 
-#include "TForm2.h"
-#include "TForm3.h"
-#include "TForm5.h"
+#include "GameSetupDialog.h"
+#include "SaveSchemeDialog.h"
+#include "PreferencesDialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,15 +37,15 @@ int main(int argc, char *argv[])
     env.setSetup(10, 10, 3, 6, 7, 5);
 
     bool ok = true;
-    TForm2 form2(*env.store, env.engine);
-    ok &= save(&form2, folder + "/TForm2.png");
-    TForm3 *form3 = form2.Form3();
-    form3->setSchemeNames({"Classic", "Big board, seven colours"});
-    form3->setName("Classic");
-    ok &= save(form3, folder + "/TForm3.png");
-    TForm5 form5;
-    form5.setMusicFile("/usr/share/games/quorvel/Clouds.mid");
-    form5.setAnimSpeed(50);
-    ok &= save(&form5, folder + "/TForm5.png");
+    GameSetupDialog setup(*env.store, env.engine);
+    ok &= save(&setup, folder + "/GameSetupDialog.png");
+    SaveSchemeDialog *saveScheme = setup.saveSchemeDialog();
+    saveScheme->setSchemeNames({"Classic", "Big board, seven colours"});
+    saveScheme->setName("Classic");
+    ok &= save(saveScheme, folder + "/SaveSchemeDialog.png");
+    PreferencesDialog preferences;
+    preferences.setMusicFile("/usr/share/games/quorvel/Clouds.mid");
+    preferences.setAnimSpeed(50);
+    ok &= save(&preferences, folder + "/PreferencesDialog.png");
     return ok ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "DialogTestKit.h"
 
-#include "SavedGameDialogs.h"
+#include "FileDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -54,7 +54,7 @@ private slots:
     void saveAddsSuffixAndRemembersName()
     {
         QTemporaryDir dir;
-        SavedGameDialogs dialogs;
+        FileDialogs dialogs;
         Seen seen;
         auto answer = answerFileDialog(seen, dir.filePath("game"));
         const QString chosen = dialogs.chooseSaveFile(nullptr);
@@ -87,7 +87,7 @@ private slots:
             QFile f(existing);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        SavedGameDialogs dialogs;
+        FileDialogs dialogs;
         Seen seen;
         bool asked = false;
         auto question = ModalAnswer::when<QMessageBox>([&](QMessageBox *box) {
@@ -116,7 +116,7 @@ private slots:
             QFile f(saved);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        SavedGameDialogs dialogs;
+        FileDialogs dialogs;
         Seen seen;
         auto answer = answerFileDialog(seen, saved);
         QCOMPARE(dialogs.chooseOpenFile(nullptr), saved);

@@ -1,8 +1,8 @@
 #include "DialogTestKit.h"
 
 #include "NumberBox.h"
-#include "TForm2.h"
-#include "TForm3.h"
+#include "GameSetupDialog.h"
+#include "SaveSchemeDialog.h"
 #include "UpDown.h"
 
 #include <QComboBox>
@@ -22,10 +22,10 @@ struct Shown
     QString label;
 };
 
-Shown shown(const TForm2 &f)
+Shown shown(const GameSetupDialog &f)
 {
-    return {f.EditW->value(), f.EditH->value(), f.EditP->value(), f.EditG->value(),
-            f.EditC->value(), f.Edit1->value(), f.Label12->text()};
+    return {f.widthBox()->value(), f.heightBox()->value(), f.putBox()->value(), f.getBox()->value(),
+            f.colorsBox()->value(), f.initialBox()->value(), f.initialMaxLabel()->text()};
 }
 
 QStringList listNames(const QComboBox *list)
@@ -76,11 +76,11 @@ class GameSetupTest : public QObject
 
 private:
     std::unique_ptr<StoreAndEngine> m_env;
-    std::unique_ptr<TForm2> m_form;
+    std::unique_ptr<GameSetupDialog> m_form;
 
-    TForm2 &openForm()
+    GameSetupDialog &openForm()
     {
-        m_form = std::make_unique<TForm2>(*m_env->store, m_env->engine);
+        m_form = std::make_unique<GameSetupDialog>(*m_env->store, m_env->engine);
         m_form->show();
         return *m_form;
     }
@@ -88,18 +88,18 @@ private:
     // Applies edits such as "W=3" (typed into the box), "P+" or "G-" (one click
     // on the up or down arrow), "C^" or "Cv" (the Up or Down key in the box).
     // Letters: W, H, P, G, C and I for initially.
-    void edit(TForm2 &f, const QString &edits)
+    void edit(GameSetupDialog &f, const QString &edits)
     {
         for (const QString &e : edits.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             NumberBox *box = nullptr;
             UpDown *arrows = nullptr;
             switch (e.at(0).toLatin1()) {
-            case 'W': box = f.EditW; arrows = f.UpDownW; break;
-            case 'H': box = f.EditH; arrows = f.UpDownH; break;
-            case 'P': box = f.EditP; arrows = f.UpDownP; break;
-            case 'G': box = f.EditG; arrows = f.UpDownG; break;
-            case 'C': box = f.EditC; arrows = f.UpDownC; break;
-            case 'I': box = f.Edit1; arrows = f.UpDown1; break;
+            case 'W': box = f.widthBox(); arrows = f.widthUpDown(); break;
+            case 'H': box = f.heightBox(); arrows = f.heightUpDown(); break;
+            case 'P': box = f.putBox(); arrows = f.putUpDown(); break;
+            case 'G': box = f.getBox(); arrows = f.getUpDown(); break;
+            case 'C': box = f.colorsBox(); arrows = f.colorsUpDown(); break;
+            case 'I': box = f.initialBox(); arrows = f.initialUpDown(); break;
             default: QFAIL("unknown box");
             }
             if (e.at(1) == QLatin1Char('='))
@@ -140,15 +140,15 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, getMax);
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         edit(f, QStringLiteral("W=%1 H=%2").arg(width).arg(height));
-        clickArrows(f.UpDownG, 8);
-        QCOMPARE(f.EditG->value(), getMax);
-        QCOMPARE(f.EditG->text(), QString::number(getMax));
-        typeInto(f.EditG, QString::number(getMax + 1));
-        QCOMPARE(f.EditG->value(), getMax);
-        clickArrows(f.UpDownG, -8);
-        QCOMPARE(f.EditG->value(), 3);
+        clickArrows(f.getUpDown(), 8);
+        QCOMPARE(f.getBox()->value(), getMax);
+        QCOMPARE(f.getBox()->text(), QString::number(getMax));
+        typeInto(f.getBox(), QString::number(getMax + 1));
+        QCOMPARE(f.getBox()->value(), getMax);
+        clickArrows(f.getUpDown(), -8);
+        QCOMPARE(f.getBox()->value(), 3);
     }
 
     // Every value is held within the limits that the others give, and the
@@ -177,15 +177,15 @@ private slots:
         QFETCH(QList<int>, expected);
         QFETCH(QString, label);
         m_env->setSetup(setup[0], setup[1], setup[2], setup[3], setup[4], setup[5]);
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         QVERIFY(showActive(&f));
         edit(f, edits);
-        f.ComboBox1->setFocus(); // a box left shows the value that counts
+        f.schemeList()->setFocus(); // a box left shows the value that counts
         const Shown s = shown(f);
         QCOMPARE((QList<int>{s.width, s.height, s.put, s.get, s.colors, s.initBalls}), expected);
         QCOMPARE(s.label, label);
-        QCOMPARE(f.EditG->text(), QString::number(s.get));
-        QCOMPARE(f.Edit1->text(), QString::number(s.initBalls));
+        QCOMPARE(f.getBox()->text(), QString::number(s.get));
+        QCOMPARE(f.initialBox()->text(), QString::number(s.initBalls));
     }
 
     // A typed number counts only when it is whole and within the box's limits;
@@ -209,13 +209,13 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, width);
         QFETCH(QString, label);
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         QVERIFY(showActive(&f));
-        typeInto(f.EditW, typed);
-        QCOMPARE(f.EditW->value(), width);
-        QCOMPARE(f.Label12->text(), label);
-        f.EditH->setFocus();
-        QCOMPARE(f.EditW->text(), QString::number(width));
+        typeInto(f.widthBox(), typed);
+        QCOMPARE(f.widthBox()->value(), width);
+        QCOMPARE(f.initialMaxLabel()->text(), label);
+        f.heightBox()->setFocus();
+        QCOMPARE(f.widthBox()->text(), QString::number(width));
     }
 
     // Saving under new names appends schemes; a name that differs only in
@@ -223,22 +223,22 @@ private slots:
     void saveAsAddsAndOverwritesSchemes()
     {
         m_env->setSetup(7, 8, 4, 6, 5, 20);
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         QString proposed;
         QStringList offered;
-        auto answer = ModalAnswer::when<TForm3>([&](TForm3 *d) {
+        auto answer = ModalAnswer::when<SaveSchemeDialog>([&](SaveSchemeDialog *d) {
             proposed = d->name();
-            for (int i = 0; i < d->ComboBox1->count(); ++i)
-                offered << d->ComboBox1->itemText(i);
+            for (int i = 0; i < d->nameBox()->count(); ++i)
+                offered << d->nameBox()->itemText(i);
             d->setName(QStringLiteral("MyScheme"));
-            d->Button1->click();
+            d->okButton()->click();
         });
-        f.Button1->click();
+        f.saveAsButton()->click();
         QVERIFY(answer->seen());
         QCOMPARE(proposed, QString());
         QCOMPARE(offered, QStringList());
-        QCOMPARE(listNames(f.ComboBox1), QStringList{"MyScheme"});
-        QCOMPARE(f.ComboBox1->currentIndex(), 0);
+        QCOMPARE(listNames(f.schemeList()), QStringList{"MyScheme"});
+        QCOMPARE(f.schemeList()->currentIndex(), 0);
         const QString s0 = QStringLiteral("Setup0");
         QCOMPARE(m_env->store->ReadText(s0, "Name", "?"), QString("MyScheme"));
         QCOMPARE(m_env->store->ReadInteger(s0, "Width", 0), 7);
@@ -249,32 +249,32 @@ private slots:
         QCOMPARE(m_env->store->ReadInteger(s0, "InitBalls", 0), 20);
 
         edit(f, QStringLiteral("W=4"));
-        answer = ModalAnswer::when<TForm3>([&](TForm3 *d) {
+        answer = ModalAnswer::when<SaveSchemeDialog>([&](SaveSchemeDialog *d) {
             d->setName(QStringLiteral("Second"));
-            d->Button1->click();
+            d->okButton()->click();
         });
-        f.Button1->click();
+        f.saveAsButton()->click();
         QCOMPARE(storedNames(*m_env->store), (QStringList{"MyScheme", "Second"}));
-        QCOMPARE(f.ComboBox1->currentIndex(), 1);
+        QCOMPARE(f.schemeList()->currentIndex(), 1);
 
         // chosen scheme 0, changed, and saved again in capitals
-        f.ComboBox1->setCurrentIndex(0);
-        f.ComboBox1Change(0);
+        f.schemeList()->setCurrentIndex(0);
+        f.loadScheme(0);
         edit(f, QStringLiteral("H=9"));
-        QCOMPARE(f.ComboBox1->currentIndex(), -1);
-        answer = ModalAnswer::when<TForm3>([&](TForm3 *d) {
+        QCOMPARE(f.schemeList()->currentIndex(), -1);
+        answer = ModalAnswer::when<SaveSchemeDialog>([&](SaveSchemeDialog *d) {
             offered.clear();
-            for (int i = 0; i < d->ComboBox1->count(); ++i)
-                offered << d->ComboBox1->itemText(i);
+            for (int i = 0; i < d->nameBox()->count(); ++i)
+                offered << d->nameBox()->itemText(i);
             d->setName(QStringLiteral("MYSCHEME"));
-            d->Button1->click();
+            d->okButton()->click();
         });
-        f.Button1->click();
+        f.saveAsButton()->click();
         QCOMPARE(offered, (QStringList{"MyScheme", "Second"}));
         QCOMPARE(storedNames(*m_env->store), (QStringList{"MYSCHEME", "Second"}));
         QCOMPARE(m_env->store->ReadInteger(s0, "Height", 0), 9);
-        QCOMPARE(listNames(f.ComboBox1), (QStringList{"MyScheme", "Second"}));
-        QCOMPARE(f.ComboBox1->currentIndex(), 0);
+        QCOMPARE(listNames(f.schemeList()), (QStringList{"MyScheme", "Second"}));
+        QCOMPARE(f.schemeList()->currentIndex(), 0);
     }
 
     // The save dialog proposes the chosen scheme's name; cancelling it saves nothing.
@@ -283,18 +283,18 @@ private slots:
         m_env->writeScheme(0, "Big", 10, 10, 6, 3, 8, 5);
         m_env->engine.SetupScheme = 0;
         m_env->setSetup(10, 10, 3, 6, 8, 5);
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         QString proposed;
-        auto answer = ModalAnswer::when<TForm3>([&](TForm3 *d) {
+        auto answer = ModalAnswer::when<SaveSchemeDialog>([&](SaveSchemeDialog *d) {
             proposed = d->name();
             d->setName(QStringLiteral("Other"));
-            d->Button2->click();
+            d->cancelButton()->click();
         });
-        f.Button1->click();
+        f.saveAsButton()->click();
         QVERIFY(answer->seen());
         QCOMPARE(proposed, QString("Big"));
         QCOMPARE(storedNames(*m_env->store), QStringList{"Big"});
-        QCOMPARE(f.ComboBox1->currentIndex(), 0);
+        QCOMPARE(f.schemeList()->currentIndex(), 0);
     }
 
     // Picking a scheme loads its values, each brought within its limits;
@@ -321,10 +321,10 @@ private slots:
             if (stored[i] != "-")
                 m_env->store->WriteText("Setup1", names[i], stored[i]);
         }
-        TForm2 &f = openForm();
-        QTest::keyClick(f.ComboBox1, Qt::Key_Down); // nothing chosen: the first entry
-        QTest::keyClick(f.ComboBox1, Qt::Key_Down);
-        QCOMPARE(f.ComboBox1->currentIndex(), 1);
+        GameSetupDialog &f = openForm();
+        QTest::keyClick(f.schemeList(), Qt::Key_Down); // nothing chosen: the first entry
+        QTest::keyClick(f.schemeList(), Qt::Key_Down);
+        QCOMPARE(f.schemeList()->currentIndex(), 1);
         const Shown s = shown(f);
         QCOMPARE((QList<int>{s.width, s.height, s.put, s.get, s.colors, s.initBalls}), expected);
         QCOMPARE(s.label, QStringLiteral("of %1").arg(expected[0] * expected[1]));
@@ -346,10 +346,10 @@ private slots:
         m_env->writeScheme(0, "Full", 9, 9, 5, 3, 8, 3);
         m_env->engine.SetupScheme = 0;
         m_env->setSetup(9, 9, 3, 5, 8, 3);
-        TForm2 &f = openForm();
-        QCOMPARE(f.ComboBox1->currentIndex(), 0);
+        GameSetupDialog &f = openForm();
+        QCOMPARE(f.schemeList()->currentIndex(), 0);
         edit(f, edits);
-        QCOMPARE(f.ComboBox1->currentIndex(), -1);
+        QCOMPARE(f.schemeList()->currentIndex(), -1);
     }
 
     // Deleting a scheme moves the later ones down a number; the chosen scheme
@@ -377,12 +377,12 @@ private slots:
             m_env->writeScheme(n, all[n], 3 + n, 4 + n, 3, 2, 3 + n, 2 + n);
         m_env->engine.SetupScheme = chosen;
         m_env->setSetup(6, 6, 3, 4, 5, 7);
-        TForm2 &f = openForm();
-        f.ComboBox1->setCurrentIndex(deleted);
-        f.ComboBox1Change(deleted);
+        GameSetupDialog &f = openForm();
+        f.schemeList()->setCurrentIndex(deleted);
+        f.loadScheme(deleted);
 
         ConfirmAnswer confirm(QStringLiteral("&Yes"));
-        f.Button2->click();
+        f.deleteButton()->click();
         QVERIFY(confirm.answer->seen());
         QCOMPARE(confirm.caption, QString("Confirm"));
         QCOMPARE(confirm.text, QString("Are you sure you want to delete this scheme?"));
@@ -397,8 +397,8 @@ private slots:
             QCOMPARE(m_env->store->ReadInteger(QStringLiteral("Setup%1").arg(n), "InitBalls", 0), 2 + was);
         }
         QCOMPARE(m_env->engine.SetupScheme, chosenAfter);
-        QCOMPARE(listNames(f.ComboBox1), left);
-        QCOMPARE(f.ComboBox1->currentIndex(), chosenAfter);
+        QCOMPARE(listNames(f.schemeList()), left);
+        QCOMPARE(f.schemeList()->currentIndex(), chosenAfter);
         // the values shown are the current setup's again
         const Shown s = shown(f);
         QCOMPARE((QList<int>{s.width, s.height, s.put, s.get, s.colors, s.initBalls}), (QList<int>{6, 6, 3, 4, 5, 7}));
@@ -408,12 +408,12 @@ private slots:
     {
         m_env->writeScheme(0, "Alone", 9, 9, 5, 3, 6, 3);
         m_env->engine.SetupScheme = 0;
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         ConfirmAnswer confirm(QStringLiteral("&Yes"));
-        f.Button2->click();
+        f.deleteButton()->click();
         QVERIFY(confirm.answer->seen());
         QVERIFY(!m_env->store->SectionExists("Setup0"));
-        QCOMPARE(f.ComboBox1->count(), 0);
+        QCOMPARE(f.schemeList()->count(), 0);
         QCOMPARE(m_env->engine.SetupScheme, -1);
     }
 
@@ -423,18 +423,18 @@ private slots:
         m_env->writeScheme(0, "A", 9, 9, 5, 3, 6, 3);
         m_env->writeScheme(1, "B", 8, 8, 5, 3, 6, 3);
         m_env->engine.SetupScheme = 1;
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         {
             ConfirmAnswer confirm(QStringLiteral("&No"));
-            f.Button2->click();
+            f.deleteButton()->click();
             QVERIFY(confirm.answer->seen());
         }
         QCOMPARE(storedNames(*m_env->store), (QStringList{"A", "B"}));
         QCOMPARE(m_env->engine.SetupScheme, 1);
 
-        f.ComboBox1->setCurrentIndex(-1);
+        f.schemeList()->setCurrentIndex(-1);
         ConfirmAnswer unexpected(QStringLiteral("&Yes"));
-        f.Button2->click();
+        f.deleteButton()->click();
         QTest::qWait(50);
         QVERIFY(!unexpected.answer->seen());
         QCOMPARE(storedNames(*m_env->store), (QStringList{"A", "B"}));
@@ -460,18 +460,18 @@ private slots:
         m_env->writeScheme(1, "Small", 5, 4, 4, 2, 3, 6);
         m_env->setSetup(9, 9, 3, 5, 6, 3);
         m_env->engine.SetupScheme = 0;
-        TForm2 f(*m_env->store, m_env->engine);
-        auto answer = ModalAnswer::when<TForm2>([&](TForm2 *d) {
-            d->ComboBox1->setCurrentIndex(1);
-            d->ComboBox1Change(1);
+        GameSetupDialog f(*m_env->store, m_env->engine);
+        auto answer = ModalAnswer::when<GameSetupDialog>([&](GameSetupDialog *d) {
+            d->schemeList()->setCurrentIndex(1);
+            d->loadScheme(1);
             if (how == "ok")
-                d->Button3->click();
+                d->okButton()->click();
             else if (how == "enter")
-                QTest::keyClick(d->ComboBox1, Qt::Key_Return);
+                QTest::keyClick(d->schemeList(), Qt::Key_Return);
             else if (how == "cancel")
-                d->Button4->click();
+                d->cancelButton()->click();
             else if (how == "esc")
-                QTest::keyClick(d->ComboBox1, Qt::Key_Escape);
+                QTest::keyClick(d->schemeList(), Qt::Key_Escape);
             else
                 d->close();
         });
@@ -486,26 +486,26 @@ private slots:
         // schemes stay as they were either way, and the next opening shows the game's setup
         QCOMPARE(storedNames(*m_env->store), (QStringList{"A", "Small"}));
         f.show();
-        QCOMPARE(f.EditW->value(), e.BWidth);
-        QCOMPARE(f.ComboBox1->currentIndex(), e.SetupScheme);
+        QCOMPARE(f.widthBox()->value(), e.BWidth);
+        QCOMPARE(f.schemeList()->currentIndex(), e.SetupScheme);
     }
 
     // Each label's access key moves the focus to its box; Tab visits the
     // controls in reading order, passing over the arrows.
     void accessKeysAndTabOrder()
     {
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         QVERIFY(showActive(&f));
-        const QList<QPair<Qt::Key, QWidget *>> keys{{Qt::Key_W, f.EditW}, {Qt::Key_H, f.EditH},
-                                                   {Qt::Key_P, f.EditP}, {Qt::Key_G, f.EditG},
-                                                   {Qt::Key_O, f.EditC}, {Qt::Key_I, f.Edit1}};
+        const QList<QPair<Qt::Key, QWidget *>> keys{{Qt::Key_W, f.widthBox()}, {Qt::Key_H, f.heightBox()},
+                                                   {Qt::Key_P, f.putBox()}, {Qt::Key_G, f.getBox()},
+                                                   {Qt::Key_O, f.colorsBox()}, {Qt::Key_I, f.initialBox()}};
         for (const auto &k : keys) {
             QTest::keyClick(&f, k.first, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), k.second);
         }
-        const QList<QWidget *> order{f.ComboBox1, f.Button1, f.Button2, f.EditW, f.EditH, f.EditP,
-                                     f.EditG,     f.EditC,   f.Edit1,   f.Button3, f.Button4, f.ComboBox1};
-        f.ComboBox1->setFocus();
+        const QList<QWidget *> order{f.schemeList(), f.saveAsButton(), f.deleteButton(), f.widthBox(), f.heightBox(), f.putBox(),
+                                     f.getBox(),     f.colorsBox(),   f.initialBox(),   f.okButton(), f.cancelButton(), f.schemeList()};
+        f.schemeList()->setFocus();
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), order[i]);
@@ -517,18 +517,18 @@ private slots:
     {
         m_env->writeScheme(0, "A", 9, 9, 5, 3, 6, 3);
         m_env->engine.SetupScheme = 0;
-        TForm2 &f = openForm();
+        GameSetupDialog &f = openForm();
         QStringList reported;
         f.setErrorReporter([&](QWidget *, const QString &message) { reported << message; });
         // a folder where the store's file was: no write can reach it
         const QString path = m_env->dir.filePath("Quorvel.ini");
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
-        auto answer = ModalAnswer::when<TForm3>([&](TForm3 *d) {
+        auto answer = ModalAnswer::when<SaveSchemeDialog>([&](SaveSchemeDialog *d) {
             d->setName("B");
-            d->Button1->click();
+            d->okButton()->click();
         });
-        f.Button1->click();
+        f.saveAsButton()->click();
         QVERIFY(answer->seen());
         QCOMPARE(reported, QStringList{"Failed to create key Setup1"});
         QVERIFY(f.isVisible());

@@ -1,9 +1,9 @@
 #include "DialogTestKit.h"
 
 #include "NumberBox.h"
-#include "TForm2.h"
-#include "TForm3.h"
-#include "TForm5.h"
+#include "GameSetupDialog.h"
+#include "SaveSchemeDialog.h"
+#include "PreferencesDialog.h"
 #include "UpDown.h"
 
 #include <QAbstractButton>
@@ -100,16 +100,6 @@ void nameControls(QWidget *dialog)
         const QStringList found = (list); \
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; ")))); \
     } while (false)
-
-void nameLabels(TForm2 &f)
-{
-    const QList<QPair<QLabel *, const char *>> labels{
-        {f.Label1, "Label1"}, {f.Label2, "Label2"},   {f.Label3, "Label3"},   {f.Label4, "Label4"},
-        {f.Label5, "Label5"}, {f.Label6, "Label6"},   {f.Label7, "Label7"},   {f.Label8, "Label8"},
-        {f.Label9, "Label9"}, {f.Label10, "Label10"}, {f.Label11, "Label11"}, {f.Label12, "Label12"}};
-    for (const auto &l : labels)
-        l.first->setObjectName(QString::fromLatin1(l.second));
-}
 }
 
 class LayoutTest : public QObject
@@ -120,8 +110,8 @@ private slots:
     // The dialogs' font is the real Liberation Sans at 11 pixels, not a fallback.
     void dialogFontIsInstalled()
     {
-        TForm5 f;
-        const QFontInfo info(f.EditMIDI->font());
+        PreferencesDialog f;
+        const QFontInfo info(f.musicFileBox()->font());
         QCOMPARE(info.family(), QString("Liberation Sans"));
         QCOMPARE(info.pixelSize(), 11);
     }
@@ -130,12 +120,12 @@ private slots:
     void fixedSizeCentred()
     {
         StoreAndEngine env;
-        TForm2 form2(*env.store, env.engine);
-        TForm5 form5;
+        GameSetupDialog setup(*env.store, env.engine);
+        PreferencesDialog preferences;
         const QList<std::tuple<QDialog *, QSize, QString>> dialogs{
-            {&form2, QSize(281, 310), "Game Setup"},
-            {form2.Form3(), QSize(148, 78), "Save setup scheme"},
-            {&form5, QSize(357, 157), "Preferences"}};
+            {&setup, QSize(281, 310), "Game Setup"},
+            {setup.saveSchemeDialog(), QSize(148, 78), "Save setup scheme"},
+            {&preferences, QSize(357, 157), "Preferences"}};
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto &[dialog, size, caption] : dialogs) {
             dialog->show();
@@ -155,25 +145,25 @@ private slots:
     void setupControlsInPlace()
     {
         StoreAndEngine env;
-        TForm2 f(env.store.operator*(), env.engine);
-        QCOMPARE(f.GroupBox1->geometry(), QRect(4, 4, 273, 45));
-        QCOMPARE(f.ComboBox1->geometry(), QRect(8, 16, 137, 21));
-        QCOMPARE(f.GroupBox2->geometry(), QRect(4, 52, 273, 65));
-        QCOMPARE(f.GroupBox3->geometry(), QRect(4, 120, 273, 153));
-        QCOMPARE(f.Button3->geometry(), QRect(124, 280, 75, 25));
-        QCOMPARE(f.Button4->geometry(), QRect(204, 280, 75, 25));
-        const QList<QPair<UpDown *, QPoint>> boxes{{f.UpDownW, {44, 32}}, {f.UpDownH, {176, 32}},
-                                                   {f.UpDownP, {44, 60}}, {f.UpDownG, {176, 60}},
-                                                   {f.UpDownC, {44, 124}}, {f.UpDown1, {176, 124}}};
+        GameSetupDialog f(env.store.operator*(), env.engine);
+        QCOMPARE(f.findChild<QGroupBox *>("schemeGroup")->geometry(), QRect(4, 4, 273, 45));
+        QCOMPARE(f.schemeList()->geometry(), QRect(8, 16, 137, 21));
+        QCOMPARE(f.findChild<QGroupBox *>("sizeGroup")->geometry(), QRect(4, 52, 273, 65));
+        QCOMPARE(f.findChild<QGroupBox *>("ballsGroup")->geometry(), QRect(4, 120, 273, 153));
+        QCOMPARE(f.okButton()->geometry(), QRect(124, 280, 75, 25));
+        QCOMPARE(f.cancelButton()->geometry(), QRect(204, 280, 75, 25));
+        const QList<QPair<UpDown *, QPoint>> boxes{{f.widthUpDown(), {44, 32}}, {f.heightUpDown(), {176, 32}},
+                                                   {f.putUpDown(), {44, 60}}, {f.getUpDown(), {176, 60}},
+                                                   {f.colorsUpDown(), {44, 124}}, {f.initialUpDown(), {176, 124}}};
         for (const auto &[arrows, place] : boxes) {
             QCOMPARE(arrows->buddy()->geometry(), QRect(place, QSize(37, 21)));
             QCOMPARE(arrows->geometry(), QRect(place + QPoint(37, 0), QSize(15, 21)));
             QCOMPARE(arrows->focusPolicy(), Qt::NoFocus);
         }
-        QVERIFY(f.Button3->isDefault());
-        QVERIFY(!f.ComboBox1->isEditable());
-        QVERIFY(f.Form3()->ComboBox1->isEditable());
-        QVERIFY(f.Form3()->Button1->isDefault());
+        QVERIFY(f.okButton()->isDefault());
+        QVERIFY(!f.schemeList()->isEditable());
+        QVERIFY(f.saveSchemeDialog()->nameBox()->isEditable());
+        QVERIFY(f.saveSchemeDialog()->okButton()->isDefault());
     }
 
     // No caption is cut off by its control or runs into another, also with the
@@ -182,15 +172,14 @@ private slots:
     {
         StoreAndEngine env;
         env.setSetup(10, 10, 5, 6, 8, 99);
-        TForm2 form2(*env.store, env.engine);
-        nameLabels(form2);
-        form2.show();
-        QCOMPARE(form2.Label12->text(), QString("of 100"));
-        expectNone(clippedTexts(&form2));
-        expectNone(clippedTexts(form2.Form3()));
-        TForm5 form5;
-        expectNone(clippedTexts(&form5));
-        for (QWidget *d : std::initializer_list<QWidget *>{&form2, form2.Form3(), &form5}) {
+        GameSetupDialog setup(*env.store, env.engine);
+        setup.show();
+        QCOMPARE(setup.initialMaxLabel()->text(), QString("of 100"));
+        expectNone(clippedTexts(&setup));
+        expectNone(clippedTexts(setup.saveSchemeDialog()));
+        PreferencesDialog preferences;
+        expectNone(clippedTexts(&preferences));
+        for (QWidget *d : std::initializer_list<QWidget *>{&setup, setup.saveSchemeDialog(), &preferences}) {
             nameControls(d);
             expectNone(overlaps(d));
         }
@@ -239,7 +228,7 @@ private slots:
     // F1 asks the main window for the dialog's help topic.
     void f1AsksForHelpTopic()
     {
-        TForm5 f;
+        PreferencesDialog f;
         QVERIFY(showActive(&f));
         int asked = 0;
         connect(&f, &DialogFrame::helpRequested, this, [&](int context) { asked = context; });

@@ -1,6 +1,6 @@
 #include "DialogTestKit.h"
 
-#include "TForm5.h"
+#include "PreferencesDialog.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -58,18 +58,18 @@ private slots:
         const QString picked = dir.filePath("Other tune.midi");
         touch(current);
         touch(picked);
-        TForm5 f;
+        PreferencesDialog f;
         f.setMusicFile(current);
         f.setAnimSpeed(50);
         BrowseAnswer browse(picked);
-        auto answer = ModalAnswer::when<TForm5>([&](TForm5 *d) {
-            QCOMPARE(d->EditMIDI->text(), current);
-            QCOMPARE(d->TrackBar1->value(), 50);
-            d->BrowseMIDI->click();
-            d->TrackBar1->setFocus();
-            QTest::keyClick(d->TrackBar1, Qt::Key_Home);
-            QTest::keyClick(d->TrackBar1, Qt::Key_Right);
-            d->Button9->click();
+        auto answer = ModalAnswer::when<PreferencesDialog>([&](PreferencesDialog *d) {
+            QCOMPARE(d->musicFileBox()->text(), current);
+            QCOMPARE(d->speedSlider()->value(), 50);
+            d->browseButton()->click();
+            d->speedSlider()->setFocus();
+            QTest::keyClick(d->speedSlider(), Qt::Key_Home);
+            QTest::keyClick(d->speedSlider(), Qt::Key_Right);
+            d->okButton()->click();
         });
         QCOMPARE(f.exec(), int(QDialog::Accepted));
         QVERIFY(answer->seen());
@@ -89,13 +89,13 @@ private slots:
         QTemporaryDir dir;
         const QString current = dir.filePath("Clouds.mid");
         touch(current);
-        TForm5 f;
+        PreferencesDialog f;
         f.setMusicFile(current);
         f.setAnimSpeed(100);
         BrowseAnswer browse{QString()};
-        auto answer = ModalAnswer::when<TForm5>([&](TForm5 *d) {
-            d->BrowseMIDI->click();
-            QTest::keyClick(d->EditMIDI, Qt::Key_Escape);
+        auto answer = ModalAnswer::when<PreferencesDialog>([&](PreferencesDialog *d) {
+            d->browseButton()->click();
+            QTest::keyClick(d->musicFileBox(), Qt::Key_Escape);
         });
         QCOMPARE(f.exec(), int(QDialog::Rejected));
         QVERIFY(browse.answer->seen());
@@ -117,30 +117,30 @@ private slots:
     {
         QFETCH(int, given);
         QFETCH(int, shown);
-        TForm5 f;
+        PreferencesDialog f;
         f.setAnimSpeed(given);
         QCOMPARE(f.animSpeed(), shown);
-        QCOMPARE(f.TrackBar1->tickInterval(), 10);
-        QCOMPARE(f.TrackBar1->tickPosition(), QSlider::TicksBelow);
+        QCOMPARE(f.speedSlider()->tickInterval(), 10);
+        QCOMPARE(f.speedSlider()->tickPosition(), QSlider::TicksBelow);
     }
 
     // The file name changes only through "...": the box is read-only, and
     // Tab visits the box, OK, Cancel and the slider, never the "..." button.
     void fileBoxReadOnlyAndTabOrder()
     {
-        TForm5 f;
+        PreferencesDialog f;
         f.setMusicFile("/music/Clouds.mid");
         QVERIFY(showActive(&f));
-        f.EditMIDI->setFocus();
-        QTest::keyClicks(f.EditMIDI, "xyz");
+        f.musicFileBox()->setFocus();
+        QTest::keyClicks(f.musicFileBox(), "xyz");
         QCOMPARE(f.musicFile(), QString("/music/Clouds.mid"));
-        const QList<QWidget *> order{f.EditMIDI, f.Button9, f.Button10, f.TrackBar1, f.EditMIDI};
+        const QList<QWidget *> order{f.musicFileBox(), f.okButton(), f.cancelButton(), f.speedSlider(), f.musicFileBox()};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), order[i]);
         }
         QTest::keyClick(&f, Qt::Key_M, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), f.EditMIDI);
+        QCOMPARE(QApplication::focusWidget(), f.musicFileBox());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "SetupSettings.h"
+#include "ProgramSettings.h"
 #include "TestGame.h"
 
 #include <QSettings>
@@ -36,7 +37,7 @@ TEST_F(SetupSettingsTest, EmptyStoreGivesTheDefaultSetup)
     EXPECT_EQ(e.NGet, 5);
     EXPECT_EQ(e.NColors, 6);
     EXPECT_EQ(e.InitBalls, 3);
-    EXPECT_EQ(readAnimSpeed(m_store), 50);
+    EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 50);
 }
 
 TEST_F(SetupSettingsTest, SetupWrittenAtShutDownIsReadBack)
@@ -84,13 +85,13 @@ TEST_F(SetupSettingsTest, OutOfRangeValuesGoToTheNearestBound)
     EXPECT_EQ(e.NGet, 3);
     EXPECT_EQ(e.NColors, 8);
     EXPECT_EQ(e.InitBalls, 29);
-    EXPECT_EQ(readAnimSpeed(m_store), 0);
+    EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 0);
 
     put("InitBalls", "0");
     put("Anim Speed", "0x7FFFFFFF");
     readBoardSetup(m_store, e);
     EXPECT_EQ(e.InitBalls, 5);
-    EXPECT_EQ(readAnimSpeed(m_store), 100);
+    EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 100);
 }
 
 // A value that is not text stops the read before anything is assigned.

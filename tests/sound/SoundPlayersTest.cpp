@@ -39,12 +39,12 @@ TEST_F(Players, AMissingJumpSoundFailsTheWholeGroup)
     writeEffects();
     ASSERT_TRUE(QFile::remove(path("SoundJump.wav")));
     EXPECT_FALSE(m_sound.openEffects(m_dir.path()));
-    for (MediaPlayer *opened : {&m_sound.MediaPut, &m_sound.MediaMove, &m_sound.MediaError, &m_sound.MediaGet,
-                                &m_sound.MediaStart})
+    for (MediaPlayer *opened : {&m_sound.putSound, &m_sound.moveSound, &m_sound.errorSound, &m_sound.getSound,
+                                &m_sound.startSound})
         EXPECT_TRUE(opened->isOpen()) << opened->fileName().toStdString();
-    EXPECT_FALSE(m_sound.MediaJump.isOpen());
-    EXPECT_FALSE(m_sound.MediaEnd.isOpen());
-    EXPECT_EQ(m_sound.MediaJump.fileName(), m_dir.path() + "/SoundJump.wav");
+    EXPECT_FALSE(m_sound.jumpSound.isOpen());
+    EXPECT_FALSE(m_sound.endSound.isOpen());
+    EXPECT_EQ(m_sound.jumpSound.fileName(), m_dir.path() + "/SoundJump.wav");
 }
 
 TEST_F(Players, AllSevenPresentOpenTheGroup)
@@ -53,7 +53,7 @@ TEST_F(Players, AllSevenPresentOpenTheGroup)
     EXPECT_TRUE(m_sound.openEffects(m_dir.path() + "/"));
     for (Effect e : {Effect::Start, Effect::Put, Effect::Move, Effect::Error, Effect::Get, Effect::Jump, Effect::End})
         EXPECT_EQ(m_sound.effectPlayer(e).mode(), Mode::Stopped);
-    EXPECT_EQ(m_sound.MediaStart.fileName(), m_dir.path() + "/SoundStart.wav");
+    EXPECT_EQ(m_sound.startSound.fileName(), m_dir.path() + "/SoundStart.wav");
 }
 
 // Music that will not open switches its option off; music that opens asks
@@ -61,13 +61,13 @@ TEST_F(Players, AllSevenPresentOpenTheGroup)
 TEST_F(Players, MusicOpensWithANotifyRequest)
 {
     EXPECT_FALSE(m_sound.openMusic(path("missing.mid")));
-    EXPECT_FALSE(m_sound.MediaMIDI.isOpen());
+    EXPECT_FALSE(m_sound.music.isOpen());
 
     writeNotes(path("music.mid"), 2, 100);
     QSignalSpy spy(&m_sound, &SoundPlayers::musicNotify);
     ASSERT_TRUE(m_sound.openMusic(path("music.mid")));
-    EXPECT_TRUE(m_sound.MediaMIDI.notify());
-    m_sound.MediaMIDI.play();
+    EXPECT_TRUE(m_sound.music.notify());
+    m_sound.music.play();
     ASSERT_TRUE(waitForReports(spy, 1));
     EXPECT_EQ(reports(spy), std::vector<MediaPlayer::NotifyValue>{MediaPlayer::NotifyValue::Successful});
 }
@@ -80,7 +80,7 @@ TEST_F(Players, NoAudioOutputSwitchesBothOptionsOff)
     writeNotes(path("music.mid"), 2, 100);
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     EXPECT_FALSE(m_sound.openEffects(m_dir.path()));
-    EXPECT_FALSE(m_sound.MediaPut.isOpen());
+    EXPECT_FALSE(m_sound.putSound.isOpen());
     EXPECT_FALSE(m_sound.openMusic(path("music.mid")));
     m_sound.playEffect(Effect::Put);
     m_sound.playEffect(Effect::Error);
@@ -96,10 +96,10 @@ TEST_F(Players, ShippedEffectsSound)
     clock.start();
     m_sound.playEffect(Effect::Error);
     EXPECT_GE(clock.elapsed(), 350) << "Error returns once it has sounded";
-    EXPECT_EQ(m_sound.MediaError.mode(), Mode::Stopped);
+    EXPECT_EQ(m_sound.errorSound.mode(), Mode::Stopped);
 
     QTest::qWait(200);
-    QSignalSpy put(&m_sound.MediaPut, &MediaPlayer::notified);
+    QSignalSpy put(&m_sound.putSound, &MediaPlayer::notified);
     m_sound.playEffect(Effect::Put);
     ASSERT_TRUE(waitForReports(put, 1));
     m_sound.closeAll();
@@ -117,9 +117,9 @@ TEST_F(Players, ShippedEffectsSound)
 TEST_F(Players, ShippedMusicSounds)
 {
     ASSERT_TRUE(m_sound.openMusic(QString(QUORVEL_RUNTIME_DIR) + "/Clouds.mid"));
-    m_sound.MediaMIDI.play();
+    m_sound.music.play();
     QTest::qWait(2500);
-    EXPECT_EQ(m_sound.MediaMIDI.mode(), Mode::Playing);
+    EXPECT_EQ(m_sound.music.mode(), Mode::Playing);
     m_sound.closeAll();
 
     const std::vector<int16_t> out = output();

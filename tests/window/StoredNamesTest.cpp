@@ -6,7 +6,7 @@
 
 #include "MainMenu.h"
 #include "NumberBox.h"
-#include "TForm3.h"
+#include "SaveSchemeDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,51 +44,51 @@ void TestStoredNames::everyValueUnderItsStoredName()
     for (const QString &name : built.entryList({QStringLiteral("Sound*.wav"), QStringLiteral("Clouds.mid")}))
         QVERIFY(QFile::copy(built.filePath(name), rig.program.filePath(name)));
     rig.start();
-    if (!rig.form->menu()->Music1->isEnabled() || !rig.form->menu()->Sound1->isEnabled())
+    if (!rig.window->menu()->musicAction->isEnabled() || !rig.window->menu()->soundAction->isEnabled())
         QSKIP("no audio output or sound font here for the players");
     const QString music = rig.program.filePath(QStringLiteral("Clouds.mid"));
 
     // options: "Show next" and "Music" off, "Sound" stays on
-    rig.form->menu()->Next1->trigger();
-    rig.form->menu()->Music1->trigger();
+    rig.window->menu()->showNextAction->trigger();
+    rig.window->menu()->musicAction->trigger();
 
     // preferences: the music file and the speed, stored on OK
-    whenShown<TForm5>([music](TForm5 *d) {
+    whenShown<PreferencesDialog>([music](PreferencesDialog *d) {
         d->setMusicFile(music);
-        d->TrackBar1->setValue(30);
-        d->Button9->click();
+        d->speedSlider()->setValue(30);
+        d->okButton()->click();
     });
-    rig.form->menu()->Preferences1->trigger();
+    rig.window->menu()->preferencesAction->trigger();
 
     // game setup: a scheme saved under a name, then the setup applied
-    whenShown<TForm2>([](TForm2 *d) {
-        setNumber(d->EditW, 7);
-        setNumber(d->EditH, 8);
-        setNumber(d->EditP, 4);
-        setNumber(d->EditG, 4);
-        setNumber(d->EditC, 7);
-        setNumber(d->Edit1, 10);
-        whenShown<TForm3>([](TForm3 *s) {
-            s->ComboBox1->setEditText(QStringLiteral("Tall"));
-            s->Button1->click();
+    whenShown<GameSetupDialog>([](GameSetupDialog *d) {
+        setNumber(d->widthBox(), 7);
+        setNumber(d->heightBox(), 8);
+        setNumber(d->putBox(), 4);
+        setNumber(d->getBox(), 4);
+        setNumber(d->colorsBox(), 7);
+        setNumber(d->initialBox(), 10);
+        whenShown<SaveSchemeDialog>([](SaveSchemeDialog *s) {
+            s->nameBox()->setEditText(QStringLiteral("Tall"));
+            s->okButton()->click();
         });
-        d->Button1->click();
-        d->Button3->click();
+        d->saveAsButton()->click();
+        d->okButton()->click();
     });
-    rig.form->menu()->Board1->trigger();
+    rig.window->menu()->gameSetupAction->trigger();
     QCOMPARE(rig.e().BWidth, 7);
 
     // a best result with a name
     rig.e().Score = 77;
     rig.e().Rank = 1;
-    whenShown<TForm4>([](TForm4 *d) {
+    whenShown<BestResultsDialog>([](BestResultsDialog *d) {
         d->nameBox(1)->setText(QStringLiteral("Ann"));
         d->okButton()->click();
     });
-    rig.form->GameOver();
+    rig.session->GameOver();
 
-    const QPoint where = rig.form->pos();
-    rig.form->close();
+    const QPoint where = rig.window->pos();
+    rig.window->close();
 
     QSettings file(rig.storeFile(), QSettings::IniFormat);
     const QStringList topNames{QStringLiteral("Anim Speed"), QStringLiteral("BHeight"),     QStringLiteral("BWidth"),

@@ -1,12 +1,15 @@
 #pragma once
 
 // A main window on a fresh store for tests, with the helpers they share.
+#include "BestResultsDialog.h"
 #include "BoardView.h"
+#include "GameSession.h"
+#include "GameSetupDialog.h"
+#include "MainWindow.h"
+#include "PreferencesDialog.h"
+#include "SettingsStore.h"
+#include "SoundPlayers.h"
 #include "StatusPanels.h"
-#include "TForm1.h"
-#include "TForm2.h"
-#include "TForm4.h"
-#include "TForm5.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -23,35 +26,38 @@ struct Rig
 {
     QTemporaryDir store;
     QTemporaryDir program;
-    std::unique_ptr<TForm1> form;
-    TForm2 *form2 = nullptr;
-    TForm4 *form4 = nullptr;
-    TForm5 *form5 = nullptr;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<SoundPlayers> sound;
+    std::unique_ptr<MainWindow> window;
+    GameSession *session = nullptr;
+
+    ~Rig()
+    {
+        // the window goes before the store and the players it uses
+        window.reset();
+    }
 
     QString storeFile() const { return store.path() + QStringLiteral("/Quorvel.ini"); }
 
     void create(int depth = 24)
     {
-        form = std::make_unique<TForm1>(storeFile(), program.path() + QLatin1Char('/'));
-        form->setColourDepthSource([depth] { return depth; });
-        form4 = new TForm4({form->panels()->placePicture(0), form->panels()->placePicture(1),
-                            form->panels()->placePicture(2)},
-                           form.get());
-        form2 = new TForm2(*form->settings(), form->engine(), form.get());
-        form5 = new TForm5(form.get());
-        form->attachDialogs(form2, form4, form5, nullptr);
+        settings = std::make_unique<SettingsStore>(storeFile());
+        sound = std::make_unique<SoundPlayers>();
+        window = std::make_unique<MainWindow>(*settings, *sound, program.path() + QLatin1Char('/'));
+        window->setColourDepthSource([depth] { return depth; });
+        session = window->session();
     }
 
     void start()
     {
         create();
-        QVERIFY(form->FormShow());
-        form->engine().AnimSpeed = 0;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(window->start());
+        e().AnimSpeed = 0;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    GameEngine &e() { return form->engine(); }
+    GameEngine &e() { return session->engine(); }
 
     // Rows from the top: '.' empty, '1'..'8' a ball. Sets the board size.
     void setBoard(std::initializer_list<const char *> rows)
@@ -65,12 +71,12 @@ struct Rig
                 g.Board[c][r] = line[c] == '.' ? 0 : line[c] - '0';
             ++r;
         }
-        form->grid()->setBoardSize(g.BWidth, g.BHeight);
-        form->RedrawBoard();
+        window->board()->setBoardSize(g.BWidth, g.BHeight);
+        session->RedrawBoard();
     }
 
-    QPoint cell(int col, int row) const { return form->grid()->cellRect(col, row).center(); }
-    void click(int col, int row) { QTest::mouseClick(form->grid(), Qt::LeftButton, {}, cell(col, row)); }
+    QPoint cell(int col, int row) const { return window->board()->cellRect(col, row).center(); }
+    void click(int col, int row) { QTest::mouseClick(window->board(), Qt::LeftButton, {}, cell(col, row)); }
 
     bool noMarks()
     {

@@ -6,8 +6,7 @@
 #include "MainMenu.h"
 #include "SettingsStore.h"
 #include "StatusPanels.h"
-#include "TForm1.h"
-#include "TForm4.h"
+#include "BestResultsDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,12 +90,12 @@ void TestMainWindow::geometryFollowsTheSetup()
     rig.e().BWidth = w;
     rig.e().BHeight = h;
     rig.e().InitBalls = 3;
-    rig.form->Start1Click();
-    QCOMPARE(rig.form->clientArea()->size(), client);
-    QCOMPARE(rig.form->boardArea()->geometry(), QRect(0, 0, client.width() - 91, client.height()));
-    QCOMPARE(rig.form->grid()->geometry(), view);
-    QCOMPARE(rig.form->panels()->logoPanel()->isVisibleTo(rig.form.get()), logo);
-    QCOMPARE(rig.form->panels()->geometry(), QRect(client.width() - 91, 0, 91, client.height()));
+    rig.session->restart();
+    QCOMPARE(rig.window->clientArea()->size(), client);
+    QCOMPARE(rig.window->boardArea()->geometry(), QRect(0, 0, client.width() - 91, client.height()));
+    QCOMPARE(rig.window->board()->geometry(), view);
+    QCOMPARE(rig.window->panels()->logoPanel()->isVisibleTo(rig.window.get()), logo);
+    QCOMPARE(rig.window->panels()->geometry(), QRect(client.width() - 91, 0, 91, client.height()));
 }
 
 void TestMainWindow::currentCellComesInsideAShrunkBoard()
@@ -104,12 +103,12 @@ void TestMainWindow::currentCellComesInsideAShrunkBoard()
     Rig rig;
     rig.start();
     rig.e().BWidth = rig.e().BHeight = 10;
-    rig.form->Start1Click();
-    rig.form->grid()->setCurrentCell(9, 9);
+    rig.session->restart();
+    rig.window->board()->setCurrentCell(9, 9);
     rig.e().BWidth = rig.e().BHeight = 5;
-    rig.form->Start1Click();
-    QCOMPARE(rig.form->grid()->currentCol(), 4);
-    QCOMPARE(rig.form->grid()->currentRow(), 4);
+    rig.session->restart();
+    QCOMPARE(rig.window->board()->currentCol(), 4);
+    QCOMPARE(rig.window->board()->currentRow(), 4);
 }
 
 // A click on a ball selects it and starts the jump; a click on an empty cell
@@ -125,16 +124,16 @@ void TestMainWindow::clicksSelectAndMove()
     rig.click(0, 0);
     QVERIFY(rig.e().Selected);
     QCOMPARE(int(rig.e().SelCol), 0);
-    QVERIFY(rig.form->jumpTimer()->isActive());
+    QVERIFY(rig.session->jumpTimer()->isActive());
     rig.click(8, 8); // another ball takes the selection
     QCOMPARE(int(rig.e().SelCol), 8);
     rig.click(0, 0);
     rig.click(3, 0);
     QVERIFY(!rig.e().Selected);
-    QVERIFY(!rig.form->jumpTimer()->isActive());
+    QVERIFY(!rig.session->jumpTimer()->isActive());
     QCOMPARE(rig.e().Board[3][0], 1);
     QCOMPARE(rig.e().Board[0][0], 0);
-    QVERIFY(rig.form->grid()->isEnabled());
+    QVERIFY(rig.window->board()->isEnabled());
     QVERIFY(rig.noMarks());
 }
 
@@ -145,7 +144,7 @@ void TestMainWindow::dragMovesTheBall()
     rig.start();
     rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........2"});
-    BoardView *grid = rig.form->grid();
+    BoardView *grid = rig.window->board();
     QTest::mousePress(grid, Qt::LeftButton, {}, rig.cell(0, 0));
     QVERIFY(rig.e().Selected);
     QMouseEvent move(QEvent::MouseMove, rig.cell(2, 1), grid->mapToGlobal(rig.cell(2, 1)), Qt::NoButton,
@@ -168,7 +167,7 @@ void TestMainWindow::moveWithoutPathKeepsTheSelection()
     rig.click(5, 5);
     QVERIFY(rig.e().Selected);
     QCOMPARE(rig.e().Board[0][0], 1);
-    QVERIFY(rig.form->jumpTimer()->isActive());
+    QVERIFY(rig.session->jumpTimer()->isActive());
     QVERIFY(rig.noMarks());
 }
 
@@ -198,7 +197,7 @@ void TestMainWindow::keysMoveTheCurrentCell()
     QFETCH(QPoint, to);
     Rig rig;
     rig.start();
-    BoardView *grid = rig.form->grid();
+    BoardView *grid = rig.window->board();
     grid->setCurrentCell(from.x(), from.y());
     QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(QPoint(grid->currentCol(), grid->currentRow()), to);
@@ -210,7 +209,7 @@ void TestMainWindow::enterAndSpaceActOnTheCurrentCell()
     rig.start();
     rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........2"});
-    BoardView *grid = rig.form->grid();
+    BoardView *grid = rig.window->board();
     grid->setCurrentCell(0, 0);
     QTest::keyClick(grid, Qt::Key_Return);
     QVERIFY(rig.e().Selected);
@@ -226,7 +225,7 @@ void TestMainWindow::panelsFollowTheGame()
 {
     Rig rig;
     rig.start();
-    StatusPanels *panels = rig.form->panels();
+    StatusPanels *panels = rig.window->panels();
     for (int k = 1; k <= 5; ++k)
         QCOMPARE(panels->nextBallShown(k), rig.e().NextBalls[k]);
     QCOMPARE(panels->shownRank(), 4);
@@ -241,7 +240,7 @@ void TestMainWindow::panelsFollowTheGame()
     QCOMPARE(panels->bestLabel()->text(), QStringLiteral("5"));
 
     rig.e().NPut = 2;
-    rig.form->Start1Click();
+    rig.session->restart();
     QCOMPARE(panels->nextBallShown(3), 0);
     QCOMPARE(panels->nextBallShown(5), 0);
     QVERIFY(panels->nextBallShown(2) >= 1);
@@ -253,15 +252,15 @@ void TestMainWindow::setupPanelReplacesTheNextPanel()
 {
     Rig rig;
     rig.start();
-    StatusPanels *panels = rig.form->panels();
-    QVERIFY(panels->nextPanel()->isVisibleTo(rig.form.get()));
-    rig.form->menu()->Next1->trigger();
-    QVERIFY(!panels->nextPanel()->isVisibleTo(rig.form.get()));
-    QVERIFY(panels->setupPanel()->isVisibleTo(rig.form.get()));
+    StatusPanels *panels = rig.window->panels();
+    QVERIFY(panels->nextPanel()->isVisibleTo(rig.window.get()));
+    rig.window->menu()->showNextAction->trigger();
+    QVERIFY(!panels->nextPanel()->isVisibleTo(rig.window.get()));
+    QVERIFY(panels->setupPanel()->isVisibleTo(rig.window.get()));
     QCOMPARE(panels->setupSizeLabel()->text(), QStringLiteral("9x9 / 6 colors"));
     QCOMPARE(panels->setupPutGetLabel()->text(), QStringLiteral("Put: 3 / Get: 5"));
-    rig.form->menu()->Next1->trigger();
-    QVERIFY(panels->nextPanel()->isVisibleTo(rig.form.get()));
+    rig.window->menu()->showNextAction->trigger();
+    QVERIFY(panels->nextPanel()->isVisibleTo(rig.window.get()));
 }
 
 // A bonus shows in bold under "Bonus" for AnimSpeed x 50 ms, then the panel
@@ -270,17 +269,17 @@ void TestMainWindow::bonusPeriod()
 {
     Rig rig;
     rig.start();
-    StatusPanels *panels = rig.form->panels();
+    StatusPanels *panels = rig.window->panels();
     rig.e().BestResult = 77;
-    panels->setBonusInterval(0);
-    rig.form->ShowBonus(12);
+    rig.session->setBonusInterval(0);
+    rig.session->ShowBonus(12);
     QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
     QVERIFY(panels->bestLabel()->font().bold());
     QCOMPARE(panels->bestLabel()->text(), QStringLiteral("12"));
     QTest::qWait(100);
     QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
 
-    panels->setBonusInterval(30);
+    rig.session->setBonusInterval(30);
     QTRY_COMPARE(panels->bestCaption()->text(), QStringLiteral("Best result"));
     QVERIFY(!panels->bestLabel()->font().bold());
     QCOMPARE(panels->bestLabel()->text(), QStringLiteral("77"));
@@ -292,26 +291,26 @@ void TestMainWindow::undoThroughMenuAndShortcut()
 {
     Rig rig;
     rig.start();
-    QApplication::setActiveWindow(rig.form.get());
-    QVERIFY(QTest::qWaitForWindowActive(rig.form.get()));
-    QAction *undo = rig.form->menu()->Undo1;
+    QApplication::setActiveWindow(rig.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    QAction *undo = rig.window->menu()->undoAction;
     QVERIFY(!undo->isEnabled());
 
     rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........2"});
     const auto before = rig.e().Board;
-    QTest::keyClick(rig.form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(rig.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rig.e().Board, before);
 
     rig.click(0, 0);
     rig.click(0, 3);
     QVERIFY(undo->isEnabled());
-    QTest::keyClick(rig.form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(rig.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rig.e().Board[0][0], 1);
     QCOMPARE(rig.e().Board[0][3], 0);
     QVERIFY(!undo->isEnabled());
     const auto restored = rig.e().Board;
-    QTest::keyClick(rig.form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(rig.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rig.e().Board, restored);
 }
 
@@ -342,16 +341,16 @@ void TestMainWindow::pauseAndActivation()
     rig.click(0, 0);
     for (QChar s : steps) {
         if (s == QLatin1Char('p'))
-            rig.form->menu()->Pause1->trigger();
+            rig.window->menu()->pauseAction->trigger();
         else if (s == QLatin1Char('d'))
-            rig.form->AppDeactivate();
+            rig.session->applicationDeactivated();
         else
-            rig.form->AppActivate();
+            rig.session->applicationActivated();
     }
     QCOMPARE(rig.e().Paused, paused);
-    QCOMPARE(rig.form->grid()->isEnabled(), !paused);
-    QCOMPARE(rig.form->jumpTimer()->isActive(), !paused);
-    QCOMPARE(rig.form->menu()->Pause1->text(), paused ? QStringLiteral("Resume &play") : QStringLiteral("&Pause"));
+    QCOMPARE(rig.window->board()->isEnabled(), !paused);
+    QCOMPARE(rig.session->jumpTimer()->isActive(), !paused);
+    QCOMPARE(rig.window->menu()->pauseAction->text(), paused ? QStringLiteral("Resume &play") : QStringLiteral("&Pause"));
     QVERIFY(rig.e().Selected);
 }
 
@@ -359,11 +358,11 @@ void TestMainWindow::restartEndsThePause()
 {
     Rig rig;
     rig.start();
-    rig.form->menu()->Pause1->trigger();
-    rig.form->menu()->Start1->trigger();
+    rig.window->menu()->pauseAction->trigger();
+    rig.window->menu()->restartAction->trigger();
     QVERIFY(!rig.e().Paused);
-    QCOMPARE(rig.form->menu()->Pause1->text(), QStringLiteral("&Pause"));
-    QVERIFY(rig.form->grid()->isEnabled());
+    QCOMPARE(rig.window->menu()->pauseAction->text(), QStringLiteral("&Pause"));
+    QVERIFY(rig.window->board()->isEnabled());
 }
 
 namespace {
@@ -380,7 +379,7 @@ void boardOneMoveFromTheEnd(Rig &rig)
     e.Board[0][0] = 0;
     e.Board[5][5] = 0;
     e.Board[7][2] = 0;
-    rig.form->RedrawBoard();
+    rig.session->RedrawBoard();
 }
 
 } // namespace
@@ -396,7 +395,7 @@ void TestMainWindow::gameOverStoresTheName()
     rig.e().Rank = 1;
     bool editable = false;
     whenModal([&](QWidget *w) {
-        auto *d = qobject_cast<TForm4 *>(w);
+        auto *d = qobject_cast<BestResultsDialog *>(w);
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Game over"));
         editable = !d->nameBox(1)->isReadOnly() && d->nameBox(2)->isReadOnly();
@@ -415,7 +414,7 @@ void TestMainWindow::gameOverStoresTheName()
     QCOMPARE(store.ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 40);
     QCOMPARE(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString()), QStringLiteral("Zed"));
     QCOMPARE(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player1"), QString()), QStringLiteral("Nobody"));
-    QCOMPARE(rig.form->panels()->bestLabel()->text(), QStringLiteral("40"));
+    QCOMPARE(rig.window->panels()->bestLabel()->text(), QStringLiteral("40"));
 }
 
 void TestMainWindow::gameOverResetErasesTheTable()
@@ -427,16 +426,16 @@ void TestMainWindow::gameOverResetErasesTheTable()
         store.WriteInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), 90);
         store.WriteInteger(QStringLiteral("HS99357"), QStringLiteral("High Score0"), 70);
     }
-    rig.form->Start1Click();
+    rig.session->restart();
     boardOneMoveFromTheEnd(rig);
-    whenModal([](QWidget *w) { qobject_cast<TForm4 *>(w)->resetButton()->click(); });
+    whenModal([](QWidget *w) { qobject_cast<BestResultsDialog *>(w)->resetButton()->click(); });
     rig.click(1, 0);
     rig.click(0, 0);
     SettingsStore store(rig.storeFile());
     QVERIFY(!store.SectionExists(QStringLiteral("HS99356")));
     QVERIFY(store.SectionExists(QStringLiteral("HS99357")));
     QCOMPARE(rig.e().HighScores[1], 0);
-    QCOMPARE(rig.form->panels()->bestLabel()->text(), QStringLiteral("0"));
+    QCOMPARE(rig.window->panels()->bestLabel()->text(), QStringLiteral("0"));
 }
 
 void TestMainWindow::gameOverClosedByTitleBarKeepsTheResult()
@@ -468,12 +467,12 @@ void TestMainWindow::bestResultsChangesNothing()
     }();
     bool readOnly = false;
     whenModal([&](QWidget *w) {
-        auto *d = qobject_cast<TForm4 *>(w);
+        auto *d = qobject_cast<BestResultsDialog *>(w);
         readOnly = d->nameBox(1)->isReadOnly() && !d->resetButton()->isEnabled()
             && d->windowTitle() == QStringLiteral("Best results");
         w->close();
     });
-    rig.form->menu()->HighScores1->trigger();
+    rig.window->menu()->bestResultsAction->trigger();
     QVERIFY(readOnly);
     QFile f(rig.storeFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -503,15 +502,15 @@ void TestMainWindow::commandsDuringAMoveAreHeld()
     bool sawBusy = false;
     int ballsSeen = -1;
     QTimer::singleShot(150, [&] {
-        sawBusy = rig.form->busy();
-        rig.form->menu()->Start1->trigger();
-        rig.form->menu()->Undo1->trigger();
-        rig.form->menu()->Board1->trigger();
+        sawBusy = rig.session->busy();
+        rig.window->menu()->restartAction->trigger();
+        rig.window->menu()->undoAction->trigger();
+        rig.window->menu()->gameSetupAction->trigger();
         ballsSeen = rig.e().Board[5][0];
     });
     bool setupShown = false;
     whenModal([&](QWidget *w) {
-        setupShown = qobject_cast<TForm2 *>(w) != nullptr;
+        setupShown = qobject_cast<GameSetupDialog *>(w) != nullptr;
         static_cast<QDialog *>(w)->reject();
     });
     startSlowMove(rig);
@@ -522,8 +521,8 @@ void TestMainWindow::commandsDuringAMoveAreHeld()
     // the held restart runs once the move has returned
     QTRY_COMPARE(rig.e().Score, 0);
     QTRY_VERIFY(rig.e().Board[8][8] == 0 || rig.e().Board[5][0] == 0 || rig.e().Board[0][0] != 0);
-    QVERIFY(rig.form->grid()->isEnabled());
-    QVERIFY(!rig.form->busy());
+    QVERIFY(rig.window->board()->isEnabled());
+    QVERIFY(!rig.session->busy());
 }
 
 // A pause chosen during a move keeps the board off after it, until the game
@@ -532,23 +531,23 @@ void TestMainWindow::pauseDuringAMoveKeepsTheBoardOff()
 {
     Rig rig;
     rig.start();
-    QTimer::singleShot(150, [&] { rig.form->menu()->Pause1->trigger(); });
+    QTimer::singleShot(150, [&] { rig.window->menu()->pauseAction->trigger(); });
     startSlowMove(rig);
     QCOMPARE(rig.e().Board[8][8], 1);
     QVERIFY(rig.e().Paused);
-    QVERIFY(!rig.form->grid()->isEnabled());
-    rig.form->menu()->Pause1->trigger();
-    QVERIFY(rig.form->grid()->isEnabled());
+    QVERIFY(!rig.window->board()->isEnabled());
+    rig.window->menu()->pauseAction->trigger();
+    QVERIFY(rig.window->board()->isEnabled());
 }
 
 void TestMainWindow::closingDuringAMoveWaitsForIt()
 {
     Rig rig;
     rig.start();
-    QTimer::singleShot(150, [&] { rig.form->close(); });
+    QTimer::singleShot(150, [&] { rig.window->close(); });
     startSlowMove(rig);
     QCOMPARE(rig.e().Board[8][8], 1);
-    QTRY_VERIFY(!rig.form->isVisible());
+    QTRY_VERIFY(!rig.window->isVisible());
     QSettings ini(rig.storeFile(), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("BWidth")).toString(), QStringLiteral("9"));
 }
@@ -558,8 +557,8 @@ void TestMainWindow::closeWritesTheSettings()
 {
     Rig rig;
     rig.start();
-    rig.form->menu()->Next1->trigger();
-    rig.form->close();
+    rig.window->menu()->showNextAction->trigger();
+    rig.window->close();
     SettingsStore store(rig.storeFile());
     const char *names[] = {"Top", "Left", "Show Next", "Music", "Sound", "Setup Scheme",
                            "BHeight", "BWidth", "NPut", "NGet", "NColors", "InitBalls"};
@@ -587,7 +586,7 @@ void TestMainWindow::storedPositionOffEveryScreenComesBack()
         rig.create();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const bool onScreen = screen.contains(QRect(stored, QSize(40, 20)));
-        QCOMPARE(rig.form->pos(), onScreen ? stored : screen.topLeft());
+        QCOMPARE(rig.window->pos(), onScreen ? stored : screen.topLeft());
     }
 }
 
@@ -609,8 +608,8 @@ void TestMainWindow::unreadableValueAtStartUpKeepsItsDefault()
     rig.create();
     QCOMPARE(shown, QStringLiteral("Invalid data type for 'Anim Speed'"));
     QCOMPARE(rig.e().AnimSpeed, 50);
-    QCOMPARE(rig.form->jumpTimer()->interval(), 150);
-    QVERIFY(!rig.form->menu()->Next1->isChecked());
+    QCOMPARE(rig.session->jumpTimer()->interval(), 150);
+    QVERIFY(!rig.window->menu()->showNextAction->isChecked());
 }
 
 // Below 16 bits of colour the player is asked; No ends the program without
@@ -619,17 +618,17 @@ void TestMainWindow::lowColourDepthAnsweredNoWritesNothing()
 {
     Rig rig;
     rig.create();
-    rig.form->setColourDepthSource([] { return 8; });
+    rig.window->setColourDepthSource([] { return 8; });
     QString text;
     whenModal([&](QWidget *w) {
         text = w->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
         QTest::keyClick(w, Qt::Key_Escape);
     });
-    QVERIFY(!rig.form->FormShow());
+    QVERIFY(!rig.window->start());
     QVERIFY(text.startsWith(QStringLiteral("Your display preferences are set to less than 16 bit color.")));
     QVERIFY(text.endsWith(QStringLiteral("Do you really want to start Quorvel?")));
     QCOMPARE(rig.e().Score, 0);
-    rig.form->close();
+    rig.window->close();
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("BWidth"), QStringLiteral("none")), QStringLiteral("none"));
 }
@@ -656,16 +655,16 @@ void TestMainWindow::missingSoundFileGreysSound()
                              "SoundEnd.wav", "Clouds.mid"})
         QVERIFY(QFile::copy(built.filePath(QString::fromLatin1(name)), rig.program.filePath(QString::fromLatin1(name))));
     rig.start();
-    QVERIFY(!rig.form->menu()->Sound1->isChecked());
-    QVERIFY(!rig.form->menu()->Sound1->isEnabled());
-    if (rig.form->menu()->Music1->isEnabled()) {
+    QVERIFY(!rig.window->menu()->soundAction->isChecked());
+    QVERIFY(!rig.window->menu()->soundAction->isEnabled());
+    if (rig.window->menu()->musicAction->isEnabled()) {
         // with a sound font the music opens and plays
-        QVERIFY(rig.form->menu()->Music1->isChecked());
+        QVERIFY(rig.window->menu()->musicAction->isChecked());
     }
-    rig.form->close();
+    rig.window->close();
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_TForm1.moc"
+#include "MainWindowTest.moc"

@@ -1,7 +1,8 @@
-#include "TForm4.h"
+#include "BestResultsDialog.h"
 
 #include "BevelPanel.h"
 #include "GameEngine.h"
+#include "HelpTopics.h"
 #include "Look.h"
 
 #include <QKeyEvent>
@@ -9,10 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm4::TForm4(const std::array<QPixmap, 3> &places, QWidget *parent)
-    : DialogFrame(259, 182, HelpTopic, parent)
+BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidget *parent)
+    : DialogFrame(259, 182, HelpTopic::Commands, parent)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("bestResultsDialog"));
     setWindowTitle(tr("Best results"));
 
     // rows aligned to the top, each with a raised bevel on the dialog's colour
@@ -23,32 +24,32 @@ TForm4::TForm4(const std::array<QPixmap, 3> &places, QWidget *parent)
         panel->setGeometry(0, top, 259, height);
         return panel;
     };
-    auto *caption = new QLabel(tr("Best results"), row(QStringLiteral("Panel4"), 0, 25));
+    auto *caption = new QLabel(tr("Best results"), row(QStringLiteral("captionRow"), 0, 25));
     caption->setGeometry(1, 1, 257, 23);
     caption->setAlignment(Qt::AlignCenter);
     caption->setFont(Look::font(16, true, true));
 
     for (int p = 1; p <= 3; ++p) {
-        BevelPanel *panel = row(QStringLiteral("Panel%1").arg(p), 25 + (p - 1) * 40, 40);
+        BevelPanel *panel = row(QStringLiteral("placeRow%1").arg(p), 25 + (p - 1) * 40, 40);
 
         auto *place = new QLabel(QStringLiteral("%1.").arg(p), panel);
         place->setGeometry(8, 12, 13, 19);
         place->setFont(Look::font(16, true));
 
         auto *edit = new QLineEdit(panel);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(p));
+        edit->setObjectName(QStringLiteral("nameBox%1").arg(p));
         edit->setGeometry(24, 10, 141, 21);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         m_edits[p - 1] = edit;
 
         auto *image = new QLabel(panel);
-        image->setObjectName(QStringLiteral("Image%1").arg(p));
+        image->setObjectName(QStringLiteral("placePicture%1").arg(p));
         image->setGeometry(172, 2, 82, 36);
         image->setPixmap(places[p - 1]);
 
         auto *score = new QLabel(QStringLiteral("0"), panel);
-        score->setObjectName(QStringLiteral("LabelP%1").arg(p));
+        score->setObjectName(QStringLiteral("score%1").arg(p));
         score->setGeometry(172, 12, 82, 16);
         score->setAlignment(Qt::AlignCenter);
         score->setFont(Look::font(16, true));
@@ -57,15 +58,15 @@ TForm4::TForm4(const std::array<QPixmap, 3> &places, QWidget *parent)
     }
 
     m_ok = addOkButton(QRect(100, 152, 75, 25));
-    m_ok->setObjectName(QStringLiteral("Button1"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
 
     m_reset = new QPushButton(tr("&Reset"), this);
-    m_reset->setObjectName(QStringLiteral("Button2"));
+    m_reset->setObjectName(QStringLiteral("resetButton"));
     m_reset->setGeometry(180, 152, 75, 25);
     connect(m_reset, &QPushButton::clicked, this, [this] { done(ResetResult); });
 }
 
-void TForm4::fillRows(const GameEngine &engine)
+void BestResultsDialog::fillRows(const GameEngine &engine)
 {
     for (int p = 1; p <= 3; ++p) {
         m_scores[p - 1]->setText(QString::number(engine.HighScores[p]));
@@ -79,7 +80,7 @@ void TForm4::fillRows(const GameEngine &engine)
     }
 }
 
-void TForm4::prepareGameOver(const GameEngine &engine)
+void BestResultsDialog::prepareGameOver(const GameEngine &engine)
 {
     fillRows(engine);
     m_focusOnShow = m_ok;
@@ -96,7 +97,7 @@ void TForm4::prepareGameOver(const GameEngine &engine)
     setWindowTitle(tr("Game over"));
 }
 
-void TForm4::prepareBestResults(const GameEngine &engine)
+void BestResultsDialog::prepareBestResults(const GameEngine &engine)
 {
     fillRows(engine);
     m_reset->setEnabled(false);
@@ -104,12 +105,12 @@ void TForm4::prepareBestResults(const GameEngine &engine)
     m_focusOnShow = m_ok;
 }
 
-QString TForm4::nameText(int place) const
+QString BestResultsDialog::nameText(int place) const
 {
     return m_edits[place - 1]->text();
 }
 
-void TForm4::showEvent(QShowEvent *event)
+void BestResultsDialog::showEvent(QShowEvent *event)
 {
     DialogFrame::showEvent(event);
     if (m_focusOnShow) {
@@ -119,7 +120,7 @@ void TForm4::showEvent(QShowEvent *event)
     }
 }
 
-void TForm4::keyPressEvent(QKeyEvent *event)
+void BestResultsDialog::keyPressEvent(QKeyEvent *event)
 {
     // no button has the cancel role: Esc does not close the dialog
     if (event->key() == Qt::Key_Escape) {

@@ -15,17 +15,16 @@ class QPushButton;
 // each with its name box, place picture and score. At game over the new
 // entry's name box can be edited and Reset erases the table; otherwise the
 // table is shown read-only.
-class TForm4 : public DialogFrame
+class BestResultsDialog : public DialogFrame
 {
     Q_OBJECT
 
 public:
-    static constexpr int HelpTopic = 40;
     // Reset closes the dialog with this result.
     static constexpr int ResetResult = 3;
 
     // places: the main window's pictures of places 1, 2 and 3.
-    explicit TForm4(const std::array<QPixmap, 3> &places, QWidget *parent = nullptr);
+    explicit BestResultsDialog(const std::array<QPixmap, 3> &places, QWidget *parent = nullptr);
 
     // Game over: fills the rows from the table, makes the name box of place
     // Rank editable and focused (OK focused for no place), enables Reset and

@@ -1,6 +1,7 @@
-#include "TForm6.h"
+#include "AboutBox.h"
 
 #include "BevelPanel.h"
+#include "HelpTopics.h"
 #include "Look.h"
 #include "Pictures.h"
 
@@ -25,11 +26,11 @@ QLabel *pictureIn(QWidget *panel, const QPixmap &picture, const QString &name)
 
 } // namespace
 
-TForm6::TForm6(const QPixmap &logo, HelpRequest help, QWidget *parent)
-    : DialogFrame(229, 274, HelpTopic, parent)
+AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
+    : DialogFrame(229, 274, HelpTopic::AboutBox, parent)
     , m_help(std::move(help))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Quorvel"));
     connect(this, &DialogFrame::helpRequested, this, [this](int topic) {
         if (m_help)
@@ -53,56 +54,56 @@ TForm6::TForm6(const QPixmap &logo, HelpRequest help, QWidget *parent)
         return l;
     };
 
-    Panel3 = new BevelPanel(this, BevelPanel::Outer::Raised, true);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setGeometry(4, 0, 80, 90);
-    Image1 = pictureIn(Panel3, logo, QStringLiteral("Image1"));
+    auto *logoFrame = new BevelPanel(this, BevelPanel::Outer::Raised, true);
+    logoFrame->setObjectName(QStringLiteral("logoFrame"));
+    logoFrame->setGeometry(4, 0, 80, 90);
+    pictureIn(logoFrame, logo, QStringLiteral("logo"));
 
-    Label4 = label(QStringLiteral("Label4"), QRect(85, 4, 61, 85),
+    label(QStringLiteral("tagline"), QRect(85, 4, 61, 85),
                    tr("Line them up, watch them go, and keep the board clear!"), true);
 
-    Panel1 = new BevelPanel(this, BevelPanel::Outer::Raised, true);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(148, 0, 80, 90);
-    Image2 = pictureIn(Panel1, promoPicture(devicePixelRatioF()), QStringLiteral("Image2"));
+    auto *pictureFrame = new BevelPanel(this, BevelPanel::Outer::Raised, true);
+    pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
+    pictureFrame->setGeometry(148, 0, 80, 90);
+    pictureIn(pictureFrame, promoPicture(devicePixelRatioF()), QStringLiteral("picture"));
 
-    Label3 = label(QStringLiteral("Label3"), QRect(7, 89, 74, 12), QStringLiteral("Ver.1.0 2026"), false);
-    Label5 = label(QStringLiteral("Label5"), QRect(148, 89, 81, 12), QStringLiteral("See help for details"),
+    label(QStringLiteral("versionLabel"), QRect(7, 89, 74, 12), QStringLiteral("Ver.1.0 2026"), false);
+    label(QStringLiteral("helpHint"), QRect(148, 89, 81, 12), QStringLiteral("See help for details"),
                    false);
-    Label1 = label(QStringLiteral("Label1"), QRect(16, 105, 197, 26),
+    label(QStringLiteral("titleLabel"), QRect(16, 105, 197, 26),
                    tr("Quorvel \u2014 a game of lines, made by a small independent team"), true);
-    Label2 = label(QStringLiteral("Label2"), QRect(4, 129, 221, 35),
+    label(QStringLiteral("freeLabel"), QRect(4, 129, 221, 35),
                    tr("Free software for the Linux desktop: no account, no network, just the game."),
                    true);
 
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(4, 166, 221, 78);
-    Memo1->setFont(labelFont);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
-    Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(tr("Press F1 for the rules.\n"
+    m_notes = new QTextEdit(this);
+    m_notes->setObjectName(QStringLiteral("notes"));
+    m_notes->setGeometry(4, 166, 221, 78);
+    m_notes->setFont(labelFont);
+    m_notes->setReadOnly(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_notes->setFocusPolicy(Qt::StrongFocus);
+    m_notes->setTabChangesFocus(true);
+    m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette notesPalette = m_notes->palette();
+    notesPalette.setColor(QPalette::Base, notesPalette.color(QPalette::Button));
+    m_notes->setPalette(notesPalette);
+    m_notes->setPlainText(tr("Press F1 for the rules.\n"
                            "Options, schemes and best results\n"
                            "stay in your own settings file.\n"
                            "Thank you for playing!"));
-    QTextCursor all(Memo1->document());
+    QTextCursor all(m_notes->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
 
-    Button1 = addOkButton(QRect(149, 247, 75, 25));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFocus();
+    QPushButton *ok = addOkButton(QRect(149, 247, 75, 25));
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setFocus();
 }
 
-int TForm6::helpTopicNow() const
+int AboutBox::helpTopicNow() const
 {
-    return Memo1->hasFocus() ? MemoHelpTopic : HelpTopic;
+    return m_notes->hasFocus() ? HelpTopic::AboutText : HelpTopic::AboutBox;
 }

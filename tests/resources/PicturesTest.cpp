@@ -208,4 +208,4 @@ void TestPictures::iconIsARoundedTileAtEverySize()
 }
 
 QTEST_MAIN(TestPictures)
-#include "tst_Pictures.moc"
+#include "PicturesTest.moc"

@@ -79,32 +79,32 @@ void TestCommands::saveThenLoad()
     e.BHeight = h;
     e.NGet = 3;
     e.InitBalls = w * h / 2;
-    rig.form->Start1Click();
+    rig.session->restart();
     e.Score = 123;
     e.Streak = 2;
     e.SetupScheme = 4;
     const BoardCodes saved = e.Board;
     const QString path = rig.store.filePath(QStringLiteral("game.qvs"));
     answerFileDialog(path);
-    rig.form->menu()->Save1->trigger();
+    rig.window->menu()->saveAction->trigger();
     QVERIFY(QFile::exists(path));
 
     e.BWidth = e.BHeight = 9;
     e.NGet = 5;
     e.InitBalls = 3;
-    rig.form->Start1Click();
+    rig.session->restart();
     rig.click(0, 0);
     for (int c = 0; c < 9 && !e.Selected; ++c)
         for (int r = 0; r < 9 && !e.Selected; ++r)
             if (e.Board[c][r] != 0) {
-                rig.form->grid()->setCurrentCell(c, r);
-                rig.form->GameGridClick();
+                rig.window->board()->setCurrentCell(c, r);
+                rig.session->clickCell();
             }
     QVERIFY(e.Selected);
-    rig.form->menu()->Pause1->trigger();
+    rig.window->menu()->pauseAction->trigger();
 
     answerFileDialog(path);
-    rig.form->menu()->Load1->trigger();
+    rig.window->menu()->loadAction->trigger();
     QCOMPARE(e.BWidth, w);
     QCOMPARE(e.BHeight, h);
     QCOMPARE(int(e.NGet), 3);
@@ -115,12 +115,12 @@ void TestCommands::saveThenLoad()
         for (int r = 0; r < h; ++r)
             QCOMPARE(e.Board[c][r], saved[c][r]);
     QVERIFY(!e.Selected);
-    QVERIFY(!rig.form->jumpTimer()->isActive());
+    QVERIFY(!rig.session->jumpTimer()->isActive());
     QVERIFY(!e.Paused);
     QVERIFY(!e.UndoAvailable);
-    QCOMPARE(rig.form->grid()->colCount(), w);
-    QCOMPARE(rig.form->panels()->scoreLabel()->text(), QStringLiteral("123"));
-    QCOMPARE(rig.form->panels()->shownRank(), 1); // beats the empty table
+    QCOMPARE(rig.window->board()->colCount(), w);
+    QCOMPARE(rig.window->panels()->scoreLabel()->text(), QStringLiteral("123"));
+    QCOMPARE(rig.window->panels()->shownRank(), 1); // beats the empty table
 }
 
 // A file that fails to load shows the error and leaves the game as it was.
@@ -131,7 +131,7 @@ void TestCommands::failedLoadLeavesTheGame()
     GameEngine &e = rig.e();
     e.Score = 31;
     const BoardCodes before = e.Board;
-    const QSize clientBefore = rig.form->clientArea()->size();
+    const QSize clientBefore = rig.window->clientArea()->size();
 
     struct Case { QByteArray bytes; QString message; };
     const Case cases[] = {
@@ -148,12 +148,12 @@ void TestCommands::failedLoadLeavesTheGame()
         QString shown;
         answerFileDialog(path);
         answerErrorBox(&shown);
-        rig.form->menu()->Load1->trigger();
+        rig.window->menu()->loadAction->trigger();
         QCOMPARE(shown, c.message);
         QCOMPARE(e.Score, 31);
         QCOMPARE(e.BWidth, 9);
         QCOMPARE(e.Board, before);
-        QCOMPARE(rig.form->clientArea()->size(), clientBefore);
+        QCOMPARE(rig.window->clientArea()->size(), clientBefore);
     }
 }
 
@@ -163,21 +163,21 @@ void TestCommands::setupDialogStartsANewGame()
     Rig rig;
     rig.start();
     whenModal([](QWidget *w) {
-        auto *d = qobject_cast<TForm2 *>(w);
+        auto *d = qobject_cast<GameSetupDialog *>(w);
         QVERIFY(d);
-        d->EditW->setFocus();
-        d->EditW->selectAll();
-        QTest::keyClicks(d->EditW, QStringLiteral("5"));
-        d->EditH->setFocus();
-        d->EditH->selectAll();
-        QTest::keyClicks(d->EditH, QStringLiteral("5"));
-        d->Button3->click();
+        d->widthBox()->setFocus();
+        d->widthBox()->selectAll();
+        QTest::keyClicks(d->widthBox(), QStringLiteral("5"));
+        d->heightBox()->setFocus();
+        d->heightBox()->selectAll();
+        QTest::keyClicks(d->heightBox(), QStringLiteral("5"));
+        d->okButton()->click();
     });
-    rig.form->menu()->Board1->trigger();
+    rig.window->menu()->gameSetupAction->trigger();
     QCOMPARE(rig.e().BWidth, 5);
     QCOMPARE(rig.e().BHeight, 5);
-    QCOMPARE(rig.form->clientArea()->size(), QSize(215, 124));
-    QCOMPARE(rig.form->grid()->geometry(), QRect(8, 8, 108, 108));
+    QCOMPARE(rig.window->clientArea()->size(), QSize(215, 124));
+    QCOMPARE(rig.window->board()->geometry(), QRect(8, 8, 108, 108));
     QCOMPARE(rig.e().Score, 0);
 }
 
@@ -187,13 +187,13 @@ void TestCommands::setupDialogCancelChangesNothing()
     rig.start();
     const BoardCodes before = rig.e().Board;
     whenModal([](QWidget *w) {
-        auto *d = qobject_cast<TForm2 *>(w);
-        d->EditW->setFocus();
-        d->EditW->selectAll();
-        QTest::keyClicks(d->EditW, QStringLiteral("4"));
-        d->Button4->click();
+        auto *d = qobject_cast<GameSetupDialog *>(w);
+        d->widthBox()->setFocus();
+        d->widthBox()->selectAll();
+        QTest::keyClicks(d->widthBox(), QStringLiteral("4"));
+        d->cancelButton()->click();
     });
-    rig.form->menu()->Board1->trigger();
+    rig.window->menu()->gameSetupAction->trigger();
     QCOMPARE(rig.e().BWidth, 9);
     QCOMPARE(rig.e().Board, before);
 }
@@ -205,19 +205,19 @@ void TestCommands::preferencesApplyAndStore()
     rig.start();
     const QString music = QStringLiteral(QUORVEL_RUNTIME_DIR "/Clouds.mid");
     whenModal([music](QWidget *w) {
-        auto *d = qobject_cast<TForm5 *>(w);
+        auto *d = qobject_cast<PreferencesDialog *>(w);
         QVERIFY(d);
         d->setMusicFile(music);
-        d->TrackBar1->setValue(100);
-        d->Button9->click();
+        d->speedSlider()->setValue(100);
+        d->okButton()->click();
     });
-    rig.form->menu()->Preferences1->trigger();
-    if (!rig.form->musicPlayer().isOpen())
+    rig.window->menu()->preferencesAction->trigger();
+    if (!rig.sound->music.isOpen())
         QSKIP("no audio output or sound font here for the music player");
     QCOMPARE(rig.e().AnimSpeed, 100);
-    QCOMPARE(rig.form->jumpTimer()->interval(), 250);
-    QCOMPARE(rig.form->panels()->bonusTimer()->interval(), 5000);
-    QVERIFY(rig.form->menu()->Music1->isEnabled());
+    QCOMPARE(rig.session->jumpTimer()->interval(), 250);
+    QCOMPARE(rig.session->bonusTimer()->interval(), 5000);
+    QVERIFY(rig.window->menu()->musicAction->isEnabled());
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QString()), QStringLiteral("100"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("MIDI Music"), QString()), music);
@@ -234,25 +234,25 @@ void TestCommands::preferencesWithABadMusicFile()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("this is no music");
     f.close();
-    const int interval = rig.form->jumpTimer()->interval();
+    const int interval = rig.session->jumpTimer()->interval();
     whenModal([bad](QWidget *w) {
-        auto *d = qobject_cast<TForm5 *>(w);
+        auto *d = qobject_cast<PreferencesDialog *>(w);
         d->setMusicFile(bad);
-        d->TrackBar1->setValue(90);
-        d->Button9->click();
+        d->speedSlider()->setValue(90);
+        d->okButton()->click();
     });
     QString shown;
     answerErrorBox(&shown);
-    rig.form->menu()->Preferences1->trigger();
+    rig.window->menu()->preferencesAction->trigger();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(rig.e().AnimSpeed, 0);
-    QCOMPARE(rig.form->jumpTimer()->interval(), interval);
-    QCOMPARE(rig.form->musicPlayer().fileName(), bad);
-    QVERIFY(!rig.form->musicPlayer().isOpen());
+    QCOMPARE(rig.session->jumpTimer()->interval(), interval);
+    QCOMPARE(rig.sound->music.fileName(), bad);
+    QVERIFY(!rig.sound->music.isOpen());
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QStringLiteral("none")), QStringLiteral("none"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("none")), QStringLiteral("none"));
 }
 
 QTEST_MAIN(TestCommands)
-#include "tst_Commands.moc"
+#include "CommandsTest.moc"

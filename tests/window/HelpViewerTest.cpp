@@ -166,4 +166,4 @@ void TestHelpViewer::opensModalOverAnOpenDialogAndNonModalOtherwise()
 }
 
 QTEST_MAIN(TestHelpViewer)
-#include "tst_HelpViewer.moc"
+#include "HelpViewerTest.moc"

@@ -5,18 +5,17 @@
 #include <QStringList>
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 class QShowEvent;
 
 // The "Save setup scheme" dialog: a name box into which the player types a
 // name or picks one of the existing schemes' names.
-class TForm3 : public DialogFrame
+class SaveSchemeDialog : public DialogFrame
 {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit SaveSchemeDialog(QWidget *parent = nullptr);
 
     // The names that the drop-down list offers; taken each time the dialog opens.
     void setSchemeNames(const QStringList &names);
@@ -25,16 +24,18 @@ public:
     QString name() const;
 
     // Fills the drop-down list with the scheme names, keeping the name in the box.
-    void FormShow();
+    void fillNames();
 
-    QLabel *Label1;
-    QComboBox *ComboBox1;
-    QPushButton *Button1;
-    QPushButton *Button2;
+    QComboBox *nameBox() const { return m_nameBox; }
+    QPushButton *okButton() const { return m_okButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     QStringList m_schemeNames;
+    QComboBox *m_nameBox;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DialogFrame.h"
+
+#include <QPixmap>
+
+#include <functional>
+
+class QTextEdit;
+
+// The About box "About Quorvel": the program's logo, a picture and a few
+// words about the game, its version and its makers, and OK. A fixed 229 x 274
+// client area, centred on the screen whenever it is shown.
+class AboutBox : public DialogFrame
+{
+    Q_OBJECT
+
+public:
+    // Called with a help topic number when the player asks for help.
+    using HelpRequest = std::function<void(int topic)>;
+
+    // logo: the main window's logo picture, copied into the box.
+    // help: asked for the box's topic on F1, or the text block's while that
+    // has the focus; may be empty, and then F1 does nothing.
+    explicit AboutBox(const QPixmap &logo, HelpRequest help = {}, QWidget *parent = nullptr);
+
+protected:
+    int helpTopicNow() const override;
+
+private:
+    HelpRequest m_help;
+    QTextEdit *m_notes;
+};

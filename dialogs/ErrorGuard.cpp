@@ -1,0 +1,21 @@
+#include "ErrorGuard.h"
+
+#include "DialogFrame.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+bool runGuarded(QWidget *parent, const std::function<void()> &handler, const ErrorReporter &report)
+{
+    const ErrorReporter &show = report ? report : ErrorReporter(&DialogFrame::showErrorBox);
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &e) {
+        show(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        show(parent, QCoreApplication::translate("ErrorGuard", "Unexpected failure"));
+    }
+    return false;
+}

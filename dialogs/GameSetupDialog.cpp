@@ -1,0 +1,237 @@
+#include "GameSetupDialog.h"
+
+#include "GameEngine.h"
+#include "HelpTopics.h"
+#include "NumberBox.h"
+#include "SaveSchemeDialog.h"
+#include "SettingsStore.h"
+#include "UpDown.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace {
+
+// A labelled number box with its up-down; the label's access key focuses the box.
+void makeNumber(QWidget *parent, const QString &name, const QString &caption, int labelX, int labelY, int labelW,
+                int boxX, int boxY, int minimum, int maximum, int value, NumberBox *&box, UpDown *&upDown)
+{
+    QLabel *label = DialogFrame::placeLabel(caption, parent, labelX, labelY, labelW, 13);
+    label->setObjectName(name + QStringLiteral("Label"));
+    box = new NumberBox(minimum, maximum, value, parent);
+    box->setObjectName(name + QStringLiteral("Box"));
+    box->setGeometry(boxX, boxY, 37, 21);
+    label->setBuddy(box);
+    upDown = new UpDown(box, parent);
+    upDown->setObjectName(name + QStringLiteral("UpDown"));
+    upDown->setGeometry(boxX + 37, boxY, 15, 21);
+}
+
+QLabel *hint(const QString &name, const QString &text, QWidget *parent, int x, int y, int w, int h,
+             bool wordWrap = false)
+{
+    QLabel *label = DialogFrame::placeLabel(text, parent, x, y, w, h, wordWrap);
+    label->setObjectName(name);
+    return label;
+}
+
+QGroupBox *group(const QString &name, const QString &title, QWidget *parent, const QRect &geometry)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+} // namespace
+
+GameSetupDialog::GameSetupDialog(SettingsStore &store, GameEngine &engine, QWidget *parent)
+    : DialogFrame(281, 310, HelpTopic::Dialogs, parent)
+    , m_schemes(store)
+    , m_engine(engine)
+    , m_saveSchemeDialog(new SaveSchemeDialog(this))
+{
+    setWindowTitle(QStringLiteral("Game Setup"));
+    buildLayout();
+
+    connect(m_schemeList, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { guarded([&] { loadScheme(index); }); });
+    for (UpDown *u : {m_widthUpDown, m_heightUpDown, m_putUpDown, m_getUpDown, m_colorsUpDown, m_initialUpDown})
+        connect(u, &UpDown::clicked, this, &GameSetupDialog::valueChangedByPlayer);
+    for (NumberBox *b : {m_widthBox, m_heightBox, m_putBox, m_getBox, m_colorsBox, m_initialBox})
+        connect(b, &NumberBox::typed, this, &GameSetupDialog::valueChangedByPlayer);
+    connect(m_saveAsButton, &QPushButton::clicked, this, [this] { guarded([&] { saveScheme(); }); });
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { guarded([&] { deleteScheme(); }); });
+}
+
+void GameSetupDialog::buildLayout()
+{
+    QGroupBox *schemeGroup = group(QStringLiteral("schemeGroup"), QStringLiteral("Scheme"), this, {4, 4, 273, 45});
+    m_schemeList = new QComboBox(schemeGroup);
+    m_schemeList->setObjectName(QStringLiteral("schemeList"));
+    m_schemeList->setGeometry(8, 16, 137, 21);
+    m_schemeList->setEditable(false);
+    m_saveAsButton = new QPushButton(QStringLiteral("Sa&ve as..."), schemeGroup);
+    m_saveAsButton->setObjectName(QStringLiteral("saveAsButton"));
+    m_saveAsButton->setGeometry(148, 16, 57, 21);
+    m_deleteButton = new QPushButton(QStringLiteral("&Delete"), schemeGroup);
+    m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    m_deleteButton->setGeometry(208, 16, 57, 21);
+
+    QGroupBox *sizeGroup = group(QStringLiteral("sizeGroup"), QStringLiteral("Dimensions"), this, {4, 52, 273, 65});
+    hint(QStringLiteral("sizeHint"), QStringLiteral("Sets the dimensions of game board"), sizeGroup, 8, 16, 165, 13);
+    makeNumber(sizeGroup, QStringLiteral("width"), QStringLiteral("&Width"), 8, 36, 28, 44, 32, Setup::MinSide,
+               Setup::MaxSide, 9, m_widthBox, m_widthUpDown);
+    makeNumber(sizeGroup, QStringLiteral("height"), QStringLiteral("&Height"), 140, 36, 31, 176, 32, Setup::MinSide,
+               Setup::MaxSide, 9, m_heightBox, m_heightUpDown);
+
+    QGroupBox *ballsGroup = group(QStringLiteral("ballsGroup"), QStringLiteral("Balls"), this, {4, 120, 273, 153});
+    hint(QStringLiteral("putHint"), QStringLiteral("Sets the number of balls to put on game step"), ballsGroup, 8, 16,
+         89, 39, true);
+    hint(QStringLiteral("getHint"), QStringLiteral("Number of balls you need to put in line to get them out of board"),
+         ballsGroup, 140, 16, 114, 39, true);
+    makeNumber(ballsGroup, QStringLiteral("put"), QStringLiteral("&Put"), 8, 64, 16, 44, 60, Setup::MinPut,
+               Setup::MaxPut, 3, m_putBox, m_putUpDown);
+    makeNumber(ballsGroup, QStringLiteral("get"), QStringLiteral("&Get"), 140, 64, 17, 176, 60, Setup::MinGet,
+               Setup::MaxGet, 5, m_getBox, m_getUpDown);
+    hint(QStringLiteral("colorsHint"), QStringLiteral("Sets the number of ball colors "), ballsGroup, 8, 92, 92, 26,
+         true);
+    // in this font the text needs a third line at the original width of 92, which would run into the box below
+    hint(QStringLiteral("initialHint"), QStringLiteral("Sets the number of balls to put initially"), ballsGroup, 140,
+         92, 126, 26, true);
+    makeNumber(ballsGroup, QStringLiteral("colors"), QStringLiteral("C&olors"), 8, 128, 29, 44, 124,
+               Setup::MinColors, Setup::MaxColors, 6, m_colorsBox, m_colorsUpDown);
+    makeNumber(ballsGroup, QStringLiteral("initial"), QStringLiteral("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1,
+               m_initialBox, m_initialUpDown);
+    m_initialMaxLabel = hint(QStringLiteral("initialMaxLabel"), QStringLiteral("of 81"), ballsGroup, 236, 128, 24, 13);
+
+    m_okButton = addOkButton(QRect(124, 280, 75, 25));
+    m_cancelButton = addCancelButton(QRect(204, 280, 75, 25));
+
+    QWidget *order[] = {m_schemeList, m_saveAsButton, m_deleteButton, m_widthBox,  m_heightBox,   m_putBox,
+                        m_getBox,     m_colorsBox,    m_initialBox,   m_okButton, m_cancelButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+SetupLimits GameSetupDialog::limitsFor(int width, int height, int put)
+{
+    const int larger = std::max(width, height);
+    return SetupLimits{larger >= 8 ? 6 : larger, put, width * height - 1};
+}
+
+void GameSetupDialog::applyLimits()
+{
+    const SetupLimits limits = limitsFor(m_widthBox->value(), m_heightBox->value(), m_putBox->value());
+    m_getBox->setRange(Setup::MinGet, limits.getMax);
+    m_initialBox->setRange(limits.initMin, limits.initMax);
+    setLabelText(m_initialMaxLabel, QStringLiteral("of ") + QString::number(limits.initMax + 1));
+}
+
+void GameSetupDialog::fillFromEngine()
+{
+    m_schemeList->clear();
+    for (int n = 0; m_schemes.exists(n); ++n)
+        m_schemeList->addItem(m_schemes.name(n));
+    const int32_t chosen = m_engine.SetupScheme;
+    m_schemeList->setCurrentIndex(chosen >= 0 && chosen < m_schemeList->count() ? chosen : -1);
+
+    m_widthBox->setValue(m_engine.BWidth);
+    m_heightBox->setValue(m_engine.BHeight);
+    applyLimits();
+    m_getBox->setValue(m_engine.NGet);
+    m_putBox->setValue(m_engine.NPut);
+    m_colorsBox->setValue(m_engine.NColors);
+    applyLimits();
+    m_initialBox->setValue(m_engine.InitBalls);
+    applyLimits();
+}
+
+void GameSetupDialog::loadScheme(int index)
+{
+    if (index < 0)
+        return;
+    using Value = SetupSchemes::Value;
+    m_widthBox->setValue(m_schemes.value(index, Value::Width, 9));
+    m_heightBox->setValue(m_schemes.value(index, Value::Height, 9));
+    applyLimits();
+    m_getBox->setValue(m_schemes.value(index, Value::Get, 5));
+    m_putBox->setValue(m_schemes.value(index, Value::Put, 3));
+    m_colorsBox->setValue(m_schemes.value(index, Value::Colors, 6));
+    applyLimits();
+    m_initialBox->setValue(m_schemes.value(index, Value::InitBalls, m_putBox->value()));
+    applyLimits();
+}
+
+void GameSetupDialog::valueChangedByPlayer()
+{
+    m_schemeList->setCurrentIndex(-1);
+    applyLimits();
+}
+
+void GameSetupDialog::saveScheme()
+{
+    QStringList names;
+    for (int i = 0; i < m_schemeList->count(); ++i)
+        names << m_schemeList->itemText(i);
+    m_saveSchemeDialog->setName(m_schemeList->currentIndex() >= 0 ? m_schemeList->currentText() : QString());
+    m_saveSchemeDialog->setSchemeNames(names);
+    if (m_saveSchemeDialog->exec() != QDialog::Accepted)
+        return;
+
+    // a name that differs only in letter case replaces that scheme
+    const QString name = m_saveSchemeDialog->name();
+    int k = 0;
+    while (k < names.size() && names[k].compare(name, Qt::CaseInsensitive) != 0)
+        ++k;
+    if (k == names.size()) {
+        m_schemes.create(k);
+        m_schemeList->addItem(name);
+    }
+    m_schemes.save(k, name,
+                   {m_widthBox->value(), m_heightBox->value(), m_getBox->value(), m_putBox->value(),
+                    m_colorsBox->value(), m_initialBox->value()});
+    m_schemeList->setCurrentIndex(k);
+}
+
+void GameSetupDialog::deleteScheme()
+{
+    const int s = m_schemeList->currentIndex();
+    if (s < 0)
+        return;
+
+    if (!askYesNo(this, QMessageBox::Question, QStringLiteral("Confirm"),
+                  QStringLiteral("Are you sure you want to delete this scheme?")))
+        return;
+
+    m_schemes.remove(s, m_schemeList->count());
+    m_engine.SetupScheme = SetupSchemes::chosenAfterDelete(m_engine.SetupScheme, s);
+
+    fillFromEngine();
+}
+
+void GameSetupDialog::applySetup()
+{
+    applyLimits();
+    m_engine.BHeight = m_heightBox->value();
+    m_engine.BWidth = m_widthBox->value();
+    m_engine.NGet = static_cast<uint8_t>(m_getBox->value());
+    m_engine.NPut = static_cast<uint8_t>(m_putBox->value());
+    m_engine.NColors = static_cast<uint8_t>(m_colorsBox->value());
+    m_engine.InitBalls = m_initialBox->value();
+    m_engine.SetupScheme = m_schemeList->currentIndex();
+}
+
+void GameSetupDialog::showEvent(QShowEvent *event)
+{
+    DialogFrame::showEvent(event);
+    if (!event->spontaneous()) {
+        guarded([this] { fillFromEngine(); });
+        m_schemeList->setFocus();
+    }
+}

@@ -1,0 +1,105 @@
+#include "PreferencesDialog.h"
+
+#include "FileDialogs.h"
+#include "HelpTopics.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+constexpr int SlowestSpeed = 100;
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent, int x, int y, int w, int h)
+{
+    QLabel *l = DialogFrame::placeLabel(text, parent, x, y, w, h);
+    l->setObjectName(name);
+    return l;
+}
+} // namespace
+
+const QString PreferencesDialog::MidiFilter = QStringLiteral("MIDI files (*.mid *.midi *.rmi)");
+const QString PreferencesDialog::BrowseTitle = QStringLiteral("Set music MIDI file");
+
+PreferencesDialog::PreferencesDialog(QWidget *parent)
+    : DialogFrame(357, 157, HelpTopic::Dialogs, parent)
+{
+    setWindowTitle(QStringLiteral("Preferences"));
+
+    auto *musicGroup = new QGroupBox(QStringLiteral("Music"), this);
+    musicGroup->setObjectName(QStringLiteral("musicGroup"));
+    musicGroup->setGeometry(4, 4, 345, 61);
+    label(QStringLiteral("musicHint"), QStringLiteral("Quorvel can play any MIDI file during game"), musicGroup, 8,
+          16, 218, 13);
+    QLabel *musicLabel = label(QStringLiteral("musicFileLabel"), QStringLiteral("Music &MIDI file"), musicGroup, 8,
+                               36, 70, 13);
+    m_musicFileBox = new QLineEdit(musicGroup);
+    m_musicFileBox->setObjectName(QStringLiteral("musicFileBox"));
+    m_musicFileBox->setGeometry(88, 32, 225, 21);
+    m_musicFileBox->setReadOnly(true);
+    // read-only shows in the button face, as a box the player cannot type into
+    QPalette face = m_musicFileBox->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    m_musicFileBox->setPalette(face);
+    musicLabel->setBuddy(m_musicFileBox);
+    m_browseButton = new QToolButton(musicGroup);
+    m_browseButton->setObjectName(QStringLiteral("browseButton"));
+    m_browseButton->setText(QStringLiteral("..."));
+    m_browseButton->setGeometry(312, 32, 21, 21);
+    m_browseButton->setFocusPolicy(Qt::NoFocus);
+
+    auto *speedGroup = new QGroupBox(QStringLiteral("Animation"), this);
+    speedGroup->setObjectName(QStringLiteral("speedGroup"));
+    speedGroup->setGeometry(4, 68, 345, 53);
+    label(QStringLiteral("speedLabel"), QStringLiteral("Speed of animation"), speedGroup, 8, 16, 91, 13);
+    m_speedSlider = new QSlider(Qt::Horizontal, speedGroup);
+    m_speedSlider->setObjectName(QStringLiteral("speedSlider"));
+    m_speedSlider->setGeometry(136, 12, 189, 21);
+    m_speedSlider->setRange(0, SlowestSpeed);
+    m_speedSlider->setTickInterval(10);
+    m_speedSlider->setTickPosition(QSlider::TicksBelow);
+    m_speedSlider->setFocusPolicy(Qt::StrongFocus);
+    label(QStringLiteral("fastestLabel"), QStringLiteral("Fastest"), speedGroup, 124, 36, 34, 13);
+    label(QStringLiteral("slowestLabel"), QStringLiteral("Slowest"), speedGroup, 300, 36, 37, 13);
+
+    m_okButton = addOkButton(QRect(192, 128, 75, 25));
+    m_cancelButton = addCancelButton(QRect(272, 128, 75, 25));
+
+    setTabOrder(m_musicFileBox, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_speedSlider);
+
+    connect(m_browseButton, &QToolButton::clicked, this, &PreferencesDialog::browseMusicFile);
+}
+
+void PreferencesDialog::setMusicFile(const QString &path)
+{
+    m_musicFileBox->setText(path);
+    m_musicFileBox->setCursorPosition(0);
+}
+
+QString PreferencesDialog::musicFile() const
+{
+    return m_musicFileBox->text();
+}
+
+void PreferencesDialog::setAnimSpeed(int speed)
+{
+    m_speedSlider->setValue(speed);
+}
+
+int PreferencesDialog::animSpeed() const
+{
+    return m_speedSlider->value();
+}
+
+void PreferencesDialog::browseMusicFile()
+{
+    const QString chosen = FileDialogs::chooseExistingFile(this, BrowseTitle, m_musicFileBox->text(), MidiFilter);
+    if (!chosen.isEmpty())
+        setMusicFile(chosen);
+}

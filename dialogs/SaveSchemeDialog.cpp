@@ -1,0 +1,65 @@
+#include "SaveSchemeDialog.h"
+
+#include "HelpTopics.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+SaveSchemeDialog::SaveSchemeDialog(QWidget *parent) : DialogFrame(148, 78, HelpTopic::Dialogs, parent)
+{
+    setWindowTitle(QStringLiteral("Save setup scheme"));
+
+    placeLabel(QStringLiteral("Save this setup scheme as..."), this, 4, 8, 136, 13)
+        ->setObjectName(QStringLiteral("nameLabel"));
+
+    m_nameBox = new QComboBox(this);
+    m_nameBox->setObjectName(QStringLiteral("nameBox"));
+    m_nameBox->setGeometry(4, 28, 137, 21);
+    m_nameBox->setEditable(true);
+    // the name is taken exactly as typed: no completion that could change its letter case
+    m_nameBox->setCompleter(nullptr);
+    m_nameBox->setInsertPolicy(QComboBox::NoInsert);
+
+    m_okButton = addOkButton(QRect(32, 54, 53, 21));
+    m_cancelButton = addCancelButton(QRect(88, 54, 53, 21));
+
+    setTabOrder(m_nameBox, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+}
+
+void SaveSchemeDialog::setSchemeNames(const QStringList &names)
+{
+    m_schemeNames = names;
+}
+
+void SaveSchemeDialog::setName(const QString &name)
+{
+    m_nameBox->setEditText(name);
+}
+
+QString SaveSchemeDialog::name() const
+{
+    return m_nameBox->currentText();
+}
+
+void SaveSchemeDialog::fillNames()
+{
+    const QString kept = name();
+    m_nameBox->clear();
+    m_nameBox->addItems(m_schemeNames);
+    m_nameBox->setCurrentIndex(-1);
+    m_nameBox->setEditText(kept);
+}
+
+void SaveSchemeDialog::showEvent(QShowEvent *event)
+{
+    DialogFrame::showEvent(event);
+    if (!event->spontaneous()) {
+        fillNames();
+        m_nameBox->setFocus();
+        m_nameBox->lineEdit()->selectAll();
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class GameEngine;
+
+// The program's own values at the store's top level: the options, the music
+// file, the animation speed, the window's position and the board setup. Each
+// stored name is written here and nowhere else. Store failures throw
+// StoreError; a value outside its range is brought to its nearest bound.
+class ProgramSettings
+{
+public:
+    // The check-mark options of the menu, each stored as "1" or "0".
+    enum class Option { ShowNext, Music, Sound };
+
+    // The store is not owned and must outlive this object.
+    explicit ProgramSettings(SettingsStore &store) : m_store(store) {}
+
+    SettingsStore &store() { return m_store; }
+
+    // "Show Next", "Music", "Sound"; on when nothing is stored.
+    bool option(Option option);
+    void setOption(Option option, bool on);
+
+    // "MIDI Music": the music file's full path.
+    QString musicFile(const QString &def);
+    void setMusicFile(const QString &path);
+
+    // "Anim Speed" (default 50), brought into 0 to 100.
+    int32_t animSpeed();
+    void setAnimSpeed(int32_t speed);
+
+    // "Top" and "Left": the window's position on the desktop (default 0).
+    int32_t windowTop();
+    int32_t windowLeft();
+    void setWindowTop(int32_t top);
+    void setWindowLeft(int32_t left);
+
+    // "Setup Scheme", "BHeight", "BWidth", "NPut", "NGet", "NColors" and
+    // "InitBalls", read and written in that order.
+    void readSetup(GameEngine &engine);
+    void writeSetup(const GameEngine &engine);
+
+private:
+    SettingsStore &m_store;
+};

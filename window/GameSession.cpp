@@ -1,0 +1,502 @@
+#include "GameSession.h"
+
+#include "BestResults.h"
+#include "BestResultsDialog.h"
+#include "BoardView.h"
+#include "ErrorGuard.h"
+#include "GameSetupDialog.h"
+#include "MainMenu.h"
+#include "PreferencesDialog.h"
+#include "SavedGame.h"
+#include "SavedGameFile.h"
+#include "SoundPlayers.h"
+#include "StatusPanels.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QWidget>
+
+#include <exception>
+
+GameSession::GameSession(SettingsStore &store, SoundPlayers &sound, QObject *parent)
+    : QObject(parent)
+    , m_settings(store)
+    , m_sound(sound)
+    , m_engine(*this, m_random, m_clock)
+{
+    connect(&m_jumpTimer, &QTimer::timeout, this, [this] { guarded([this] { advanceJump(); }); });
+    connect(&m_bonusTimer, &QTimer::timeout, this, [this] { endBonus(); });
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::attach(const SessionView &view)
+{
+    m_view = view;
+    connect(m_view.board, &BoardView::mouseDown, this,
+            [this](Qt::MouseButton b) { guarded([&] { pressOnBoard(b); }); });
+    connect(m_view.board, &BoardView::mouseUp, this,
+            [this](Qt::MouseButton b) { guarded([&] { releaseOnBoard(b); }); });
+    connect(m_view.board, &BoardView::keyPress, this, [this](QChar c) { guarded([&] { keyOnBoard(c); }); });
+}
+
+bool GameSession::guarded(const std::function<void()> &f)
+{
+    return runGuarded(m_view.window, f);
+}
+
+bool GameSession::option(QAction *action) const
+{
+    return action->isChecked();
+}
+
+void GameSession::applyTimers()
+{
+    m_jumpTimer.setInterval(m_engine.AnimSpeed * 2 + 50);
+    setBonusInterval(m_engine.AnimSpeed * 50);
+}
+
+void GameSession::readSetup()
+{
+    guarded([this] { m_settings.readSetup(m_engine); });
+}
+
+void GameSession::startFirstGame()
+{
+    guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
+}
+
+void GameSession::startMusicIfWanted()
+{
+    if (option(m_view.menu->musicAction) && !m_engine.Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
+        m_sound.music.play();
+}
+
+// ------------------------------------------------------- held commands
+
+void GameSession::runEngineOp(const std::function<void()> &f)
+{
+    ++m_busy;
+    updateBoardEnabled();
+    auto done = [this] {
+        if (--m_busy == 0) {
+            // an operation cut short by a failure leaves no board switched off
+            m_boardInput = true;
+            updateBoardEnabled();
+            if (m_focusWanted && m_view.board->isEnabled())
+                m_view.board->setFocus(Qt::OtherFocusReason);
+            m_focusWanted = false;
+            syncUndoAction();
+            if (!m_held.empty())
+                QTimer::singleShot(0, this, [this] { runHeldCommands(); });
+        }
+    };
+    try {
+        f();
+    } catch (...) {
+        done();
+        throw;
+    }
+    done();
+}
+
+void GameSession::boardCommand(Held command, const std::function<void()> &f)
+{
+    if (m_busy > 0) {
+        for (const auto &h : m_held)
+            if (h.first == command)
+                return;
+        m_held.emplace_back(command, f);
+        return;
+    }
+    f();
+}
+
+void GameSession::whenIdle(const std::function<void()> &close)
+{
+    boardCommand(Held::Close, close);
+}
+
+void GameSession::shutDown()
+{
+    m_shutDown = true;
+    m_held.clear();
+}
+
+void GameSession::runHeldCommands()
+{
+    if (m_busy > 0)
+        return;
+    const auto held = std::exchange(m_held, {});
+    for (const auto &h : held) {
+        if (m_shutDown)
+            break;
+        guarded(h.second);
+    }
+}
+
+void GameSession::syncUndoAction()
+{
+    // a shortcut acts exactly while its item is enabled, so the item follows
+    // the engine's state at all times, not only when the menu opens
+    m_view.menu->undoAction->setEnabled(m_engine.UndoAvailable);
+}
+
+void GameSession::updateBoardEnabled()
+{
+    m_view.board->setEnabled(m_boardInput && !m_engine.Paused && m_busy == 0);
+}
+
+// --------------------------------------------------------------- hooks
+
+void GameSession::RedrawCell(int col, int row)
+{
+    m_view.board->RedrawCell(col, row);
+}
+
+void GameSession::RedrawBoard()
+{
+    m_view.board->RedrawBoard();
+}
+
+void GameSession::PlayEffect(Effect effect)
+{
+    if (option(m_view.menu->soundAction))
+        m_sound.playEffect(effect);
+}
+
+void GameSession::PaceDelay(int32_t ms)
+{
+    // the first game's fill runs before the window is shown: nobody would
+    // see its pauses
+    if (!m_view.window->isVisible()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const qint64 left = ms - clock.elapsed();
+        if (left <= 0)
+            return;
+        // sleep on the event loop until the time is up or an event comes
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void GameSession::ShowScore(int32_t score)
+{
+    m_view.panels->ShowScore(score);
+}
+
+void GameSession::ShowRank(int32_t place)
+{
+    m_view.panels->ShowRank(place);
+}
+
+void GameSession::ShowBestResult(int32_t value)
+{
+    m_view.panels->ShowBestResult(value);
+}
+
+void GameSession::ShowBonus(int32_t bonus)
+{
+    m_view.panels->ShowBonus(bonus);
+    m_bonusTimer.stop();
+    m_bonusRunning = true;
+    // a timer of interval 0 never fires: the period then lasts until the
+    // speed is set above 0
+    if (m_bonusTimer.interval() > 0)
+        m_bonusTimer.start();
+}
+
+void GameSession::setBonusInterval(int ms)
+{
+    m_bonusTimer.setInterval(ms);
+    if (m_bonusRunning) {
+        m_bonusTimer.stop();
+        if (ms > 0)
+            m_bonusTimer.start();
+    }
+}
+
+void GameSession::endBonus()
+{
+    m_bonusTimer.stop();
+    m_bonusRunning = false;
+    m_view.panels->endBonus(m_engine.BestResult);
+}
+
+void GameSession::ShowNextBalls()
+{
+    std::array<int32_t, 5> colours;
+    for (int k = 1; k <= 5; ++k)
+        colours[k - 1] = m_engine.NextBalls[k];
+    m_view.panels->ShowNextBalls(colours);
+}
+
+void GameSession::SetBoardInput(bool on)
+{
+    m_boardInput = on;
+    updateBoardEnabled();
+}
+
+void GameSession::FocusBoard()
+{
+    if (m_view.board->isEnabled())
+        m_view.board->setFocus(Qt::OtherFocusReason);
+    else
+        m_focusWanted = true;
+}
+
+void GameSession::StopJump()
+{
+    m_jumpTimer.stop();
+}
+
+void GameSession::ApplySetup()
+{
+    emit boardResized(m_engine.BWidth, m_engine.BHeight);
+    RedrawBoard();
+    m_view.panels->showSetup(m_engine.BWidth, m_engine.BHeight, m_engine.NColors, m_engine.NPut, m_engine.NGet);
+
+    loadBestResults(m_settings.store(), m_engine);
+    m_engine.RankFromTable();
+    m_view.panels->repaintScore();
+    m_engine.UndoAvailable = false;
+    syncUndoAction();
+    if (m_engine.Paused)
+        togglePause();
+    m_engine.RollNextBalls();
+}
+
+void GameSession::GameOver()
+{
+    StopJump();
+    m_engine.EnterResult();
+    BestResultsDialog *dialog = m_view.bestResults;
+    dialog->prepareGameOver(m_engine);
+    PlayEffect(Effect::End);
+    // closing the dialog by its title bar keeps the result, as OK does
+    if (dialog->exec() != BestResultsDialog::ResetResult) {
+        for (int p = 1; p <= 3; ++p)
+            m_engine.HighScoreNames[p] = dialog->nameText(p).toStdString();
+        m_engine.PlayerName = m_engine.HighScoreNames[m_engine.Rank];
+        storeBestResults(m_settings.store(), m_engine);
+    } else {
+        eraseBestResults(m_settings.store(), m_engine);
+    }
+    m_engine.StartNewGame();
+}
+
+// --------------------------------------------------------------- board
+
+void GameSession::clickCell()
+{
+    GameEngine &e = m_engine;
+    const int col = m_view.board->currentCol();
+    const int row = m_view.board->currentRow();
+    e.CursorFrame = false;
+    if (!e.Selected) {
+        if (e.Board[col][row] != 0) {
+            e.Selected = true;
+            e.SelCol = static_cast<uint8_t>(col);
+            e.SelRow = static_cast<uint8_t>(row);
+        }
+    } else if (e.Board[col][row] == 0) {
+        e.JumpPhase = 1;
+        bool arrived = false;
+        runEngineOp([&] {
+            arrived = e.MoveBall(e.SelCol, e.SelRow, static_cast<uint8_t>(col), static_cast<uint8_t>(row));
+        });
+        e.Selected = !arrived;
+    } else {
+        e.JumpPhase = 1;
+        RedrawCell(e.SelCol, e.SelRow);
+        e.SelCol = static_cast<uint8_t>(col);
+        e.SelRow = static_cast<uint8_t>(row);
+    }
+    if (e.Selected && !e.Paused)
+        m_jumpTimer.start();
+    else if (!e.Selected)
+        m_jumpTimer.stop();
+    e.JumpPhase = 0;
+}
+
+void GameSession::pressOnBoard(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton && !m_engine.Selected)
+        clickCell();
+}
+
+void GameSession::releaseOnBoard(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton && m_engine.Selected)
+        clickCell();
+}
+
+void GameSession::keyOnBoard(QChar key)
+{
+    if (key == QLatin1Char('\r') || key == QLatin1Char(' '))
+        clickCell();
+}
+
+void GameSession::advanceJump()
+{
+    GameEngine &e = m_engine;
+    e.JumpPhase = static_cast<uint8_t>((e.JumpPhase + 1) % 3);
+    if (e.JumpPhase == 1)
+        PlayEffect(Effect::Jump);
+    RedrawCell(e.SelCol, e.SelRow);
+}
+
+// ------------------------------------------------------------ commands
+
+void GameSession::restart()
+{
+    boardCommand(Held::Restart, [this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
+}
+
+void GameSession::togglePause()
+{
+    GameEngine &e = m_engine;
+    e.Paused = !e.Paused;
+    // A music command that fails (no music device open) is reported once the
+    // rest of the pause or resume has been carried out.
+    std::exception_ptr musicFailure;
+    if (option(m_view.menu->musicAction)) {
+        try {
+            if (e.Paused)
+                m_sound.music.stop();
+            else
+                m_sound.music.play();
+        } catch (...) {
+            musicFailure = std::current_exception();
+        }
+    }
+    if (e.Paused) {
+        if (e.Selected)
+            m_jumpTimer.stop();
+        m_view.menu->pauseAction->setText(tr("Resume &play"));
+    } else {
+        if (e.Selected)
+            m_jumpTimer.start();
+        m_view.menu->pauseAction->setText(tr("&Pause"));
+    }
+    // a pause inside a move keeps the board off until the game resumes
+    updateBoardEnabled();
+    if (!e.Paused && m_busy == 0 && m_boardInput)
+        m_view.board->setFocus(Qt::OtherFocusReason);
+    if (musicFailure)
+        std::rethrow_exception(musicFailure);
+}
+
+void GameSession::undoMove()
+{
+    boardCommand(Held::Undo, [this] {
+        syncUndoAction();
+        if (!m_engine.UndoAvailable)
+            return;
+        runEngineOp([this] { m_engine.UndoMove(); });
+    });
+}
+
+void GameSession::loadGame()
+{
+    boardCommand(Held::Load, [this] {
+        const QString path = m_fileDialogs.chooseOpenFile(m_view.window);
+        if (path.isEmpty())
+            return;
+        // the whole file is read and checked before the game changes
+        runEngineOp([&] {
+            loadSavedGameInto(path, m_engine);
+            ApplySetup();
+        });
+    });
+}
+
+void GameSession::saveGame()
+{
+    boardCommand(Held::Save, [this] {
+        const QString path = m_fileDialogs.chooseSaveFile(m_view.window);
+        if (path.isEmpty())
+            return;
+        saveSavedGame(path, SavedGame::fromEngine(m_engine));
+    });
+}
+
+void GameSession::showBestResults()
+{
+    m_view.bestResults->prepareBestResults(m_engine);
+    m_view.bestResults->exec();
+}
+
+void GameSession::showPreferences()
+{
+    PreferencesDialog *dialog = m_view.preferences;
+    MediaPlayer &music = m_sound.music;
+    dialog->setMusicFile(music.fileName());
+    dialog->setAnimSpeed(m_engine.AnimSpeed);
+    if (dialog->exec() == QDialog::Accepted) {
+        const QString file = dialog->musicFile();
+        music.close();
+        music.setFileName(file);
+        // a file that will not open is reported here, and nothing of the
+        // dialog is applied or stored
+        music.open();
+        m_settings.setMusicFile(file);
+        m_view.menu->musicAction->setEnabled(true);
+        m_engine.AnimSpeed = dialog->animSpeed();
+        m_settings.setAnimSpeed(m_engine.AnimSpeed);
+        applyTimers();
+    }
+    music.setNotify(true);
+}
+
+void GameSession::showGameSetup()
+{
+    boardCommand(Held::Setup, [this] {
+        if (m_view.gameSetup->exec() != QDialog::Accepted)
+            return;
+        m_view.gameSetup->applySetup();
+        runEngineOp([this] { m_engine.StartNewGame(); });
+    });
+}
+
+void GameSession::applyShowNext()
+{
+    m_view.panels->showNextPanel(option(m_view.menu->showNextAction));
+}
+
+void GameSession::applyMusicOption()
+{
+    if (option(m_view.menu->musicAction))
+        m_sound.music.play();
+    else
+        m_sound.music.stop();
+}
+
+void GameSession::applicationDeactivated()
+{
+    m_engine.PausedOnDeactivate = m_engine.Paused;
+    if (!m_engine.Paused)
+        togglePause();
+}
+
+void GameSession::applicationActivated()
+{
+    if (m_engine.Paused != m_engine.PausedOnDeactivate)
+        togglePause();
+}
+
+void GameSession::musicNotified()
+{
+    // a closed player reports no mode of stopped, so its reports start nothing
+    if (m_sound.music.mode() == MediaPlayer::Mode::Stopped && option(m_view.menu->musicAction) && !m_engine.Paused)
+        m_sound.music.play();
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "EngineHooks.h"
+#include "FileDialogs.h"
+#include "GameEngine.h"
+#include "ProgramSettings.h"
+#include "Random.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class BestResultsDialog;
+class BoardView;
+class GameSetupDialog;
+class MainMenu;
+class PreferencesDialog;
+class QAction;
+class QWidget;
+class SettingsStore;
+class SoundPlayers;
+class StatusPanels;
+
+// What the game shows itself on and asks the player with; the main window
+// builds these and they outlive the session's use of them.
+struct SessionView
+{
+    QWidget *window = nullptr; // parent of the message boxes and file dialogs
+    BoardView *board = nullptr;
+    StatusPanels *panels = nullptr;
+    MainMenu *menu = nullptr; // its check marks are the options
+    BestResultsDialog *bestResults = nullptr;
+    GameSetupDialog *gameSetup = nullptr;
+    PreferencesDialog *preferences = nullptr;
+};
+
+// Runs the game: owns the engine with its generator and clock, the jump and
+// bonus timers, carries out the engine's hooks, and runs every command that
+// reads or changes the game.
+//
+// Commands that read or replace the board (Restart, Undo, Load, Save, Game
+// setup) and closing the window never run in the middle of an engine
+// operation: they are held and carried out once it returns. Every command and
+// event handler runs inside the error guard, which shows a failure in the
+// standard error box.
+class GameSession : public QObject, public EngineHooks
+{
+    Q_OBJECT
+
+public:
+    // The store and the sound players are not owned and must outlive the session.
+    GameSession(SettingsStore &store, SoundPlayers &sound, QObject *parent = nullptr);
+    ~GameSession() override;
+
+    // Gives the session its view; called once, before the first game.
+    void attach(const SessionView &view);
+
+    GameEngine &engine() { return m_engine; }
+    QTimer *jumpTimer() { return &m_jumpTimer; }
+    QTimer *bonusTimer() { return &m_bonusTimer; }
+    // True while an engine operation is under way.
+    bool busy() const { return m_busy > 0; }
+    // The jump and bonus intervals that follow AnimSpeed.
+    void applyTimers();
+    // The bonus period's length; 0 means it never ends by itself.
+    void setBonusInterval(int ms);
+
+    // Reads the stored setup into the engine.
+    void readSetup();
+    // Starts the first game.
+    void startFirstGame();
+    // Starts the music when its option is on and the game is not paused.
+    void startMusicIfWanted();
+    // Runs f under the error guard; false when it failed.
+    bool guarded(const std::function<void()> &f);
+    // Runs `close` now, or once the operation under way has returned.
+    void whenIdle(const std::function<void()> &close);
+    // The window has closed: held commands are dropped and none is run again.
+    void shutDown();
+
+    // Engine hooks.
+    void RedrawCell(int col, int row) override;
+    void RedrawBoard() override;
+    void PlayEffect(Effect effect) override;
+    void PaceDelay(int32_t ms) override;
+    void ShowScore(int32_t score) override;
+    void ShowRank(int32_t place) override;
+    void ShowBestResult(int32_t value) override;
+    void ShowBonus(int32_t bonus) override;
+    void ShowNextBalls() override;
+    void SetBoardInput(bool on) override;
+    void FocusBoard() override;
+    void StopJump() override;
+    void ApplySetup() override;
+    void GameOver() override;
+
+    // The board: the current cell clicked (select a ball, move it there, or
+    // pick another ball).
+    void clickCell();
+    void pressOnBoard(Qt::MouseButton button);
+    void releaseOnBoard(Qt::MouseButton button);
+    void keyOnBoard(QChar key);
+    // The selected ball's next jump phase.
+    void advanceJump();
+
+    // Commands.
+    void syncUndoAction();
+    void restart();
+    void togglePause();
+    void undoMove();
+    void loadGame();
+    void saveGame();
+    void showBestResults();
+    void showPreferences();
+    void showGameSetup();
+    void applyShowNext();
+    void applyMusicOption();
+    void applicationActivated();
+    void applicationDeactivated();
+    // A completion report of the music player: a piece that ended starts again.
+    void musicNotified();
+
+signals:
+    // The board now has this many columns and rows; the window fits itself.
+    void boardResized(int cols, int rows);
+
+private:
+    enum class Held { Restart, Undo, Load, Save, Setup, Close };
+
+    // Runs an engine operation: the board takes no input until it returns.
+    void runEngineOp(const std::function<void()> &f);
+    // Carries out a board command now, or holds it while an operation runs.
+    void boardCommand(Held command, const std::function<void()> &f);
+    void runHeldCommands();
+    void updateBoardEnabled();
+    void endBonus();
+    bool option(QAction *action) const;
+
+    ProgramSettings m_settings;
+    SoundPlayers &m_sound;
+    SystemSeedClock m_clock;
+    MersenneGenerator m_random;
+    GameEngine m_engine;
+    SessionView m_view;
+    FileDialogs m_fileDialogs;
+
+    QTimer m_jumpTimer;
+    QTimer m_bonusTimer;
+    bool m_bonusRunning = false;
+    int m_busy = 0;
+    bool m_boardInput = true;
+    bool m_focusWanted = false;
+    bool m_shutDown = false;
+    std::vector<std::pair<Held, std::function<void()>>> m_held;
+};

@@ -1,0 +1,283 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "BestResultsDialog.h"
+#include "BevelPanel.h"
+#include "BoardView.h"
+#include "DialogFrame.h"
+#include "GameSession.h"
+#include "GameSetupDialog.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
+#include "Look.h"
+#include "MainMenu.h"
+#include "PreferencesDialog.h"
+#include "SaveSchemeDialog.h"
+#include "SoundPlayers.h"
+#include "StatusPanels.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <exception>
+
+MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString &programDir, QWidget *parent)
+    : QMainWindow(parent)
+    , m_settings(store)
+    , m_sound(sound)
+    , m_programDir(programDir)
+    , m_session(new GameSession(store, sound, this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setFont(Look::windowFont());
+    m_colourDepth = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->depth() : 8;
+    };
+    buildWidgets();
+    buildDialogs();
+    m_session->attach({this, m_board, m_panels, m_menu, m_bestResults, m_gameSetup, m_preferences});
+    connectMenu();
+    readOptions();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildWidgets()
+{
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_menu = new MainMenu(menuBar());
+    menuBar()->setFont(Look::windowFont());
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    m_client->setAutoFillBackground(true);
+    QPalette pal = m_client->palette();
+    pal.setColor(QPalette::Window, Look::buttonFace());
+    m_client->setPalette(pal);
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_boardArea = new BevelPanel(m_client, BevelPanel::Outer::Raised);
+    m_boardArea->setObjectName(QStringLiteral("boardArea"));
+    m_board = new BoardView(m_session->engine(), m_pictures, m_boardArea);
+    m_panels = new StatusPanels(m_pictures, m_client);
+    fitClientArea(310, 219);
+
+    m_help = new HelpViewer(m_programDir + QStringLiteral("Quorv.html"), this);
+    m_board->setFocus();
+}
+
+void MainWindow::buildDialogs()
+{
+    GameSession *session = m_session;
+    m_gameSetup = new GameSetupDialog(m_settings.store(), session->engine(), this);
+    m_bestResults = new BestResultsDialog(
+        {m_panels->placePicture(0), m_panels->placePicture(1), m_panels->placePicture(2)}, this);
+    m_preferences = new PreferencesDialog(this);
+    auto showTopic = [this](int topic) { m_help->showTopic(topic); };
+    m_about = new AboutBox(m_panels->logo(), showTopic, this);
+    for (DialogFrame *dialog : std::initializer_list<DialogFrame *>{
+             m_gameSetup, m_gameSetup->saveSchemeDialog(), m_bestResults, m_preferences})
+        connect(dialog, &DialogFrame::helpRequested, this, showTopic);
+}
+
+void MainWindow::connectMenu()
+{
+    GameSession *session = m_session;
+    auto on = [session](QAction *action, void (GameSession::*command)()) {
+        connect(action, &QAction::triggered, session,
+                [session, command] { session->guarded([session, command] { (session->*command)(); }); });
+    };
+    connect(m_menu->gameMenu, &QMenu::aboutToShow, session, [session] { session->syncUndoAction(); });
+    on(m_menu->restartAction, &GameSession::restart);
+    on(m_menu->pauseAction, &GameSession::togglePause);
+    on(m_menu->undoAction, &GameSession::undoMove);
+    on(m_menu->loadAction, &GameSession::loadGame);
+    on(m_menu->saveAction, &GameSession::saveGame);
+    on(m_menu->bestResultsAction, &GameSession::showBestResults);
+    on(m_menu->preferencesAction, &GameSession::showPreferences);
+    on(m_menu->showNextAction, &GameSession::applyShowNext);
+    on(m_menu->musicAction, &GameSession::applyMusicOption);
+    on(m_menu->gameSetupAction, &GameSession::showGameSetup);
+    connect(m_menu->exitAction, &QAction::triggered, this, &MainWindow::close);
+    connect(m_menu->contentsAction, &QAction::triggered, m_help, &HelpViewer::showContents);
+    connect(m_menu->aboutAction, &QAction::triggered, m_about, [this] { m_about->exec(); });
+    connect(m_menu, &MainMenu::menuHelpRequested, this, [this] { m_help->showTopic(HelpTopic::Commands); });
+    m_menu->undoAction->setEnabled(false);
+
+    connect(&m_sound, &SoundPlayers::musicNotify, session,
+            [session] { session->guarded([session] { session->musicNotified(); }); });
+    connect(session, &GameSession::boardResized, this, &MainWindow::fitToBoard);
+    connect(qApp, &QGuiApplication::applicationStateChanged, session, [session](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            session->guarded([session] { session->applicationActivated(); });
+        else if (state == Qt::ApplicationInactive)
+            session->guarded([session] { session->applicationDeactivated(); });
+    });
+}
+
+// ------------------------------------------------------------- start-up
+
+void MainWindow::readOptions()
+{
+    // A value that cannot be read is reported and keeps its default: the
+    // program still starts, with its players open and its timers set.
+    GameSession *session = m_session;
+    MediaPlayer &music = m_sound.music;
+    music.setFileName(m_programDir + QStringLiteral("Clouds.mid"));
+    session->guarded([&] { music.setFileName(m_settings.musicFile(music.fileName())); });
+    session->guarded([&] { session->engine().AnimSpeed = m_settings.animSpeed(); });
+    int topEdge = 0;
+    int leftEdge = 0;
+    session->guarded([&] { topEdge = m_settings.windowTop(); });
+    session->guarded([&] { leftEdge = m_settings.windowLeft(); });
+    placeOnScreen(leftEdge, topEdge);
+    using Option = ProgramSettings::Option;
+    session->guarded([&] { m_menu->showNextAction->setChecked(m_settings.option(Option::ShowNext)); });
+    m_panels->showNextPanel(m_menu->showNextAction->isChecked());
+    session->guarded([&] { m_menu->musicAction->setChecked(m_settings.option(Option::Music)); });
+    session->guarded([&] { m_menu->soundAction->setChecked(m_settings.option(Option::Sound)); });
+    session->applyTimers();
+    openPlayers();
+}
+
+void MainWindow::openPlayers()
+{
+    // The seven effects open as one group: the first that fails switches
+    // the Sound option off for the whole run.
+    if (!m_sound.openEffects(m_programDir)) {
+        m_menu->soundAction->setChecked(false);
+        m_menu->soundAction->setEnabled(false);
+    }
+    if (!m_sound.openMusic(m_sound.music.fileName())) {
+        m_menu->musicAction->setChecked(false);
+        m_menu->musicAction->setEnabled(false);
+    }
+}
+
+void MainWindow::placeOnScreen(int left, int top)
+{
+    // A stored position off every screen (a monitor since removed) comes
+    // back to the primary screen's corner.
+    const QRect wanted(left, top, width(), height());
+    bool visible = false;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(wanted);
+        if (shown.width() >= 40 && shown.height() >= 20)
+            visible = true;
+    }
+    if (!visible) {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        const QPoint corner = primary ? primary->availableGeometry().topLeft() : QPoint(0, 0);
+        left = corner.x();
+        top = corner.y();
+    }
+    move(left, top);
+}
+
+bool MainWindow::start()
+{
+    m_session->readSetup();
+
+    if (m_colourDepth() < 16
+        && !DialogFrame::askYesNo(this, QMessageBox::Warning, tr("Warning"),
+                                  tr("Your display preferences are set to less than 16 bit color.\n"
+                                     "Quorvel requires at least 16 bit color (64K colors).\n"
+                                     "Do you really want to start Quorvel?"))) {
+        m_closed = true; // nothing is written back
+        m_session->shutDown();
+        return false;
+    }
+
+    // the music (and the synthesiser's sound font with it) starts once the
+    // window has been painted, so that the window shows without waiting
+    m_musicAtFirstPaint = true;
+    m_session->startFirstGame();
+    return true;
+}
+
+// -------------------------------------------------------------- layout
+
+void MainWindow::fitToBoard(int cols, int rows)
+{
+    m_board->setBoardSize(cols, rows);
+    m_panels->showLogo(rows >= 6);
+    fitClientArea(cols >= 6 ? 310 : 215, rows >= 6 ? 219 : 124);
+}
+
+void MainWindow::fitClientArea(int clientWidth, int clientHeight)
+{
+    m_client->setFixedSize(clientWidth, clientHeight);
+    m_boardArea->setGeometry(0, 0, clientWidth - StatusPanels::ColumnWidth, clientHeight);
+    m_panels->setGeometry(clientWidth - StatusPanels::ColumnWidth, 0, StatusPanels::ColumnWidth, clientHeight);
+    // the board view is centred in the board area
+    m_board->move((m_boardArea->width() - m_board->width()) / 2, (m_boardArea->height() - m_board->height()) / 2);
+    adjustSize();
+}
+
+// ------------------------------------------------------------ shut-down
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Paint && m_musicAtFirstPaint) {
+        m_musicAtFirstPaint = false;
+        QTimer::singleShot(0, m_session, [this] { m_session->guarded([this] { m_session->startMusicIfWanted(); }); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (m_session->busy()) {
+        // the window closes once the operation under way has returned
+        event->ignore();
+        m_session->whenIdle([this] { close(); });
+        return;
+    }
+    writeOptions();
+    m_session->shutDown();
+    event->accept();
+    m_help->close();
+    qApp->quit();
+}
+
+void MainWindow::writeOptions()
+{
+    m_sound.closeAll();
+
+    // The program closes even when the store fails; the first failure is
+    // shown and the remaining values are still tried.
+    QString firstError;
+    auto attempt = [&](const std::function<void()> &write) {
+        try {
+            write();
+        } catch (const std::exception &e) {
+            if (firstError.isEmpty())
+                firstError = QString::fromUtf8(e.what());
+        }
+    };
+    using Option = ProgramSettings::Option;
+    attempt([&] { m_settings.setWindowTop(y()); });
+    attempt([&] { m_settings.setWindowLeft(x()); });
+    attempt([&] { m_settings.setOption(Option::ShowNext, m_menu->showNextAction->isChecked()); });
+    attempt([&] { m_settings.setOption(Option::Music, m_menu->musicAction->isChecked()); });
+    attempt([&] { m_settings.setOption(Option::Sound, m_menu->soundAction->isChecked()); });
+    attempt([&] { m_settings.writeSetup(m_session->engine()); });
+    if (!firstError.isEmpty())
+        DialogFrame::showErrorBox(this, firstError);
+    m_closed = true;
+}

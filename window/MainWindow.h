@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Pictures.h"
+#include "ProgramSettings.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class AboutBox;
+class BestResultsDialog;
+class BevelPanel;
+class BoardView;
+class GameSession;
+class GameSetupDialog;
+class HelpViewer;
+class MainMenu;
+class PreferencesDialog;
+class SettingsStore;
+class SoundPlayers;
+class StatusPanels;
+
+// The main window: the board, the status panels and the menu, and the
+// dialogs and help it opens. It assembles these parts, connects the menu to
+// the game session, reads the options at start-up and writes them when it
+// closes; the session runs the game itself.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The store and the sound players are not owned and must outlive the
+    // window. programDir: the folder that holds the sounds, the music and the
+    // help, with its trailing separator. Construction reads the options and
+    // opens the players.
+    MainWindow(SettingsStore &store, SoundPlayers &sound, const QString &programDir, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Reads the setup, asks about a low colour depth, starts the music and
+    // the first game. Returns false when the player chose not to start.
+    bool start();
+
+    GameSession *session() const { return m_session; }
+    BoardView *board() const { return m_board; }
+    StatusPanels *panels() const { return m_panels; }
+    MainMenu *menu() const { return m_menu; }
+    BevelPanel *boardArea() const { return m_boardArea; }
+    QWidget *clientArea() const { return m_client; }
+    HelpViewer *helpViewer() const { return m_help; }
+    GameSetupDialog *gameSetupDialog() const { return m_gameSetup; }
+    BestResultsDialog *bestResultsDialog() const { return m_bestResults; }
+    PreferencesDialog *preferencesDialog() const { return m_preferences; }
+    AboutBox *aboutBox() const { return m_about; }
+    // The colour depth that start() compares with 16; by default the
+    // primary screen's, 8 without a screen.
+    void setColourDepthSource(std::function<int()> source) { m_colourDepth = std::move(source); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWidgets();
+    void buildDialogs();
+    void connectMenu();
+    void readOptions();
+    void openPlayers();
+    void writeOptions();
+    void placeOnScreen(int left, int top);
+    void fitToBoard(int cols, int rows);
+    void fitClientArea(int clientWidth, int clientHeight);
+
+    ProgramSettings m_settings;
+    SoundPlayers &m_sound;
+    QString m_programDir;
+    PictureLists m_pictures;
+    GameSession *m_session;
+
+    QWidget *m_client = nullptr;
+    BevelPanel *m_boardArea = nullptr;
+    BoardView *m_board = nullptr;
+    StatusPanels *m_panels = nullptr;
+    MainMenu *m_menu = nullptr;
+    HelpViewer *m_help = nullptr;
+    GameSetupDialog *m_gameSetup = nullptr;
+    BestResultsDialog *m_bestResults = nullptr;
+    PreferencesDialog *m_preferences = nullptr;
+    AboutBox *m_about = nullptr;
+
+    std::function<int()> m_colourDepth;
+    bool m_musicAtFirstPaint = false;
+    bool m_closed = false;
+};
