@@ -12,6 +12,46 @@
 
 #include <algorithm>
 
+namespace {
+
+// Centres a window's frame on its parent's screen (the primary one without a
+// parent); its size is the client's until the window system tells its margins.
+void centreOnScreen(QWidget *window)
+{
+    QWidget *parent = window->parentWidget();
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+// A message box that opens centred on the screen, as the dialogs do, and
+// hands the keyboard back to its window when it closes.
+class CentredMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void hideEvent(QHideEvent *event) override
+    {
+        QMessageBox::hideEvent(event);
+        DialogFrame::reactivateParent(this);
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        // the box takes its size as it is shown, before it is placed
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            centreOnScreen(this);
+    }
+};
+
+} // namespace
+
 DialogFrame::DialogFrame(int clientWidth, int clientHeight, int helpContext, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -43,7 +83,7 @@ QString DialogFrame::withFullStop(const QString &message)
 
 void DialogFrame::showErrorBox(QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvel"), withFullStop(message),
+    CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvel"), withFullStop(message),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -51,7 +91,7 @@ void DialogFrame::showErrorBox(QWidget *parent, const QString &message)
 
 bool DialogFrame::askYesNo(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
-    QMessageBox question(icon, caption, text, QMessageBox::NoButton, parent);
+    CentredMessageBox question(icon, caption, text, QMessageBox::NoButton, parent);
     question.setTextFormat(Qt::PlainText);
     QPushButton *yes = question.addButton(tr("&Yes"), QMessageBox::YesRole);
     QPushButton *no = question.addButton(tr("&No"), QMessageBox::NoRole);
@@ -99,8 +139,24 @@ void DialogFrame::setLabelText(QLabel *label, const QString &text)
 void DialogFrame::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous())
-        centreOnScreen();
+        centreOnScreen(this);
     QDialog::showEvent(event);
+}
+
+void DialogFrame::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    reactivateParent(this);
+}
+
+void DialogFrame::reactivateParent(QWidget *dialog)
+{
+    QWidget *parent = dialog->parentWidget();
+    if (!parent)
+        return;
+    QWidget *window = parent->window();
+    if (window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
 }
 
 void DialogFrame::keyPressEvent(QKeyEvent *event)
@@ -110,15 +166,4 @@ void DialogFrame::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void DialogFrame::centreOnScreen()
-{
-    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // the frame is centred; its size is the client's until the window system tells its margins
-    const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }

@@ -12,6 +12,7 @@ class QFont;
 class QLabel;
 class QKeyEvent;
 class QPushButton;
+class QHideEvent;
 class QShowEvent;
 
 // The common frame of the program's dialogs: modal, fixed client size, centred
@@ -46,6 +47,10 @@ public:
     // fit its text, as an auto-sized label does; a word-wrapped one keeps its box.
     static QLabel *placeLabel(const QString &text, QWidget *parent, int x, int y, int width, int height,
                               bool wordWrap = false);
+    // Gives the window that a closing dialog was opened from the keyboard
+    // back. A window manager would do that; without one nobody else does,
+    // and the keys would reach no window at all.
+    static void reactivateParent(QWidget *dialog);
     // Sets a single-line label's text, growing it to fit.
     static void setLabelText(QLabel *label, const QString &text);
 
@@ -61,14 +66,13 @@ protected:
     QPushButton *addCancelButton(const QRect &place);
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
     // Runs a handler; a failure it throws ends it and is reported.
     void guarded(const std::function<void()> &handler) { runGuarded(this, handler, m_reportError); }
 
 private:
-    void centreOnScreen();
-
     int m_helpContext;
     ErrorReporter m_reportError;
 };

@@ -13,9 +13,9 @@ QString FileDialogs::run(QFileDialog &dialog, const QString &proposed, const QSt
     dialog.setNameFilter(filter);
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    DialogFrame::reactivateParent(&dialog);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
 QString FileDialogs::chooseSaveFile(QWidget *parent)

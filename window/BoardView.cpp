@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent)
     : QWidget(parent)
@@ -18,7 +19,7 @@ BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent
 {
     setObjectName(QStringLiteral("board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     m_dragTimer.setInterval(60);
     connect(&m_dragTimer, &QTimer::timeout, this, &BoardView::stepTowardsPointer);
     setBoardSize(9, 9);
@@ -41,26 +42,73 @@ void BoardView::setCurrentCell(int col, int row)
         return;
     // the old and the new current cell are painted again by the view, in
     // its own order
-    update(cellRect(m_curCol, m_curRow));
+    // with the lines around them, so that no part of the old frame is left
+    // at a fractional pixel ratio
+    update(cellRect(m_curCol, m_curRow).adjusted(-1, -1, 1, 1));
     m_curCol = col;
     m_curRow = row;
-    update(cellRect(m_curCol, m_curRow));
+    update(cellRect(m_curCol, m_curRow).adjusted(-1, -1, 1, 1));
+}
+
+BoardView::Metrics BoardView::metrics() const
+{
+    Metrics m;
+    m.ratio = devicePixelRatioF();
+    // lines stay one device pixel up to a ratio of 1.75, so that none is
+    // thicker than another
+    m.line = std::max(1, static_cast<int>(std::floor(m.ratio + 0.25)));
+    m.border = 2 * m.line;
+    m.device = QSize(static_cast<int>(std::ceil(width() * m.ratio - 1e-6)),
+                     static_cast<int>(std::ceil(height() * m.ratio - 1e-6)));
+    return m;
+}
+
+BoardView::Span BoardView::span(const Metrics &m, int extent, int count, int index)
+{
+    // the cells share out what the border and the lines leave
+    const int cells = extent - 2 * m.border - (count - 1) * m.line;
+    const int base = m.border + index * m.line;
+    return Span{base + index * cells / count, base + (index + 1) * cells / count};
+}
+
+QRect BoardView::deviceCellRect(const Metrics &m, int col, int row) const
+{
+    const Span x = span(m, m.device.width(), m_cols, col);
+    const Span y = span(m, m.device.height(), m_rows, row);
+    return QRect(x.start, y.start, x.end - x.start, y.end - y.start);
 }
 
 QRect BoardView::cellRect(int col, int row) const
 {
-    return QRect(Border + col * Pitch, Border + row * Pitch, CellSide, CellSide);
+    const Metrics m = metrics();
+    const QRect d = deviceCellRect(m, col, row);
+    const int left = static_cast<int>(std::floor(d.left() / m.ratio + 1e-6));
+    const int top = static_cast<int>(std::floor(d.top() / m.ratio + 1e-6));
+    const int right = static_cast<int>(std::ceil((d.right() + 1) / m.ratio - 1e-6));
+    const int bottom = static_cast<int>(std::ceil((d.bottom() + 1) / m.ratio - 1e-6));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QColor BoardView::cursorColor()
+{
+    // clearly darker than both the white cell and the silver grid line
+    return QColor(0x5a, 0x5a, 0x5a);
 }
 
 bool BoardView::cellAt(const QPoint &pos, int &col, int &row) const
 {
-    const int x = pos.x() - Border;
-    const int y = pos.y() - Border;
-    if (x < 0 || y < 0)
-        return false;
-    col = x / Pitch;
-    row = y / Pitch;
-    return col < m_cols && row < m_rows;
+    const Metrics m = metrics();
+    const QPoint d(static_cast<int>(pos.x() * m.ratio), static_cast<int>(pos.y() * m.ratio));
+    // a cell owns the grid line after it
+    auto find = [&m](int at, int extent, int count) {
+        for (int i = 0; i < count; ++i)
+            if (at < span(m, extent, count, i).end + m.line)
+                return i;
+        return count;
+    };
+    col = find(d.x(), m.device.width(), m_cols);
+    row = find(d.y(), m.device.height(), m_rows);
+    return d.x() >= m.border && d.y() >= m.border && col < m_cols && row < m_rows;
 }
 
 void BoardView::RedrawCell(int col, int row)
@@ -71,7 +119,7 @@ void BoardView::RedrawCell(int col, int row)
         return;
     m_forcedCol = col;
     m_forcedRow = row;
-    repaint(cellRect(col, row));
+    repaint(cellRect(col, row).adjusted(-1, -1, 1, 1));
     m_forcedCol = m_forcedRow = -1;
 }
 
@@ -80,38 +128,59 @@ void BoardView::RedrawBoard()
     repaint();
 }
 
+namespace {
+
+// A ring `width` device pixels wide along the rectangle's inside: topLeft on
+// the top and left, bottomRight on the bottom and right, which also own the
+// two corners where they meet the others.
+void fillBevel(QPainter &p, const QRect &r, int width, const QColor &topLeft, const QColor &bottomRight)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width() - width, width), topLeft);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height() - width), topLeft);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), bottomRight);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), bottomRight);
+}
+
+} // namespace
+
 void BoardView::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    const QRect all = rect();
+    const Metrics m = metrics();
+    // everything below is placed in device pixels
+    p.setTransform(QTransform::fromScale(1 / m.ratio, 1 / m.ratio), true);
+    const QRect all(QPoint(0, 0), m.device);
 
-    // the sunken border, two pixels wide
-    Look::drawBevel(p, all, Look::shadow(), Look::highlight());
-    Look::drawBevel(p, all.adjusted(1, 1, -1, -1), Look::darkShadow(), Look::buttonFace());
-
-    // grid lines between the cells
-    p.fillRect(all.adjusted(Border, Border, -Border, -Border), Look::silver());
+    // the sunken border, two lines wide, around the grid lines' silver
+    fillBevel(p, all, m.line, Look::shadow(), Look::highlight());
+    fillBevel(p, all.adjusted(m.line, m.line, -m.line, -m.line), m.line, Look::darkShadow(), Look::buttonFace());
+    p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), Look::silver());
 
     const QRegion region = event->region();
     for (int row = 0; row < m_rows; ++row) {
         for (int col = 0; col < m_cols; ++col) {
-            const QRect r = cellRect(col, row);
-            if (!region.intersects(r))
+            if (!region.intersects(cellRect(col, row)))
                 continue;
             const bool forced = col == m_forcedCol && row == m_forcedRow;
             const bool current = !forced && col == m_curCol && row == m_curRow;
-            drawCell(p, col, row, r, current);
+            drawCell(p, col, row, deviceCellRect(m, col, row), current, m.ratio);
         }
+    }
+
+    if (m_engine.Paused) {
+        // a paused game shows as a dimmed board that takes no clicks
+        QColor veil = palette().color(QPalette::Window);
+        veil.setAlpha(150);
+        p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), veil);
     }
 }
 
-void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current)
+void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, qreal ratio)
 {
     painter.fillRect(rect, Qt::white);
     if (current && m_engine.CursorFrame) {
-        painter.setPen(Look::buttonFace());
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        const int w = std::max(1, static_cast<int>(std::floor(ratio + 0.25)));
+        fillBevel(painter, rect, w, cursorColor(), cursorColor());
     }
     m_engine.CursorFrame = true;
 
@@ -125,7 +194,10 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
         else if (m_engine.JumpPhase == 2)
             pose = BallPose::Up;
     }
-    painter.drawPixmap(rect.topLeft() + QPoint(2, 2), m_pictures.ball(pose, code, devicePixelRatioF()));
+    const QPixmap &ball = m_pictures.ball(pose, code, ratio);
+    const QSize size = ball.size();
+    const QPoint at = rect.topLeft() + QPoint((rect.width() - size.width()) / 2, (rect.height() - size.height()) / 2);
+    painter.drawPixmap(QRect(at, size), ball, ball.rect());
 }
 
 void BoardView::press(QMouseEvent *event, bool moveCurrent)
@@ -180,14 +252,19 @@ void BoardView::stepTowardsPointer()
     }
     // each axis on its own: beyond an edge, one cell towards it; within the
     // view, the column or row under the pointer
-    auto step = [](int pointer, int extent, int current, int count) {
+    int underCol = 0;
+    int underRow = 0;
+    const QPoint inside(std::clamp(m_pointer.x(), 0, width() - 1), std::clamp(m_pointer.y(), 0, height() - 1));
+    cellAt(inside, underCol, underRow);
+    auto step = [](int pointer, int extent, int current, int under, int count) {
         if (pointer < 0)
             return current - 1;
         if (pointer >= extent)
             return current + 1;
-        return std::clamp((pointer - Border) / Pitch, 0, count - 1);
+        return std::clamp(under, 0, count - 1);
     };
-    setCurrentCell(step(m_pointer.x(), width(), m_curCol, m_cols), step(m_pointer.y(), height(), m_curRow, m_rows));
+    setCurrentCell(step(m_pointer.x(), width(), m_curCol, underCol, m_cols),
+                   step(m_pointer.y(), height(), m_curRow, underRow, m_rows));
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent *event)

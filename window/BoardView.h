@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,8 +11,13 @@ class PictureLists;
 // The board view: one 20 x 20 cell per board cell with 1-pixel
 // silver lines between them, a sunken 2-pixel border, and a current cell
 // (the keyboard cursor) moved by mouse and keys. It paints from the engine's
-// state and reports presses, releases and typed characters; the main window
+// state and reports presses, releases and typed characters; the game
 // decides what they do.
+//
+// The cells are laid out in device pixels: every grid line and border has the
+// same whole number of device pixels at any pixel ratio, and the cells share
+// out what is left, so the board is painted completely and evenly at 1.25,
+// 1.5 or 3 as well as at 1 and 2.
 class BoardView : public QWidget
 {
     Q_OBJECT
@@ -34,9 +40,13 @@ public:
     int currentRow() const { return m_curRow; }
     void setCurrentCell(int col, int row);
 
-    // The cell's rectangle in the view.
+    // The cell's rectangle in the view, in logical pixels (rounded outwards
+    // at a fractional pixel ratio).
     QRect cellRect(int col, int row) const;
-    // The cell under a point of the view; false over the border.
+    // The colour of the keyboard cursor's frame.
+    static QColor cursorColor();
+    // The cell under a point of the view; false over the border (the
+    // nearest cell is still given) and beyond the last cell.
     bool cellAt(const QPoint &pos, int &col, int &row) const;
 
     // Paints the cell at once as an ordinary (not current) cell.
@@ -59,7 +69,23 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current);
+    // Where a column (or row) of cells begins and ends, in device pixels.
+    struct Span
+    {
+        int start;
+        int end; // one past the last pixel
+    };
+    struct Metrics
+    {
+        qreal ratio;   // device pixels per logical pixel
+        int line;      // a grid line's width
+        int border;    // the sunken border's width (two lines)
+        QSize device;  // the whole view
+    };
+    Metrics metrics() const;
+    static Span span(const Metrics &m, int extent, int count, int index);
+    QRect deviceCellRect(const Metrics &m, int col, int row) const;
+    void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, qreal ratio);
     void followPointer(const QPoint &pos);
     void stepTowardsPointer();
     void press(QMouseEvent *event, bool moveCurrent);

@@ -13,6 +13,7 @@
 #include "StatusPanels.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -146,7 +147,13 @@ void GameSession::syncUndoAction()
 
 void GameSession::updateBoardEnabled()
 {
-    m_view.board->setEnabled(m_boardInput && !m_engine.Paused && m_busy == 0);
+    const bool on = m_boardInput && !m_engine.Paused && m_busy == 0;
+    m_view.board->setEnabled(on);
+    // A board switched off has lost the keyboard focus to nobody; it takes it
+    // back as soon as it is on again, so that the keys keep playing after
+    // every command. Outside a dialog only: a dialog keeps its own focus.
+    if (on && !m_view.board->hasFocus() && !QApplication::activeModalWidget())
+        m_view.board->setFocus(Qt::OtherFocusReason);
 }
 
 // --------------------------------------------------------------- hooks
@@ -390,6 +397,7 @@ void GameSession::togglePause()
     }
     // a pause inside a move keeps the board off until the game resumes
     updateBoardEnabled();
+    m_view.board->update();
     if (!e.Paused && m_busy == 0 && m_boardInput)
         m_view.board->setFocus(Qt::OtherFocusReason);
     if (musicFailure)

@@ -1,18 +1,17 @@
 #include "Program.h"
 
 #include "Pictures.h"
+#include "ProgramStyle.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationName(QStringLiteral("Bramwick"));
     QApplication::setDesktopFileName(QStringLiteral("org.bramwick.Quorvel"));
     QApplication::setWindowIcon(windowIcon());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle::install();
     // the main window alone ends the program, even with the help open
     QApplication::setQuitOnLastWindowClosed(false);
 }

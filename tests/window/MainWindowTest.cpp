@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,8 @@ private slots:
     void keysMoveTheCurrentCell_data();
     void keysMoveTheCurrentCell();
     void enterAndSpaceActOnTheCurrentCell();
+    void boardKeepsTheKeyboardAfterEveryCommand();
+    void pausedBoardIsDimmed();
     void panelsFollowTheGame();
     void setupPanelReplacesTheNextPanel();
     void bonusPeriod();
@@ -217,6 +220,80 @@ void TestMainWindow::enterAndSpaceActOnTheCurrentCell()
     QTest::keyClick(grid, Qt::Key_Space);
     QCOMPARE(rig.e().Board[1][0], 1);
     QVERIFY(!rig.e().Selected);
+}
+
+// The keys play on the board at start and after every command that runs the
+// engine or opens a dialog: the board holds the keyboard focus throughout.
+void TestMainWindow::boardKeepsTheKeyboardAfterEveryCommand()
+{
+    Rig rig;
+    rig.start();
+    QApplication::setActiveWindow(rig.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    BoardView *board = rig.window->board();
+    QTRY_VERIFY(board->hasFocus());
+
+    MainMenu *menu = rig.window->menu();
+    auto afterCommand = [&](const char *what, const std::function<void()> &command) {
+        command();
+        QTRY_VERIFY2(board->hasFocus(), what);
+    };
+    afterCommand("restart", [&] { menu->restartAction->trigger(); });
+    afterCommand("a move", [&] {
+        rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                      ".........", "........2"});
+        rig.click(0, 0);
+        rig.click(4, 4);
+    });
+    afterCommand("undo", [&] { menu->undoAction->trigger(); });
+    afterCommand("pause and resume", [&] {
+        menu->pauseAction->trigger();
+        menu->pauseAction->trigger();
+    });
+    afterCommand("game setup", [&] {
+        whenShown<GameSetupDialog>([](GameSetupDialog *d) { d->okButton()->click(); });
+        menu->gameSetupAction->trigger();
+    });
+    afterCommand("a failed load", [&] {
+        const QString path = rig.store.filePath(QStringLiteral("bad.qvs"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x\r\n");
+        f.close();
+        whenShown<QFileDialog>([path](QFileDialog *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog *>(d)->accept();
+        });
+        whenShown<QMessageBox>([](QMessageBox *box) { box->accept(); });
+        menu->loadAction->trigger();
+    });
+
+    // the keys then play: select the ball under the cursor and move it
+    rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........2"});
+    board->setCurrentCell(0, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(rig.e().Board[0][1], 1);
+}
+
+// A paused game shows a dimmed board, so that the player sees why clicks do
+// nothing; resuming shows it as before.
+void TestMainWindow::pausedBoardIsDimmed()
+{
+    Rig rig;
+    rig.start();
+    rig.setBoard({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........2"});
+    BoardView *board = rig.window->board();
+    const QPoint empty = rig.cell(4, 4);
+    auto colourAt = [&] { return board->grab().toImage().pixelColor(empty * board->devicePixelRatioF()); };
+    QCOMPARE(colourAt(), QColor(Qt::white));
+    rig.window->menu()->pauseAction->trigger();
+    QVERIFY(colourAt().lightness() < 240);
+    rig.window->menu()->pauseAction->trigger();
+    QCOMPARE(colourAt(), QColor(Qt::white));
 }
 
 // The score, the place picture, the best result and the next balls follow

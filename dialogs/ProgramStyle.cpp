@@ -1,0 +1,82 @@
+#include "ProgramStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+// where the caption starts, and the room on either side of its text
+constexpr int CaptionIndent = 6;
+constexpr int CaptionPadding = 2;
+} // namespace
+
+ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+void ProgramStyle::install()
+{
+    QApplication::setStyle(new ProgramStyle);
+}
+
+QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                                   const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box)
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    const QRect r = box->rect;
+    const int textHeight = box->fontMetrics.height();
+    switch (sub) {
+    case SC_GroupBoxFrame:
+        // the frame line runs through the middle of the caption
+        return r.adjusted(0, textHeight / 2, 0, 0);
+    case SC_GroupBoxLabel: {
+        if (box->text.isEmpty())
+            return QRect();
+        const int textWidth = box->fontMetrics.horizontalAdvance(box->text) + 2 * CaptionPadding;
+        return QRect(r.left() + CaptionIndent, r.top(), textWidth, textHeight);
+    }
+    case SC_GroupBoxContents:
+        return r.adjusted(2, textHeight + 2, -2, -2);
+    case SC_GroupBoxCheckBox:
+        return QRect();
+    default:
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QRect label = subControlRect(control, option, SC_GroupBoxLabel, widget);
+
+    // the frame, with a gap where the caption stands
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(*box);
+    frame.rect = subControlRect(control, option, SC_GroupBoxFrame, widget);
+    frame.features = box->features;
+    frame.lineWidth = box->lineWidth;
+    frame.midLineWidth = box->midLineWidth;
+    painter->save();
+    QRegion outside(box->rect);
+    outside -= label;
+    painter->setClipRegion(outside);
+    proxy()->drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+    painter->restore();
+
+    if (!label.isEmpty()) {
+        const QColor textColor = box->textColor.isValid() ? box->textColor : box->palette.color(QPalette::WindowText);
+        painter->save();
+        painter->setPen(textColor);
+        proxy()->drawItemText(painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
+                              box->state & State_Enabled, box->text, QPalette::NoRole);
+        painter->restore();
+    }
+}
