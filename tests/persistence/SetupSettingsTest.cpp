@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 class SetupSettingsTest : public ::testing::Test
@@ -46,7 +48,7 @@ TEST_F(SetupSettingsTest, SetupWrittenAtShutDownIsReadBack)
     e.BWidth = 10;
     e.BHeight = 4;
     e.NPut = 5;
-    e.NGet = 7;
+    e.NGet = 6;
     e.NColors = 8;
     e.InitBalls = 39;
     writeBoardSetup(m_store, e);
@@ -57,7 +59,7 @@ TEST_F(SetupSettingsTest, SetupWrittenAtShutDownIsReadBack)
     EXPECT_EQ(o.BWidth, 10);
     EXPECT_EQ(o.BHeight, 4);
     EXPECT_EQ(o.NPut, 5);
-    EXPECT_EQ(o.NGet, 7);
+    EXPECT_EQ(o.NGet, 6);
     EXPECT_EQ(o.NColors, 8);
     EXPECT_EQ(o.InitBalls, 39);
     EXPECT_EQ(m_store.ReadText(QString(), QStringLiteral("NColors"), QString()), QStringLiteral("8"));
@@ -93,25 +95,64 @@ TEST_F(SetupSettingsTest, OutOfRangeValuesGoToTheNearestBound)
     EXPECT_EQ(readAnimSpeed(m_store), 100);
 }
 
-// A value that is not text stops the read before anything is assigned.
-TEST_F(SetupSettingsTest, FailedReadAssignsNothing)
+// The line length is held to what the board allows: its larger side, and 6
+// once that side is 8 or more.
+TEST_F(SetupSettingsTest, LineLengthFollowsTheBoard)
+{
+    struct Case { const char *width, *height, *get; int expected; };
+    const Case cases[] = {
+        {"3", "3", "7", 3}, {"5", "4", "7", 5}, {"7", "7", "7", 7}, {"10", "4", "7", 6},
+        {"3", "8", "7", 6}, {"9", "9", "6", 6}, {"4", "3", "3", 3},
+    };
+    for (const Case &c : cases) {
+        put("BWidth", c.width);
+        put("BHeight", c.height);
+        put("NGet", c.get);
+        readBoardSetup(m_store, m_game.engine);
+        EXPECT_EQ(m_game.engine.NGet, c.expected) << c.width << " by " << c.height;
+    }
+}
+
+// A music path longer than any path can be is refused for the default.
+TEST_F(SetupSettingsTest, MusicPathLongerThanAPathIsRefused)
+{
+    const QString def = QStringLiteral("/usr/lib/quorvel/Clouds.mid");
+    EXPECT_EQ(readMusicFile(m_store, def), def);
+    const QString longest = QLatin1Char('/') + QString(PATH_MAX - 2, QLatin1Char('m'));
+    m_store.WriteText(QString(), QStringLiteral("MIDI Music"), longest);
+    EXPECT_EQ(readMusicFile(m_store, def), longest);
+    m_store.WriteText(QString(), QStringLiteral("MIDI Music"), longest + QLatin1Char('m'));
+    EXPECT_EQ(readMusicFile(m_store, def), def);
+}
+
+// A value that is not text keeps its default on its own: the values around
+// it are read and assigned, and then the failure is reported.
+TEST_F(SetupSettingsTest, UnreadableValueKeepsOnlyItsOwnDefault)
 {
     put("BWidth", "5");
-    m_store.WriteText(QString(), QStringLiteral("NGet"), QStringLiteral("4"));
+    put("BHeight", "4");
+    put("NGet", "4");
+    put("InitBalls", "7");
     {
         QSettings raw(m_dir.filePath(QStringLiteral("Quorvel.ini")), QSettings::IniFormat);
         raw.setValue(QStringLiteral("NColors"), QStringList{QStringLiteral("7"), QStringLiteral("8")});
+        raw.setValue(QStringLiteral("NPut"), QStringList{QStringLiteral("4"), QStringLiteral("5")});
         raw.sync();
     }
     GameEngine &e = m_game.engine;
+    e.NColors = 8;
     try {
         readBoardSetup(m_store, e);
         ADD_FAILURE() << "read a list as a number";
     } catch (const StoreError &error) {
-        EXPECT_STREQ(error.what(), "Invalid data type for 'NColors'");
+        EXPECT_STREQ(error.what(), "Invalid data type for 'NPut'");
     }
-    EXPECT_EQ(e.BWidth, 9);
-    EXPECT_EQ(e.NGet, 5);
+    EXPECT_EQ(e.BWidth, 5);
+    EXPECT_EQ(e.BHeight, 4);
+    EXPECT_EQ(e.NPut, 3);
+    EXPECT_EQ(e.NGet, 4);
+    EXPECT_EQ(e.NColors, 6);
+    EXPECT_EQ(e.InitBalls, 7);
 }
 
 } // namespace
