@@ -121,8 +121,7 @@ void GameSetupDialog::buildLayout()
 
 SetupLimits GameSetupDialog::limitsFor(int width, int height, int put)
 {
-    const int larger = std::max(width, height);
-    return SetupLimits{larger >= 8 ? 6 : larger, put, width * height - 1};
+    return SetupLimits{Setup::maxGet(width, height), put, width * height - 1};
 }
 
 void GameSetupDialog::applyLimits()

@@ -23,6 +23,14 @@ constexpr Direction Directions[4] = {
 // Neighbours in the order the wave looks at them and the walk prefers them.
 constexpr Direction Neighbours[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
+// value + add (add >= 0), held at ceiling; a value already there stays.
+int32_t addUpTo(int32_t value, int32_t add, int32_t ceiling)
+{
+    if (value >= ceiling)
+        return value;
+    return add > ceiling - value ? ceiling : value + add;
+}
+
 } // namespace
 
 GameEngine::GameEngine(EngineHooks &hooks, RandomGenerator &random, SeedClock &clock)
@@ -201,6 +209,9 @@ int32_t GameEngine::CheckLines(uint8_t col, uint8_t row, int32_t &bonus, bool re
     int32_t points = 0;
     int32_t lines = 0;
     bonus = 0;
+    // The streak comes from outside (a saved game), so the bonus is summed
+    // wide and held within 32 bits.
+    int64_t extra = 0;
     assert(inPlay(col, row));
     if (!inPlay(col, row))
         return 0;
@@ -237,24 +248,27 @@ int32_t GameEngine::CheckLines(uint8_t col, uint8_t row, int32_t &bonus, bool re
         }
         points += length;
         ++lines;
-        bonus += length - NGet;
+        extra += length - NGet;
         if (length == fullSpan[d])
-            bonus += fullSpan[d] / 3;
+            extra += fullSpan[d] / 3;
     }
 
     if (lines > 0) {
-        bonus += 2 * NGet * (lines - 1);
-        bonus += Streak;
+        extra += 2 * NGet * (lines - 1);
+        extra += Streak;
         if (remove) {
-            ++Streak;
+            if (Streak < Setup::MaxStreak)
+                ++Streak;
             const int32_t cells = BWidth * BHeight;
             if (CollectFreeCells() == cells) {
-                bonus += cells / 3;
+                extra += cells / 3;
                 PlaceNextBalls();
             }
         }
     }
-    return points + bonus;
+    const int64_t total = std::min<int64_t>(points + extra, INT32_MAX);
+    bonus = static_cast<int32_t>(total - points);
+    return static_cast<int32_t>(total);
 }
 
 int32_t GameEngine::SpreadWave(int32_t level, uint8_t targetCol, uint8_t targetRow)
@@ -390,7 +404,7 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
         if (points == 0) {
             PlaceNextBalls();
         } else {
-            Score += points;
+            Score = addUpTo(Score, points, Setup::MaxScore);
             m_hooks.ShowScore(Score);
             climbRank();
             if (bonus > 0)

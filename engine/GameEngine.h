@@ -17,6 +17,19 @@ constexpr int MinGet = 3, MaxGet = 7;
 constexpr int MinColors = 3, MaxColors = 8;
 // Codes of 10 and above are wave marks of a move under way.
 constexpr int32_t WaveBase = 10;
+// The score and the streak stop growing here: far beyond any game, and
+// nowhere near the end of a 32-bit integer, so no value a saved game may
+// hold can make the arithmetic overflow.
+constexpr int32_t MaxScore = 999'999'999;
+constexpr int32_t MaxStreak = 999'999'999;
+
+// The longest line a board can ask for: its larger side, but 6 once that
+// side is 8 or more.
+constexpr int32_t maxGet(int32_t width, int32_t height)
+{
+    const int32_t side = width > height ? width : height;
+    return side >= 8 ? 6 : side;
+}
 }
 
 // The name of a best-results place that nobody has taken yet.

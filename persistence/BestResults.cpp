@@ -42,6 +42,26 @@ void storeBestResults(SettingsStore &store, const GameEngine &engine)
     }
 }
 
+int32_t placeInTable(const GameEngine &engine)
+{
+    int32_t place = 4;
+    if (engine.Score > 0) {
+        for (int p = 3; p >= 1 && engine.Score > engine.HighScores[p]; --p)
+            place = p;
+    }
+    return place;
+}
+
+void enterBestResult(SettingsStore &store, GameEngine &engine)
+{
+    store.locked([&] {
+        loadBestResults(store, engine);
+        engine.Rank = placeInTable(engine);
+        engine.EnterResult();
+        storeBestResults(store, engine);
+    });
+}
+
 void eraseBestResults(SettingsStore &store, const GameEngine &engine)
 {
     store.DeleteSection(bestResultsSection(engine));

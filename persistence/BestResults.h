@@ -22,5 +22,18 @@ void loadBestResults(SettingsStore &store, GameEngine &engine);
 // a stored table gets one.
 void storeBestResults(SettingsStore &store, const GameEngine &engine);
 
+// The place, 1 to 3, that Score takes in the table held in HighScores: below
+// every entry at least as high; 4 when it passes none (always for 0).
+int32_t placeInTable(const GameEngine &engine);
+
+// Game over: under the store's lock, reads the setup's table as the store
+// holds it now, enters Score with PlayerName at its place there and stores
+// all three places. A result that another running copy of the program stored
+// since this game began therefore stays. Afterwards HighScores and
+// HighScoreNames hold the stored table and Rank the place taken (4 for none,
+// which writes the table back unchanged).
+void enterBestResult(SettingsStore &store, GameEngine &engine);
+
 // Erases the setup's table from the store; the table in memory stays.
+// Throws StoreError when the store cannot be written.
 void eraseBestResults(SettingsStore &store, const GameEngine &engine);

@@ -1,8 +1,12 @@
 #include "ProgramSettings.h"
 
-#include "SetupSettings.h"
+#include "GameEngine.h"
+
+#include <QFile>
 
 #include <algorithm>
+#include <climits>
+#include <exception>
 
 namespace {
 
@@ -41,7 +45,12 @@ void ProgramSettings::setOption(Option option, bool on)
 
 QString ProgramSettings::musicFile(const QString &def)
 {
-    return m_store.ReadText(kTop, kMusicFile, def);
+    const QString path = m_store.ReadText(kTop, kMusicFile, def);
+    // a text longer than any path can be is no file name (PATH_MAX counts
+    // the closing NUL)
+    if (QFile::encodeName(path).size() >= PATH_MAX)
+        return def;
+    return path;
 }
 
 void ProgramSettings::setMusicFile(const QString &path)
@@ -81,10 +90,45 @@ void ProgramSettings::setWindowLeft(int32_t left)
 
 void ProgramSettings::readSetup(GameEngine &engine)
 {
-    readBoardSetup(m_store, engine);
+    std::exception_ptr firstFailure;
+    auto read = [&](const char *name, int32_t def) {
+        try {
+            return m_store.ReadInteger(kTop, QString::fromLatin1(name), def);
+        } catch (const StoreError &) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+            return def;
+        }
+    };
+    const int32_t scheme = read("Setup Scheme", -1);
+    const int32_t height = read("BHeight", 9);
+    const int32_t width = read("BWidth", 9);
+    const int32_t put = read("NPut", 3);
+    const int32_t get = read("NGet", 5);
+    const int32_t colors = read("NColors", 6);
+    const int32_t initBalls = read("InitBalls", 3);
+
+    engine.SetupScheme = std::max(scheme, -1);
+    engine.BHeight = std::clamp(height, Setup::MinSide, Setup::MaxSide);
+    engine.BWidth = std::clamp(width, Setup::MinSide, Setup::MaxSide);
+    engine.NPut = static_cast<uint8_t>(std::clamp(put, Setup::MinPut, Setup::MaxPut));
+    engine.NGet = static_cast<uint8_t>(
+        std::clamp(get, Setup::MinGet, Setup::maxGet(engine.BWidth, engine.BHeight)));
+    engine.NColors = static_cast<uint8_t>(std::clamp(colors, Setup::MinColors, Setup::MaxColors));
+    engine.InitBalls = std::clamp(initBalls, static_cast<int32_t>(engine.NPut),
+                                  engine.BWidth * engine.BHeight - 1);
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
 }
 
 void ProgramSettings::writeSetup(const GameEngine &engine)
 {
-    writeBoardSetup(m_store, engine);
+    m_store.WriteInteger(kTop, QStringLiteral("Setup Scheme"), engine.SetupScheme);
+    m_store.WriteInteger(kTop, QStringLiteral("BHeight"), engine.BHeight);
+    m_store.WriteInteger(kTop, QStringLiteral("BWidth"), engine.BWidth);
+    m_store.WriteInteger(kTop, QStringLiteral("NPut"), engine.NPut);
+    m_store.WriteInteger(kTop, QStringLiteral("NGet"), engine.NGet);
+    m_store.WriteInteger(kTop, QStringLiteral("NColors"), engine.NColors);
+    m_store.WriteInteger(kTop, QStringLiteral("InitBalls"), engine.InitBalls);
 }
+

@@ -27,7 +27,8 @@ public:
     bool option(Option option);
     void setOption(Option option, bool on);
 
-    // "MIDI Music": the music file's full path.
+    // "MIDI Music": the music file's full path; def when none is stored or
+    // the stored text is longer than any path can be.
     QString musicFile(const QString &def);
     void setMusicFile(const QString &path);
 
@@ -42,7 +43,12 @@ public:
     void setWindowLeft(int32_t left);
 
     // "Setup Scheme", "BHeight", "BWidth", "NPut", "NGet", "NColors" and
-    // "InitBalls", read and written in that order.
+    // "InitBalls", read and written in that order (defaults -1, 9, 9, 3, 5,
+    // 6, 3). Each value is brought into its range: sides 3 to 10, put 2 to
+    // 5, get 3 to the board's limit, colours 3 to 8, initial balls put to
+    // width x height - 1, scheme -1 or more. A value that cannot be read
+    // keeps its default on its own; the first such failure is thrown once
+    // all seven are assigned.
     void readSetup(GameEngine &engine);
     void writeSetup(const GameEngine &engine);
 

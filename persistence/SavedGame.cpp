@@ -25,13 +25,17 @@ void checkAtLeast(const char *what, int32_t value, int32_t low)
                              + " is out of range (at least " + std::to_string(low) + ')');
 }
 
+// Lines 1 to 7 and at most 10 board rows.
+constexpr std::size_t kLinesUsed = 7 + Setup::MaxSide;
+
+// The first lines of the text, as many as the format can use.
 std::vector<std::string_view> splitLines(std::string_view bytes)
 {
     const std::string_view text = cutAtNul(bytes);
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
-    while (i < text.size()) {
+    while (i < text.size() && lines.size() < kLinesUsed) {
         const char c = text[i];
         if (c != '\r' && c != '\n') {
             ++i;
@@ -43,9 +47,21 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
             ++i;
         start = i;
     }
-    if (start < text.size())
+    if (start < text.size() && lines.size() < kLinesUsed)
         lines.push_back(text.substr(start));
     return lines;
+}
+
+// A text short enough to read in a message: its first bytes, cut where no
+// character is split, and "..." when something was left out.
+std::string quoted(std::string_view text)
+{
+    if (text.size() <= SavedGame::MaxQuoted)
+        return std::string(text);
+    std::size_t cut = SavedGame::MaxQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 class LineReader
@@ -76,7 +92,7 @@ private:
     {
         const std::optional<int32_t> value = textToInteger(text);
         if (!value)
-            throw SavedGameError('\'' + std::string(text) + "' is not a valid integer value");
+            throw SavedGameError('\'' + quoted(text) + "' is not a valid integer value");
         return *value;
     }
 
@@ -109,13 +125,17 @@ SavedGame SavedGame::fromEngine(const GameEngine &engine)
 
 SavedGame SavedGame::parse(std::string_view bytes)
 {
+    if (bytes.size() > MaxFileBytes) {
+        throw SavedGameError("A saved game is at most " + std::to_string(MaxFileBytes)
+                             + " bytes long");
+    }
     const LineReader in(bytes);
     SavedGame game;
 
     game.Score = in.wholeLine(0);
-    checkAtLeast("Score", game.Score, 0);
+    checkRange("Score", game.Score, 0, Setup::MaxScore);
     game.Streak = in.wholeLine(1);
-    checkAtLeast("Streak", game.Streak, 0);
+    checkRange("Streak", game.Streak, 0, Setup::MaxStreak);
     game.SetupScheme = in.wholeLine(2);
     checkAtLeast("Setup scheme", game.SetupScheme, -1);
     game.BHeight = in.wholeLine(3);
@@ -125,7 +145,7 @@ SavedGame SavedGame::parse(std::string_view bytes)
     game.NColors = in.character(5, 0);
     checkRange("Number of colors", game.NColors, Setup::MinColors, Setup::MaxColors);
     game.NGet = in.character(5, 1);
-    checkRange("Balls in a line", game.NGet, Setup::MinGet, Setup::MaxGet);
+    checkRange("Balls in a line", game.NGet, Setup::MinGet, Setup::maxGet(game.BWidth, game.BHeight));
     game.NPut = in.character(5, 2);
     checkRange("Balls put", game.NPut, Setup::MinPut, Setup::MaxPut);
     game.InitBalls = in.wholeLine(6);

@@ -2,6 +2,7 @@
 
 #include "GameEngine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,13 @@ public:
 // one digit per cell.
 struct SavedGame
 {
+    // No saved game is larger: 7 lines of values and at most 10 rows of 10
+    // cells take a few hundred bytes, so this leaves room for blanks before
+    // numbers and lines beyond the format, and refuses anything else.
+    static constexpr std::size_t MaxFileBytes = 4096;
+    // An offending text is quoted up to this many bytes, then "...".
+    static constexpr std::size_t MaxQuoted = 32;
+
     int32_t Score = 0;
     int32_t Streak = 0;
     int32_t SetupScheme = -1;
@@ -40,10 +48,12 @@ struct SavedGame
     // The part of the engine's state that a saved game keeps.
     static SavedGame fromEngine(const GameEngine &engine);
 
-    // Reads a whole file's bytes. A line ends at CR, LF or CR LF, a NUL byte
-    // ends the text, a last line without an end counts. Every value is
-    // checked against its range as it is read, so a game returned here is
-    // whole and valid; anything else throws SavedGameError.
+    // Reads a whole file's bytes, at most MaxFileBytes of them. A line ends
+    // at CR, LF or CR LF, a NUL byte ends the text, a last line without an
+    // end counts. Every value is checked against its range as it is read
+    // (the score and the streak up to their ceilings, the line length up to
+    // what the board allows), so a game returned here is whole and valid;
+    // anything else throws SavedGameError.
     static SavedGame parse(std::string_view bytes);
 
     // The file's bytes, every line ended by CR LF.

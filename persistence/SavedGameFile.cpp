@@ -1,6 +1,7 @@
 #include "SavedGameFile.h"
 
-#include <QFile>
+#include "RegularFile.h"
+
 #include <QSaveFile>
 
 namespace {
@@ -14,20 +15,34 @@ SavedGameError fileError(const char *message, const QString &path)
 
 SavedGame loadSavedGame(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    switch (readRegularFile(path, static_cast<int64_t>(SavedGame::MaxFileBytes), bytes)) {
+    case ReadOutcome::Read:
+        break;
+    case ReadOutcome::NotRegular:
+        throw fileError("Cannot open file %1: it is not a regular file", path);
+    case ReadOutcome::TooLarge:
+        throw SavedGameError(QStringLiteral("Cannot open file %1: a saved game is at most %2 bytes long")
+                                 .arg(path)
+                                 .arg(SavedGame::MaxFileBytes)
+                                 .toStdString());
+    case ReadOutcome::CannotOpen:
         throw fileError("Cannot open file %1", path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw fileError("Cannot open file %1", path);
+    }
     return SavedGame::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void saveSavedGame(const QString &path, const SavedGame &game)
 {
+    // Through a link the game replaces the file the link leads to, which
+    // must be a regular file; a device, FIFO or socket is never replaced.
+    const QString target = regularWriteTarget(path);
+    if (target.isEmpty())
+        throw fileError("Cannot create file %1: it is not a regular file", path);
+
     const std::string bytes = game.format();
     const auto size = static_cast<qint64>(bytes.size());
-    QSaveFile file(path);
+    QSaveFile file(target);
     // Unbuffered, so that a write the disk cuts short is seen here: a
     // buffered flush can report a partial write as done.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -7,12 +7,16 @@
 // Saved games on disk. Both throw SavedGameError with the program's message.
 
 // Reads and checks the whole file ("Cannot open file %s" when it cannot be
-// read). Nothing of the game is applied here.
+// read). Only a regular file is opened, without blocking, and no more of it
+// is read than a saved game can be long; anything else is refused with its
+// own message. Nothing of the game is applied here.
 SavedGame loadSavedGame(const QString &path);
 
 // Writes the game through a temporary file that replaces the file only once
 // complete, so a failed save never leaves a cut-off game behind
-// ("Cannot create file %s").
+// ("Cannot create file %s"). A link is followed only to a regular file, whose
+// place the new file takes; a device, FIFO or socket (or a link to one, or a
+// link that leads nowhere) is refused and left as it was.
 void saveSavedGame(const QString &path, const SavedGame &game);
 
 // The Load command's work on the engine: reads and checks the whole file,

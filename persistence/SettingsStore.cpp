@@ -1,10 +1,12 @@
 #include "SettingsStore.h"
 
+#include "RegularFile.h"
 #include "StoreText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -43,6 +45,32 @@ StoreError createKeyError(const QString &section)
     return StoreError(QStringLiteral("Failed to create key %1").arg(section).toStdString());
 }
 
+StoreError setDataError(const QString &name)
+{
+    return StoreError(QStringLiteral("Failed to set data for '%1'").arg(name).toStdString());
+}
+
+StoreError deleteKeyError(const QString &section)
+{
+    return StoreError(QStringLiteral("Failed to delete key %1").arg(section).toStdString());
+}
+
+// The program's own settings stay far below this; a larger file is looked
+// through once for values that no reader would take.
+constexpr int64_t kLookForOverlongAbove = 64 * 1024;
+
+qsizetype textLength(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return value.toString().size();
+    case QMetaType::QByteArray:
+        return value.toByteArray().size();
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &filePath)
@@ -50,13 +78,86 @@ SettingsStore::SettingsStore(const QString &filePath)
 {
     // The store is created on first use; when it cannot be, reads give their
     // defaults and every write fails.
-    const QFileInfo info(filePath);
-    if (!info.exists() && QDir().mkpath(info.absolutePath())) {
-        QFile file(filePath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-            file.close();
+    const QString keepsIt = QStringLiteral("; Quorvel runs on its default settings and leaves the file as it is");
+    switch (fileKind(filePath)) {
+    case FileKind::Missing:
+        if (QDir().mkpath(QFileInfo(filePath).absolutePath())) {
+            QFile file(filePath);
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                file.close();
+        }
+        break;
+    case FileKind::Regular:
+        if (fileSize(filePath) > MaxFileBytes)
+            m_refusal = QStringLiteral("The settings file %1 is larger than %2 bytes").arg(filePath).arg(MaxFileBytes) + keepsIt;
+        break;
+    case FileKind::Directory:
+    case FileKind::Special:
+        m_refusal = QStringLiteral("The settings file %1 is not a regular file").arg(filePath) + keepsIt;
+        break;
     }
+    if (!m_refusal.isEmpty())
+        return;
     reopen();
+    dropOverlongValues();
+}
+
+bool SettingsStore::fileUsable() const
+{
+    if (!m_refusal.isEmpty())
+        return false;
+    switch (fileKind(m_path)) {
+    case FileKind::Missing:
+        return true;
+    case FileKind::Regular:
+        return fileSize(m_path) <= MaxFileBytes;
+    default:
+        return false;
+    }
+}
+
+void SettingsStore::dropOverlongValues()
+{
+    if (fileSize(m_path) <= kLookForOverlongAbove)
+        return;
+    locked([this] {
+        if (!fileUsable())
+            return;
+        refresh();
+        KeyValues overlong;
+        const QStringList keys = m_settings->allKeys();
+        for (const QString &key : keys) {
+            const QVariant value = m_settings->value(key);
+            if (textLength(value) > MaxTextLength)
+                overlong.emplace_back(key, value);
+        }
+        if (overlong.empty() || !m_settings->isWritable())
+            return;
+        // When the file cannot be written now, the values stay; reads still
+        // pass them by.
+        commit(
+            [&] {
+                for (const auto &entry : overlong)
+                    m_settings->remove(entry.first);
+            },
+            [&] {
+                for (const auto &[key, value] : overlong)
+                    m_settings->setValue(key, value);
+            });
+    });
+}
+
+void SettingsStore::locked(const std::function<void()> &work)
+{
+    if (!fileUsable()) {
+        work();
+        return;
+    }
+    // Not QSettings' own lock file: it takes that one for every write, and
+    // would wait for this one's holder, itself.
+    QLockFile lock(m_path + QStringLiteral(".update.lock"));
+    lock.tryLock(10000);
+    work();
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -80,7 +181,7 @@ void SettingsStore::refresh()
 
 std::optional<QString> SettingsStore::readRaw(const QString &section, const QString &name)
 {
-    if (outsideProgramKey(section) || name == kSectionMarker)
+    if (outsideProgramKey(section) || name == kSectionMarker || !fileUsable())
         return std::nullopt;
     refresh();
     const QString key = keyOf(groupOf(section), name);
@@ -90,6 +191,8 @@ std::optional<QString> SettingsStore::readRaw(const QString &section, const QStr
     if (value.metaType().id() != QMetaType::QString)
         throw StoreError(QStringLiteral("Invalid data type for '%1'").arg(name).toStdString());
     QString text = value.toString();
+    if (text.size() > MaxTextLength)
+        return std::nullopt;
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
@@ -113,12 +216,16 @@ bool SettingsStore::commit(const std::function<void()> &change, const std::funct
 
 void SettingsStore::writeRaw(const QString &section, const QString &name, const QString &text)
 {
-    if (outsideProgramKey(section))
+    if (outsideProgramKey(section) || !fileUsable())
         throw createKeyError(section);
     refresh();
+    const QString group = groupOf(section);
+    // A value that cannot be set in a section that is there is named; a
+    // section that cannot be made is.
+    const StoreError failure = groupExists(group) ? setDataError(name) : createKeyError(section);
     if (!m_settings->isWritable())
-        throw createKeyError(section);
-    const QString key = keyOf(groupOf(section), name);
+        throw failure;
+    const QString key = keyOf(group, name);
     const bool existed = m_settings->contains(key);
     const QVariant before = m_settings->value(key);
     const bool done = commit([&] { m_settings->setValue(key, text); },
@@ -129,7 +236,7 @@ void SettingsStore::writeRaw(const QString &section, const QString &name, const 
                                      m_settings->remove(key);
                              });
     if (!done)
-        throw createKeyError(section);
+        throw failure;
 }
 
 QString SettingsStore::ReadText(const QString &section, const QString &name, const QString &def)
@@ -200,7 +307,7 @@ void SettingsStore::restore(const QString &group, const KeyValues &values)
 
 bool SettingsStore::SectionExists(const QString &section)
 {
-    if (outsideProgramKey(section))
+    if (outsideProgramKey(section) || !fileUsable())
         return false;
     refresh();
     return groupExists(groupOf(section));
@@ -217,12 +324,14 @@ bool SettingsStore::DeleteSection(const QString &section)
     if (!SectionExists(section))
         return false;
     if (!m_settings->isWritable())
-        return false;
+        throw deleteKeyError(section);
     const QString group = groupOf(section);
     const KeyValues before = valuesBelow(group);
     if (before.empty())
         return false;
-    return commit([&] { m_settings->remove(group); }, [&] { restore(group, before); });
+    if (!commit([&] { m_settings->remove(group); }, [&] { restore(group, before); }))
+        throw deleteKeyError(section);
+    return true;
 }
 
 void SettingsStore::MoveSection(const QString &oldSection, const QString &newSection)

@@ -26,11 +26,25 @@ public:
 // with "\" names a place outside the program key, which does not exist here,
 // so reads there give their defaults. Every value is written as text and
 // reaches the file at once. Failures throw StoreError.
+//
+// The file must be a regular file (or a link to one). A FIFO would hang the
+// first read for good, and writing would replace a device or FIFO with a
+// file; such a file, and one far larger than the program's settings can
+// be, is refused: the store then has no program key, so every read gives
+// its default, every write fails, and the file is left as it is.
 class SettingsStore
 {
 public:
+    // The longest text the store gives back: what a name box holds. A longer
+    // value was written by some other tool, and reads as missing.
+    static constexpr qsizetype MaxTextLength = 32767;
+    // A settings file larger than this is refused.
+    static constexpr int64_t MaxFileBytes = 16 * 1024 * 1024;
+
     // Opens the store kept in the INI file at filePath, creating the file
-    // (and its folder) when missing.
+    // (and its folder) when missing. Values too long to be any of the
+    // program's are dropped from the file here, once, so that they do not
+    // weigh on every later write.
     explicit SettingsStore(const QString &filePath);
     ~SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
@@ -39,10 +53,16 @@ public:
     // The user's store: "Bramwick/Quorvel.ini" in the configuration folder.
     static QString defaultPath();
 
+    // Why the file was refused when the store was opened, for the program
+    // to report; empty when it was taken.
+    QString refusal() const { return m_refusal; }
+
     // Reads give def for a missing section or value, and throw "Invalid data
     // type for '<name>'" for a value that is not text. Writes create the
-    // section when missing and throw "Failed to create key <section>" when
-    // the file cannot be written; the failed value is then not kept either.
+    // section when missing. When the file cannot be written they throw
+    // "Failed to set data for '<name>'" where the section exists, and
+    // "Failed to create key <section>" where it had to be made; the failed
+    // value is then not kept either.
     QString ReadText(const QString &section, const QString &name, const QString &def);
     void WriteText(const QString &section, const QString &name, const QString &value);
     int32_t ReadInteger(const QString &section, const QString &name, int32_t def);
@@ -51,14 +71,26 @@ public:
     void WriteBool(const QString &section, const QString &name, bool value);
     bool SectionExists(const QString &section);
     void CreateSection(const QString &section);
-    // True when a section was deleted; false for a missing section and when
-    // the file cannot be written (the section then stays).
+    // True when a section was deleted, false for a missing section. Throws
+    // "Failed to delete key <section>" when the file cannot be written; the
+    // section then stays.
     bool DeleteSection(const QString &section);
     void MoveSection(const QString &oldSection, const QString &newSection);
+
+    // Runs work while holding the lock that every copy of the program takes
+    // for a change made of several reads and writes, so that two copies
+    // never interleave theirs. Work must not wait for the player. When the
+    // lock cannot be had (a folder without write access, a copy that hangs
+    // on to it), work runs all the same.
+    void locked(const std::function<void()> &work);
 
 private:
     using KeyValues = std::vector<std::pair<QString, QVariant>>;
 
+    // The file is one the store may open and write: a regular file within
+    // the size limit, or none yet; never once it was refused.
+    bool fileUsable() const;
+    void dropOverlongValues();
     void reopen();
     void refresh();
     // The text of a value, cut at its first NUL; nothing when it is missing.
@@ -74,5 +106,7 @@ private:
     void restore(const QString &group, const KeyValues &values);
 
     QString m_path;
+    QString m_refusal;
+    // None while the file is refused: opening one reads the file at once.
     std::unique_ptr<QSettings> m_settings;
 };

@@ -9,6 +9,7 @@
 #include "PreferencesDialog.h"
 #include "SavedGame.h"
 #include "SavedGameFile.h"
+#include "SettingsStore.h"
 #include "SoundPlayers.h"
 #include "StatusPanels.h"
 
@@ -285,18 +286,28 @@ void GameSession::ApplySetup()
 void GameSession::GameOver()
 {
     StopJump();
+    SettingsStore &store = m_settings.store();
+    // the table as it stands now: another running copy may have entered a
+    // result since this game began
+    try {
+        loadBestResults(store, m_engine);
+        m_engine.Rank = placeInTable(m_engine);
+    } catch (const StoreError &) {
+        // the table of this game's start is shown and entered instead
+    }
     m_engine.EnterResult();
     BestResultsDialog *dialog = m_view.bestResults;
     dialog->prepareGameOver(m_engine);
     PlayEffect(Effect::End);
     // closing the dialog by its title bar keeps the result, as OK does
     if (dialog->exec() != BestResultsDialog::ResetResult) {
-        for (int p = 1; p <= 3; ++p)
-            m_engine.HighScoreNames[p] = dialog->nameText(p).toStdString();
-        m_engine.PlayerName = m_engine.HighScoreNames[m_engine.Rank];
-        storeBestResults(m_settings.store(), m_engine);
+        if (m_engine.Rank <= 3)
+            m_engine.PlayerName = dialog->nameText(m_engine.Rank).toStdString();
+        // entered again under the store's lock, so that two copies ending
+        // their games together keep both results
+        enterBestResult(store, m_engine);
     } else {
-        eraseBestResults(m_settings.store(), m_engine);
+        eraseBestResults(store, m_engine);
     }
     m_engine.StartNewGame();
 }

@@ -15,6 +15,7 @@
 #include "SaveSchemeDialog.h"
 #include "SoundPlayers.h"
 #include "StatusPanels.h"
+#include "WindowPosition.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,6 +131,10 @@ void MainWindow::connectMenu()
 
 void MainWindow::readOptions()
 {
+    // A settings file that is no regular file (a FIFO, a device) was left
+    // alone: the program runs on its defaults and writes nothing back.
+    if (!m_settings.store().refusal().isEmpty())
+        DialogFrame::showErrorBox(this, m_settings.store().refusal());
     // A value that cannot be read is reported and keeps its default: the
     // program still starts, with its players open and its timers set.
     GameSession *session = m_session;
@@ -167,22 +172,14 @@ void MainWindow::openPlayers()
 
 void MainWindow::placeOnScreen(int left, int top)
 {
-    // A stored position off every screen (a monitor since removed) comes
-    // back to the primary screen's corner.
-    const QRect wanted(left, top, width(), height());
-    bool visible = false;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect shown = screen->availableGeometry().intersected(wanted);
-        if (shown.width() >= 40 && shown.height() >= 20)
-            visible = true;
-    }
-    if (!visible) {
-        const QScreen *primary = QGuiApplication::primaryScreen();
-        const QPoint corner = primary ? primary->availableGeometry().topLeft() : QPoint(0, 0);
-        left = corner.x();
-        top = corner.y();
-    }
-    move(left, top);
+    // A stored position off every screen (a monitor since removed, or any
+    // number at all) brings the whole window back onto a screen.
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, width(), height());
+    move(windowPositionOnScreen(QPoint(left, top), frameGeometry().size(), areas, primaryArea));
 }
 
 bool MainWindow::start()
@@ -258,6 +255,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::writeOptions()
 {
     m_sound.closeAll();
+    m_closed = true;
+    if (!m_settings.store().refusal().isEmpty())
+        return;
 
     // The program closes even when the store fails; the first failure is
     // shown and the remaining values are still tried.
@@ -279,5 +279,4 @@ void MainWindow::writeOptions()
     attempt([&] { m_settings.writeSetup(m_session->engine()); });
     if (!firstError.isEmpty())
         DialogFrame::showErrorBox(this, firstError);
-    m_closed = true;
 }

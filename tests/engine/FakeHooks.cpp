@@ -42,6 +42,7 @@ std::vector<HookCall> FakeHooks::only(HookCall::Kind kind) const
 
 int32_t ScriptedRandom::below(int32_t n)
 {
+    bounds.push_back(n);
     if (script.empty())
         return m_fallback.below(n);
     const int32_t v = script.front();

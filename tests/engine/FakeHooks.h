@@ -3,6 +3,7 @@
 #include "GameEngine.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,18 @@ public:
     // The stored table that ApplySetup loads, places 1 to 3.
     int32_t table[3] = {0, 0, 0};
     int gameOvers = 0;
+    // Runs at every pause, to look at the board as the window would paint it.
+    std::function<void()> onPaceDelay;
 
     void RedrawCell(int col, int row) override { calls.push_back({HookCall::RedrawCell, col, row}); }
     void RedrawBoard() override { calls.push_back({HookCall::RedrawBoard}); }
     void PlayEffect(Effect e) override { calls.push_back({HookCall::PlayEffect, static_cast<int>(e)}); }
-    void PaceDelay(int32_t ms) override { calls.push_back({HookCall::PaceDelay, ms}); }
+    void PaceDelay(int32_t ms) override
+    {
+        calls.push_back({HookCall::PaceDelay, ms});
+        if (onPaceDelay)
+            onPaceDelay();
+    }
     void ShowScore(int32_t s) override { calls.push_back({HookCall::ShowScore, s}); }
     void ShowRank(int32_t p) override { calls.push_back({HookCall::ShowRank, p}); }
     void ShowBestResult(int32_t v) override { calls.push_back({HookCall::ShowBestResult, v}); }
@@ -63,7 +71,14 @@ class ScriptedRandom : public RandomGenerator
 {
 public:
     std::deque<int32_t> script;
-    void reseed(uint64_t seed) override { m_fallback.reseed(seed); }
+    // Every seed and every bound asked for, in order.
+    std::vector<uint64_t> seeds;
+    std::vector<int32_t> bounds;
+    void reseed(uint64_t seed) override
+    {
+        seeds.push_back(seed);
+        m_fallback.reseed(seed);
+    }
     int32_t below(int32_t n) override;
 
 private:

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,7 +120,23 @@ INSTANTIATE_TEST_SUITE_P(Examples, LinesTest, ::testing::Values(
     LineCase{"ClearedBoard", {
         ".........", ".........", ".........", ".........", "..11111..",
         ".........", ".........", ".........", "........."}, 5, 0, 4, 4, 32, 27, 5, 5},
-    LineCase{"ClearedThreeByThree", {"...", "111", "..."}, 3, 0, 1, 1, 7, 4, 3, 3}
+    LineCase{"ClearedThreeByThree", {"...", "111", "..."}, 3, 0, 1, 1, 7, 4, 3, 3},
+    // every line beyond the first earns its own length bonus: 0 + 1 + 2, and 2 x 5 x 2
+    LineCase{"RowColumnAndDiagonalAllLong", {
+        ".........", ".1..1....", "..1.1....", "...11....", "..11111..",
+        "....11...", "....1.1..", ".......1.", "........2"}, 5, 0, 4, 4, 41, 23, 16, 18},
+    LineCase{"RowAndColumnOfFourWithGetFour", {
+        ".........", ".........", "....1....", "....1....", "...1111..",
+        "....1....", ".........", ".........", "........2"}, 4, 0, 4, 4, 16, 8, 7, 8},
+    LineCase{"ThreeLinesOfThreeWithGetThree", {
+        ".........", ".........", ".........", "...11....", "...111...",
+        "....11...", ".........", ".........", "........2"}, 3, 0, 4, 4, 21, 12, 7, 9},
+    LineCase{"FallingDiagonalOfSevenOnTenBySeven", {
+        "1.........", ".1........", "..1.......", "...1......",
+        "....1.....", ".....1....", "......1..2"}, 5, 0, 3, 3, 11, 4, 7, 7},
+    LineCase{"FallingDiagonalOfSevenOnSevenByTen", {
+        "1......", ".1.....", "..1....", "...1...", "....1..",
+        ".....1.", "......1", ".......", ".......", "......2"}, 5, 0, 3, 3, 11, 4, 7, 7}
 ), [](const ::testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
 // Lines vanish ball by ball from their top end; a rising diagonal's top end
@@ -137,6 +156,82 @@ TEST(LinesOrder, RisingDiagonalIsRemovedFromItsTopRightEnd)
     EXPECT_EQ(hooks.only(HookCall::RedrawCell), expected);
 }
 
+// Rows vanish from their left end, columns and falling diagonals from their
+// top end; of two lines the row goes first, and the centre is redrawn with each.
+TEST(LinesOrder, EachDirectionIsRemovedFromItsStart)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<const char *> rows;
+        int col, row;
+        std::vector<std::pair<int, int>> order;
+    };
+    const Case cases[] = {
+        {"row", {".....", ".....", "11111", ".....", "....2"}, 2, 2,
+         {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+        {"column", {"..1..", "..1..", "..1..", "..1..", "..1.2"}, 2, 2,
+         {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+        {"falling diagonal", {"1....", ".1...", "..1..", "...1.", "2...1"}, 2, 2,
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"row, then column", {"..1..", "..1..", "11111", "..1..", "..1.2"}, 2, 2,
+         {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        drawBoard(rig.engine, c.rows);
+        rig.engine.NGet = 5;
+        int32_t bonus = 0;
+        ASSERT_GT(rig.engine.CheckLines(static_cast<uint8_t>(c.col), static_cast<uint8_t>(c.row), bonus, true), 0);
+        std::vector<std::pair<int, int>> redrawn;
+        for (const HookCall &h : rig.hooks.only(HookCall::RedrawCell))
+            redrawn.emplace_back(h.a, h.b);
+        EXPECT_EQ(redrawn, c.order);
+    }
+}
+
+// Each ball sounds, then pauses while it still stands, and only then empties
+// and is redrawn; the window paints the line shrinking ball by ball.
+TEST(LinesOrder, BallStandsThroughItsPause)
+{
+    EngineRig rig;
+    GameEngine &engine = rig.engine;
+    setBoard(engine, {".....", "11111", "....2"});
+    std::vector<int> ballsAtPause;
+    rig.hooks.onPaceDelay = [&] { ballsAtPause.push_back(ballCount(engine)); };
+    int32_t bonus = 0;
+    engine.CheckLines(2, 1, bonus, true);
+    EXPECT_EQ(ballsAtPause, (std::vector<int>{6, 5, 4, 3, 2}));
+
+    std::vector<HookCall::Kind> steps;
+    for (const HookCall &h : rig.hooks.calls)
+        steps.push_back(h.kind);
+    std::vector<HookCall::Kind> expected;
+    for (int i = 0; i < 5; ++i)
+        expected.insert(expected.end(), {HookCall::PlayEffect, HookCall::PaceDelay, HookCall::RedrawCell});
+    EXPECT_EQ(steps, expected);
+}
+
+// A streak or score near the end of the integers neither wraps round nor
+// runs past its ceiling.
+TEST(LinesOrder, HugeStreakNeverOverflows)
+{
+    for (int32_t streak : {Setup::MaxStreak, INT32_MAX}) {
+        EngineRig rig;
+        GameEngine &engine = rig.engine;
+        setBoard(engine, {".....", "11111", "....2"});
+        engine.Streak = streak;
+        int32_t bonus = 0;
+        const int32_t result = engine.CheckLines(2, 1, bonus, false);
+        EXPECT_GT(result, 0);
+        EXPECT_GE(bonus, std::min<int32_t>(streak, INT32_MAX - 5));
+        EXPECT_EQ(result - bonus, 5);
+        engine.CheckLines(2, 1, bonus, true);
+        EXPECT_EQ(engine.Streak, streak);
+    }
+}
+
 // In test mode nothing changes: no cell, no streak, no free-cell list, no hook.
 TEST(LinesOrder, TestModeChangesNothing)
 {
@@ -146,7 +241,9 @@ TEST(LinesOrder, TestModeChangesNothing)
     setBoard(engine, {".........", ".........", ".........", ".........", "..11111..",
                       ".........", ".........", ".........", "........2"});
     engine.Streak = 3;
-    engine.CollectFreeCells();
+    // a list that no scan of this board would give, so a refill shows
+    engine.FreeCells.Col.fill(77);
+    engine.FreeCells.Row.fill(88);
     const FreeCellList freeBefore = engine.FreeCells;
     const std::string before = boardText(engine);
 

@@ -51,18 +51,33 @@ protected:
 // order left, right, up, down that brings it nearer.
 TEST_F(MoveTest, WalkPrefersLeftRightUpDown)
 {
-    struct Case { int sc, sr, dc, dr; std::vector<std::pair<int, int>> path; };
+    struct Case
+    {
+        int sc, sr, dc, dr;
+        std::vector<std::pair<int, int>> path;
+        std::vector<std::pair<int, int>> walls;
+    };
     const Case cases[] = {
-        {2, 2, 0, 0, {{1, 2}, {0, 2}, {0, 1}, {0, 0}}},
-        {0, 0, 2, 2, {{1, 0}, {2, 0}, {2, 1}, {2, 2}}},
-        {4, 4, 4, 5, {{4, 5}}},
+        {2, 2, 0, 0, {{1, 2}, {0, 2}, {0, 1}, {0, 0}}, {}},
+        {0, 0, 2, 2, {{1, 0}, {2, 0}, {2, 1}, {2, 2}}, {}},
+        {4, 4, 4, 5, {{4, 5}}, {}},
+        // a wall straight ahead: going round it left and right are equally
+        // short, and left wins; up and down likewise, and up wins
+        {4, 2, 4, 4, {{3, 2}, {3, 3}, {3, 4}, {4, 4}}, {{4, 3}}},
+        {2, 4, 4, 4, {{2, 3}, {3, 3}, {4, 3}, {4, 4}}, {{3, 4}}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.sc << ',' << c.sr);
         engine.BWidth = engine.BHeight = 9;
         for (auto &column : engine.Board)
             column.fill(0);
         engine.Board[c.sc][c.sr] = 4;
         engine.Board[8][8] = 1; // keeps the board from being empty
+        for (auto [col, row] : c.walls)
+            engine.Board[col][row] = 2;
+        // the puts go to the last empty cells, (8, 7), (8, 6) and (8, 5)
+        const int free = 81 - 2 - static_cast<int>(c.walls.size());
+        random.script = {50, free - 1, 50, free - 2, 50, free - 3};
         hooks.calls.clear();
 
         ASSERT_TRUE(engine.MoveBall(c.sc, c.sr, c.dc, c.dr));
@@ -205,4 +220,19 @@ TEST_F(MoveTest, BonusIsShownAfterTheBestResult)
     const std::vector<HookCall> expected = {{HookCall::ShowBestResult, 16}, {HookCall::ShowBonus, 7},
                                             {HookCall::SetBoardInput, 1}, {HookCall::FocusBoard}};
     EXPECT_EQ(last, expected);
+}
+
+// A score at its ceiling stays there: a scoring move never wraps it round.
+TEST_F(MoveTest, ScoreStopsAtItsCeiling)
+{
+    for (int32_t before : {Setup::MaxScore - 2, Setup::MaxScore}) {
+        setBoard(engine, {".........", ".........", ".........", ".........", "1111.....",
+                          ".........", ".........", "...1.....", "........2"});
+        engine.Score = before;
+        engine.Streak = 0;
+        engine.Rank = 4;
+        ASSERT_TRUE(engine.MoveBall(3, 7, 4, 4));
+        EXPECT_EQ(engine.Score, Setup::MaxScore);
+        EXPECT_EQ(engine.Rank, 1);
+    }
 }

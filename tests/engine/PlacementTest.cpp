@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class PlacementTest : public ::testing::Test, protected EngineRig
@@ -134,6 +137,83 @@ TEST_F(PlacementTest, AimedPutWithoutCandidatesGoesAnywhere)
     ASSERT_TRUE(engine.PlaceBall(1));
     EXPECT_EQ(engine.Board[8][8], 3);
     EXPECT_EQ(engine.Board[0][0], 0);
+}
+
+// One empty cell and three or more balls to put: the first fills it, the
+// second ends the game, and no ball of the old queue lands on the new board.
+TEST_F(PlacementTest, PutWithOneFreeCellEndsTheGame)
+{
+    for (int put : {3, 4, 5}) {
+        SCOPED_TRACE(put);
+        hooks.gameOvers = 0;
+        fillExcept({{5, 5}});
+        engine.NPut = static_cast<uint8_t>(put);
+        engine.InitBalls = put;
+        engine.Streak = 2;
+        for (int k = 1; k <= put; ++k)
+            engine.NextBalls[k] = 5;
+        engine.PlaceNextBalls();
+        EXPECT_EQ(hooks.gameOvers, 1);
+        EXPECT_EQ(ballCount(engine), put);
+        EXPECT_EQ(engine.Streak, 0);
+    }
+}
+
+// Every new game reseeds the generator from the clock before it draws, so
+// with the same clock reading two games start alike.
+TEST_F(PlacementTest, EveryNewGameReseeds)
+{
+    engine.InitBalls = 20;
+    std::vector<std::string> boards;
+    for (int game = 0; game < 3; ++game) {
+        engine.StartNewGame();
+        boards.push_back(boardText(engine));
+        EXPECT_EQ(random.seeds.size(), static_cast<std::size_t>(game + 1));
+    }
+    EXPECT_EQ(random.seeds, (std::vector<uint64_t>{42, 42, 42}));
+    EXPECT_EQ(boards[1], boards[0]);
+    EXPECT_EQ(boards[2], boards[0]);
+}
+
+// A put waits AnimSpeed div 2 after its ball, once.
+TEST_F(PlacementTest, PutPausesHalfTheSpeed)
+{
+    for (int speed : {0, 51, 100}) {
+        fillExcept({{2, 3}, {6, 1}});
+        engine.AnimSpeed = speed;
+        engine.NextBalls[1] = 5;
+        hooks.calls.clear();
+        ASSERT_TRUE(engine.PlaceBall(1));
+        EXPECT_EQ(hooks.only(HookCall::PaceDelay), (std::vector<HookCall>{{HookCall::PaceDelay, speed / 2}}));
+    }
+}
+
+// The aimed put lists each empty cell once, at the first colour that would
+// complete a line there, in scan order; the pick is drawn from that count.
+TEST_F(PlacementTest, AimedPutListsEachCompletingCellOnce)
+{
+    // scan order of the gaps: (0, 7), (2, 5), (4, 0), (8, 8); (2, 5) completes
+    // nothing, (4, 0) completes a row in colour 5 and a column in colour 6
+    const std::pair<int, int> candidates[] = {{0, 7}, {4, 0}, {8, 8}};
+    for (int pick = 0; pick < 3; ++pick) {
+        SCOPED_TRACE(pick);
+        fillExcept({{0, 7}, {2, 5}, {4, 0}, {8, 8}});
+        for (int i = 0; i < 4; ++i) {
+            engine.Board[i][0] = 5;     // row 0, columns 0 to 3
+            engine.Board[4][1 + i] = 6; // column 4, rows 1 to 4
+            engine.Board[4 + i][8] = 6; // row 8, columns 4 to 7
+            engine.Board[0][3 + i] = 6; // column 0, rows 3 to 6
+        }
+        engine.Score = 2500;
+        engine.NextBalls[1] = 3;
+        random.bounds.clear();
+        random.script = {0, pick};
+        ASSERT_TRUE(engine.PlaceBall(1));
+        EXPECT_EQ(random.bounds, (std::vector<int32_t>{100, 3}));
+        const auto [col, row] = candidates[pick];
+        EXPECT_EQ(engine.Board[col][row], 3);
+        EXPECT_EQ(ballCount(engine), 81 - 3);
+    }
 }
 
 // Two empty cells and three balls to put: both cells fill and the third put

@@ -2,12 +2,15 @@
 #include "TestGame.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,6 +176,64 @@ TEST_F(BestResultsTest, LoadedTableRanksTheScore)
     EXPECT_EQ(e.Rank, 2);
     EXPECT_EQ(e.BestResult, 300);
     EXPECT_EQ(m_game.hooks.ranksShown, (std::vector<int32_t>{4, 3, 2}));
+}
+
+// Two copies of the program end their games one after the other, each with
+// the table it loaded when its game began: both results stay.
+TEST_F(BestResultsTest, ResultOfAnotherRunningCopyStays)
+{
+    storeTable({{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}});
+    SettingsStore theirStore(m_dir.filePath(QStringLiteral("Quorvel.ini")));
+    TestGame theirs;
+    loadBestResults(m_store, m_game.engine);
+    loadBestResults(theirStore, theirs.engine);
+
+    theirs.engine.Score = 250;
+    theirs.engine.PlayerName = "Dee";
+    enterBestResult(theirStore, theirs.engine);
+    EXPECT_EQ(theirs.engine.Rank, 2);
+
+    GameEngine &mine = m_game.engine;
+    mine.Score = 220;
+    mine.PlayerName = "Eve";
+    // the place reached against the table loaded at the start of the game
+    mine.Rank = 2;
+    enterBestResult(m_store, mine);
+    EXPECT_EQ(mine.Rank, 3);
+    EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {250, "Dee"}, {220, "Eve"}}}));
+    EXPECT_EQ(mine.HighScores[2], 250);
+    EXPECT_EQ(mine.HighScoreNames[3], "Eve");
+
+    // a score that no longer passes any place writes the table back as it is
+    mine.Score = 150;
+    mine.Rank = 3;
+    enterBestResult(m_store, mine);
+    EXPECT_EQ(mine.Rank, 4);
+    EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {250, "Dee"}, {220, "Eve"}}}));
+}
+
+// Copies of the program ending their games at the same moment take turns
+// with the table, and every result stays.
+TEST_F(BestResultsTest, CopiesEndingTogetherLoseNothing)
+{
+    const QString path = m_dir.filePath(QStringLiteral("Quorvel.ini"));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        eraseBestResults(m_store, m_game.engine);
+        std::vector<std::unique_ptr<QProcess>> copies;
+        const char *names[] = {"Ann", "Bob", "Cy"};
+        for (int i = 0; i < 3; ++i) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(QStringLiteral(STORE_TOOL),
+                                 {QStringLiteral("result"), path, QString::number(100 * (i + 1)),
+                                  QString::fromLatin1(names[i])});
+        }
+        for (auto &copy : copies) {
+            ASSERT_TRUE(copy->waitForFinished(20000));
+            EXPECT_EQ(copy->exitCode(), 0) << copy->readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(storedTable(), (Table{{{300, "Cy"}, {200, "Bob"}, {100, "Ann"}}}));
+    }
 }
 
 TEST_F(BestResultsTest, StoreFailureIsReported)

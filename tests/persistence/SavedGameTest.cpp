@@ -1,8 +1,10 @@
+#include "RegularFile.h"
 #include "SavedGameFile.h"
 #include "TestGame.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,9 +12,19 @@
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// A FIFO opened for reading waits for a writer for good: should the code
+// under test wait, the test ends with the alarm instead of hanging the run.
+struct HangGuard
+{
+    HangGuard() { ::alarm(60); }
+    ~HangGuard() { ::alarm(0); }
+};
 
 // The game of the file format's own example: 9 by 9, score 120, colour 4 in
 // column 2 and colours 1 and 2 in columns 6 and 7 of every row.
@@ -144,7 +156,7 @@ TEST_F(SavedGameTest, RoundTripOnEveryBoardSize)
             s.BWidth = w;
             s.BHeight = h;
             s.NColors = 8;
-            s.NGet = 7;
+            s.NGet = static_cast<uint8_t>(Setup::maxGet(w, h));
             s.NPut = 2;
             s.InitBalls = w * h - 1;
             s.Score = 1000 * w + h;
@@ -169,7 +181,7 @@ TEST_F(SavedGameTest, RoundTripOnEveryBoardSize)
             EXPECT_EQ(t.BWidth, w);
             EXPECT_EQ(t.BHeight, h);
             EXPECT_EQ(t.NColors, 8);
-            EXPECT_EQ(t.NGet, 7);
+            EXPECT_EQ(t.NGet, Setup::maxGet(w, h));
             EXPECT_EQ(t.NPut, 2);
             EXPECT_EQ(t.InitBalls, w * h - 1);
             EXPECT_EQ(t.Score, 1000 * w + h);
@@ -268,9 +280,13 @@ TEST_F(SavedGameTest, ValueOutOfRangeIsRefusedWhole)
     for (std::size_t i = 7; i < wide.size(); ++i)
         wide[i] = "000000000000";
     const BadFile cases[] = {
-        {joined(exampleWith(0, "-1")), "Score -1 is out of range (at least 0)"},
-        {joined(exampleWith(0, "$FFFFFFFF")), "Score -1 is out of range (at least 0)"},
-        {joined(exampleWith(1, "-3")), "Streak -3 is out of range (at least 0)"},
+        {joined(exampleWith(0, "-1")), "Score -1 is out of range (0 to 999999999)"},
+        {joined(exampleWith(0, "$FFFFFFFF")), "Score -1 is out of range (0 to 999999999)"},
+        // beyond what a game reaches, where the next points would overflow
+        {joined(exampleWith(0, "1000000000")), "Score 1000000000 is out of range (0 to 999999999)"},
+        {joined(exampleWith(0, "2147483647")), "Score 2147483647 is out of range (0 to 999999999)"},
+        {joined(exampleWith(1, "-3")), "Streak -3 is out of range (0 to 999999999)"},
+        {joined(exampleWith(1, "2147483647")), "Streak 2147483647 is out of range (0 to 999999999)"},
         {joined(exampleWith(2, "-2")), "Setup scheme -2 is out of range (at least -1)"},
         {joined(exampleWith(3, "11")), "Board height 11 is out of range (3 to 10)"},
         {joined(exampleWith(3, "2")), "Board height 2 is out of range (3 to 10)"},
@@ -278,8 +294,14 @@ TEST_F(SavedGameTest, ValueOutOfRangeIsRefusedWhole)
         {joined(exampleWith(4, "0")), "Board width 0 is out of range (3 to 10)"},
         {joined(exampleWith(5, "953")), "Number of colors 9 is out of range (3 to 8)"},
         {joined(exampleWith(5, "253")), "Number of colors 2 is out of range (3 to 8)"},
-        {joined(exampleWith(5, "683")), "Balls in a line 8 is out of range (3 to 7)"},
-        {joined(exampleWith(5, "623")), "Balls in a line 2 is out of range (3 to 7)"},
+        {joined(exampleWith(5, "683")), "Balls in a line 8 is out of range (3 to 6)"},
+        {joined(exampleWith(5, "623")), "Balls in a line 2 is out of range (3 to 6)"},
+        // the line length a board allows: its larger side, and 6 from 8 on
+        {joined(exampleWith(5, "673")), "Balls in a line 7 is out of range (3 to 6)"},
+        {joined({"0", "0", "-1", "3", "3", "673", "3", "000", "000", "000"}),
+         "Balls in a line 7 is out of range (3 to 3)"},
+        {joined({"0", "0", "-1", "4", "5", "663", "3", "00000", "00000", "00000", "00000"}),
+         "Balls in a line 6 is out of range (3 to 5)"},
         {joined(exampleWith(5, "651")), "Balls put 1 is out of range (2 to 5)"},
         {joined(exampleWith(5, "656")), "Balls put 6 is out of range (2 to 5)"},
         {joined(exampleWith(6, "81")), "Initial balls 81 is out of range (3 to 80)"},
@@ -305,6 +327,133 @@ TEST_F(SavedGameTest, LoadEndsTheSelection)
     EXPECT_EQ(m_game.hooks.jumpsStopped, 1);
     EXPECT_EQ(m_game.engine.Score, 120);
     EXPECT_EQ(m_game.engine.Board[2][8], 4);
+}
+
+// The highest score and streak a game can reach load, and a game can go on
+// from them.
+TEST_F(SavedGameTest, CeilingsOfScoreAndStreakLoad)
+{
+    std::vector<std::string> lines = exampleWith(0, "999999999");
+    lines[1] = "999999999";
+    loadSavedGameInto(writeBytes(joined(lines)), m_game.engine);
+    EXPECT_EQ(m_game.engine.Score, Setup::MaxScore);
+    EXPECT_EQ(m_game.engine.Streak, Setup::MaxStreak);
+}
+
+// A line too long to read is quoted by its first few characters only, cut
+// between characters, never inside one.
+TEST_F(SavedGameTest, OffendingTextIsQuotedShort)
+{
+    const std::string accents = "a" + [] {
+        std::string e;
+        for (int i = 0; i < 100; ++i)
+            e += "\xC3\xA9"; // é
+        return e;
+    }();
+    const BadFile cases[] = {
+        {joined(exampleWith(0, std::string(3500, 'x'))), "'" + std::string(32, 'x') + "...' is not a valid integer value"},
+        {joined(exampleWith(2, accents)), "'" + accents.substr(0, 31) + "...' is not a valid integer value"},
+        {joined(exampleWith(0, std::string(32, 'y'))), "'" + std::string(32, 'y') + "' is not a valid integer value"},
+    };
+    for (const BadFile &bad : cases) {
+        startSomeGame();
+        EXPECT_EQ(loadError(writeBytes(bad.bytes), m_game.engine), bad.message);
+    }
+}
+
+// A file larger than any saved game is refused before it is read; one of
+// exactly the largest size still loads.
+TEST_F(SavedGameTest, FileLargerThanAnySavedGameIsRefused)
+{
+    const std::string game = joined(kExampleLines);
+    const std::string largest = game + std::string(SavedGame::MaxFileBytes - game.size(), '\n');
+    loadSavedGameInto(writeBytes(largest), m_game.engine);
+    EXPECT_EQ(m_game.engine.Score, 120);
+
+    startSomeGame();
+    const Snapshot before(m_game.engine);
+    const QString tooLarge = writeBytes(largest + "\n");
+    EXPECT_EQ(loadError(tooLarge, m_game.engine),
+              "Cannot open file " + tooLarge.toStdString() + ": a saved game is at most 4096 bytes long");
+    EXPECT_TRUE(Snapshot(m_game.engine) == before);
+
+    // a huge file, mostly holes on the disk: refused just the same
+    QFile huge(file("huge.qvs"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(game.data(), static_cast<qint64>(game.size()));
+    ASSERT_TRUE(huge.resize(qint64{1} << 30));
+    huge.close();
+    EXPECT_EQ(loadError(huge.fileName(), m_game.engine),
+              "Cannot open file " + huge.fileName().toStdString() + ": a saved game is at most 4096 bytes long");
+
+    try {
+        SavedGame::parse(largest + "\n");
+        ADD_FAILURE() << "read more than a saved game can be";
+    } catch (const SavedGameError &e) {
+        EXPECT_STREQ(e.what(), "A saved game is at most 4096 bytes long");
+    }
+}
+
+// Only a regular file (or a link to one) is loaded: a FIFO, a device or a
+// link to one is refused at once instead of waiting for a writer for good.
+TEST_F(SavedGameTest, OnlyRegularFilesLoad)
+{
+    const HangGuard guard;
+    const QString fifo = file("fifo.qvs");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString toFifo = file("to-fifo.qvs");
+    ASSERT_TRUE(QFile::link(fifo, toFifo));
+    const QString toGame = file("to-game.qvs");
+    ASSERT_TRUE(QFile::link(writeBytes(joined(kExampleLines)), toGame));
+
+    for (const QString &path : {fifo, toFifo, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+        startSomeGame();
+        const Snapshot before(m_game.engine);
+        EXPECT_EQ(loadError(path, m_game.engine), "Cannot open file " + path.toStdString() + ": it is not a regular file");
+        EXPECT_TRUE(Snapshot(m_game.engine) == before);
+    }
+    const QString folder = file("folder.qvs");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(loadError(folder, m_game.engine), "Cannot open file " + folder.toStdString());
+
+    loadSavedGameInto(toGame, m_game.engine);
+    EXPECT_EQ(m_game.engine.Score, 120);
+}
+
+// A save never replaces a FIFO (or, the same way, a device or socket), not
+// even through a link; through a link to a regular file it replaces that
+// file and leaves the link as it was.
+TEST_F(SavedGameTest, SaveWritesOnlyIntoRegularFiles)
+{
+    const HangGuard guard;
+    const QString fifo = file("fifo.qvs");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString toFifo = file("to-fifo.qvs");
+    ASSERT_TRUE(QFile::link(fifo, toFifo));
+    const QString nowhere = file("nowhere.qvs");
+    ASSERT_TRUE(QFile::link(file("missing/target.qvs"), nowhere));
+
+    for (const QString &path : {fifo, toFifo, nowhere}) {
+        try {
+            saveSavedGame(path, SavedGame());
+            ADD_FAILURE() << "saved over " << path.toStdString();
+        } catch (const SavedGameError &e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + path.toStdString() + ": it is not a regular file");
+        }
+    }
+    EXPECT_EQ(fileKind(fifo), FileKind::Special);
+    EXPECT_EQ(QFileInfo(toFifo).symLinkTarget(), fifo);
+    EXPECT_TRUE(QFileInfo(nowhere).isSymLink());
+    EXPECT_FALSE(QFile::exists(file("missing")));
+
+    const QString target = writeBytes("old", "target.qvs");
+    const QString link = file("link.qvs");
+    ASSERT_TRUE(QFile::link(target, link));
+    SavedGame game;
+    game.Score = 77;
+    saveSavedGame(link, game);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(target), game.format());
 }
 
 TEST_F(SavedGameTest, FilesThatCannotBeOpenedOrCreated)

@@ -1,7 +1,9 @@
+#include "RegularFile.h"
 #include "SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -11,6 +13,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +39,14 @@ protected:
     }
 
     QTemporaryDir m_dir;
+};
+
+// A FIFO opened for reading waits for a writer for good: should the code
+// under test wait, the test ends with the alarm instead of hanging the run.
+struct HangGuard
+{
+    HangGuard() { ::alarm(60); }
+    ~HangGuard() { ::alarm(0); }
 };
 
 template <typename F>
@@ -331,7 +342,9 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesNothingBehind)
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(error, "Failed to create key ");
+    // a value of a section that is there is named; a section that could not
+    // be made is
+    EXPECT_EQ(error, "Failed to set data for 'MIDI Music'");
     EXPECT_EQ(newError, "Failed to create key Setup0");
     EXPECT_EQ(store.ReadText(QString(), QStringLiteral("MIDI Music"), QString()), QStringLiteral("Clouds.mid"));
     EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup0")));
@@ -340,6 +353,176 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesNothingBehind)
     // Once the disk takes writes again, so does the store.
     store.WriteText(QString(), QStringLiteral("MIDI Music"), longText);
     EXPECT_EQ(SettingsStore(path()).ReadText(QString(), QStringLiteral("MIDI Music"), QString()), longText);
+}
+
+// Files may grow no further than they are now, while the guard lives.
+struct DiskFull
+{
+    explicit DiskFull(qint64 size)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        struct rlimit tight = old;
+        tight.rlim_cur = static_cast<rlim_t>(size);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~DiskFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    struct rlimit old {};
+    void (*oldHandler)(int) = nullptr;
+};
+
+// A write into an existing section that fails names the value; deleting a
+// section that fails is reported too, and the section stays.
+TEST_F(SettingsStoreTest, FailedWritesInExistingSectionsAreReported)
+{
+    SettingsStore store(path());
+    store.WriteText(QStringLiteral("Setup0"), QStringLiteral("Name"), QString(300, QLatin1Char('n')));
+    store.WriteInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 7);
+    const QByteArray before = fileText();
+    std::string setError;
+    std::string deleteError;
+    {
+        const DiskFull full(40);
+        setError = storeErrorOf([&] { store.WriteInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 8); });
+        deleteError = storeErrorOf([&] { store.DeleteSection(QStringLiteral("Setup1")); });
+    }
+    EXPECT_EQ(setError, "Failed to set data for 'Width'");
+    EXPECT_EQ(deleteError, "Failed to delete key Setup1");
+    EXPECT_EQ(fileText(), before);
+    EXPECT_TRUE(store.SectionExists(QStringLiteral("Setup1")));
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 9), 7);
+}
+
+// A FIFO in the store's place would hang the first read for good; it, a
+// device, a link to either and a link that leads nowhere are refused: the
+// store says why, reads give their defaults, writes fail, and the file is
+// left as it was.
+TEST_F(SettingsStoreTest, FileThatIsNoRegularFileIsRefused)
+{
+    const HangGuard guard;
+    QDir().mkpath(m_dir.path() + QStringLiteral("/Bramwick"));
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    struct Case { const char *what; QString target; };
+    const Case cases[] = {
+        {"FIFO", QString()},
+        {"link to a FIFO", fifo},
+        {"link to a device", QStringLiteral("/dev/null")},
+        {"link that leads nowhere", m_dir.filePath(QStringLiteral("missing/Quorvel.ini"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path());
+        if (c.target.isEmpty())
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(c.target, path()));
+
+        SettingsStore store(path());
+        EXPECT_EQ(store.refusal(), QStringLiteral("The settings file %1 is not a regular file; Quorvel runs on its "
+                                                  "default settings and leaves the file as it is").arg(path()));
+        EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
+        EXPECT_FALSE(store.SectionExists(QString()));
+        EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(QString(), QStringLiteral("NPut"), 4); }),
+                  "Failed to create key ");
+        EXPECT_EQ(storeErrorOf([&] { store.CreateSection(QStringLiteral("Setup0")); }),
+                  "Failed to create key Setup0");
+        EXPECT_FALSE(store.DeleteSection(QStringLiteral("HS99356")));
+        bool ran = false;
+        store.locked([&] { ran = true; });
+        EXPECT_TRUE(ran);
+
+        if (c.target.isEmpty())
+            EXPECT_EQ(fileKind(path()), FileKind::Special);
+        else
+            EXPECT_EQ(QFileInfo(path()).symLinkTarget(), c.target);
+    }
+    EXPECT_EQ(fileKind(fifo), FileKind::Special);
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("missing"))));
+}
+
+// A FIFO that takes the file's place while the program runs is never opened:
+// reads give their defaults and writes fail.
+TEST_F(SettingsStoreTest, FileReplacedByAFifoIsLeftAlone)
+{
+    const HangGuard guard;
+    SettingsStore store(path());
+    store.WriteInteger(QString(), QStringLiteral("NPut"), 4);
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
+    EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(QString(), QStringLiteral("NPut"), 5); }),
+              "Failed to create key ");
+    EXPECT_EQ(fileKind(path()), FileKind::Special);
+}
+
+// A settings file that is a link to a regular file is kept there: writes
+// replace the file the link leads to, and the link stays.
+TEST_F(SettingsStoreTest, LinkToARegularFileIsFollowed)
+{
+    QDir().mkpath(m_dir.path() + QStringLiteral("/Bramwick"));
+    const QString real = m_dir.filePath(QStringLiteral("real.ini"));
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nTop=7\n");
+    }
+    ASSERT_TRUE(QFile::link(real, path()));
+    SettingsStore store(path());
+    EXPECT_TRUE(store.refusal().isEmpty());
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Top"), 0), 7);
+    store.WriteInteger(QString(), QStringLiteral("Left"), 12);
+    EXPECT_EQ(QFileInfo(path()).symLinkTarget(), real);
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Left=12"));
+}
+
+// A file far larger than the program's settings can be is refused unread.
+TEST_F(SettingsStoreTest, HugeFileIsRefused)
+{
+    writeFile("[General]\nTop=7\n");
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.resize(SettingsStore::MaxFileBytes + 1));
+    }
+    SettingsStore store(path());
+    EXPECT_EQ(store.refusal(), QStringLiteral("The settings file %1 is larger than 16777216 bytes; Quorvel runs on "
+                                              "its default settings and leaves the file as it is").arg(path()));
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Top"), 0), 0);
+    EXPECT_EQ(QFileInfo(path()).size(), SettingsStore::MaxFileBytes + 1);
+}
+
+// A text longer than any name box holds was not written by the program: it
+// reads as missing, and at opening it is dropped from the file, so that no
+// later write has to carry it.
+TEST_F(SettingsStoreTest, OverlongValuesAreRefused)
+{
+    const QByteArray overlong(100000, 'm');
+    const QByteArray longest(SettingsStore::MaxTextLength, 'n');
+    writeFile("[General]\nMIDI%20Music=" + overlong + "\nTop=7\n[HS99356]\nHS%20Player0=" + longest + "\n");
+    SettingsStore store(path());
+    EXPECT_EQ(store.ReadText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("Clouds.mid")),
+              QStringLiteral("Clouds.mid"));
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Top"), 0), 7);
+    EXPECT_EQ(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString()).size(),
+              SettingsStore::MaxTextLength);
+    EXPECT_FALSE(fileText().contains("mmmm"));
+    EXPECT_LT(fileText().size(), 40000);
+
+    // one just too long, written by another program while this one runs
+    {
+        QSettings raw(path(), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("HS99356/HS Player1"), QString(SettingsStore::MaxTextLength + 1, QLatin1Char('o')));
+        raw.sync();
+    }
+    EXPECT_EQ(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player1"), QStringLiteral("Nobody")),
+              QStringLiteral("Nobody"));
 }
 
 // Two stores on one file in one program see each other's writes at once.

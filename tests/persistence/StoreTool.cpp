@@ -2,9 +2,13 @@
 // store at a path, does one read or write, and exits.
 //   StoreTool write <path> <section> <name> <text>
 //   StoreTool read <path> <section> <name>      prints the text, or <missing>
+//   StoreTool result <path> <score> <name>      ends a game on the default setup
+#include "BestResults.h"
+#include "IdleHooks.h"
 #include "SettingsStore.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char **argv)
@@ -13,6 +17,16 @@ int main(int argc, char **argv)
         return 2;
     try {
         SettingsStore store(QString::fromLocal8Bit(argv[2]));
+        if (std::strcmp(argv[1], "result") == 0) {
+            IdleHooks hooks;
+            MersenneGenerator random;
+            SystemSeedClock clock;
+            GameEngine engine(hooks, random, clock);
+            engine.Score = std::atoi(argv[3]);
+            engine.PlayerName = argv[4];
+            enterBestResult(store, engine);
+            return 0;
+        }
         const QString section = QString::fromLocal8Bit(argv[3]);
         const QString name = QString::fromLocal8Bit(argv[4]);
         if (std::strcmp(argv[1], "write") == 0 && argc == 6) {

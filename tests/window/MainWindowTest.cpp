@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 
@@ -649,11 +650,12 @@ void TestMainWindow::closeWritesTheSettings()
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Setup Scheme"), QString()), QStringLiteral("-1"));
 }
 
-// A position stored while another monitor was attached comes back to the
-// primary screen; one on screen is kept.
+// A position stored while another monitor was attached, or any number at
+// all, brings the whole window back onto the screen; one on screen is kept.
 void TestMainWindow::storedPositionOffEveryScreenComesBack()
 {
-    for (const QPoint stored : {QPoint(-5000, 40), QPoint(30, 9000), QPoint(40, 50)}) {
+    for (const QPoint stored : {QPoint(-5000, 40), QPoint(30, 9000), QPoint(40, 50),
+                                QPoint(std::numeric_limits<int>::max(), std::numeric_limits<int>::min())}) {
         Rig rig;
         {
             SettingsStore store(rig.storeFile());
@@ -662,8 +664,10 @@ void TestMainWindow::storedPositionOffEveryScreenComesBack()
         }
         rig.create();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const bool onScreen = screen.contains(QRect(stored, QSize(40, 20)));
-        QCOMPARE(rig.window->pos(), onScreen ? stored : screen.topLeft());
+        const QRect window(rig.window->pos(), rig.window->frameGeometry().size());
+        QVERIFY2(screen.contains(window), qPrintable(QStringLiteral("%1,%2").arg(stored.x()).arg(stored.y())));
+        if (stored == QPoint(40, 50))
+            QCOMPARE(rig.window->pos(), stored);
     }
 }
 

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Builds Quorvel with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan (benchmarks left out) and runs the whole test suite there. Any
+# report of a memory error, a leak or undefined behaviour fails its test.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh
+
+# Set before the build too: listing the tests runs the test programs.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVEL_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+cmake --build build-asan -j"$(nproc)"
+
+cd build-asan
+ctest --output-on-failure -j"$(nproc)" --timeout 900
