@@ -9,7 +9,9 @@
 // The main window's eight media players: one for each game effect and one
 // for the background music, with their start-up and shut-down. The window
 // owns this object and keeps the Sound and Music options; the players are
-// public so that it can give the music its commands by name.
+// public so that it can give the music its commands by name. The music
+// player loops (MediaPlayer::setLooping), so a piece that plays on reaches
+// no end and sends no report between its rounds.
 class SoundPlayers : public QObject
 {
     Q_OBJECT
