@@ -17,7 +17,7 @@ constexpr size_t LongestHole = 100 * FramesPerMs;
 
 // The music player as the main window drives it: opened through the players,
 // and played again whenever a report finds it stopped while the music is on.
-// The disk driver renders ahead of time, so only what the mixer does by itself
+// The disk driver renders ahead of real time, so only what the mixer does by itself
 // keeps its timing; a restart that waited for the window would leave a hole
 // of at least the synthesiser's late end report.
 class MusicLoop : public SoundTest
@@ -56,7 +56,7 @@ TEST_F(MusicLoop, TheShippedPieceLoopsWithoutAHoleOrAFade)
     constexpr double PieceSeconds = 60; // twenty bars at 80 beats a minute
     ASSERT_TRUE(m_sound.openMusic(QString(QUORVEL_RUNTIME_DIR) + "/Clouds.mid"));
     m_sound.MediaMIDI.play();
-    ASSERT_TRUE(waitForSound(PieceSeconds + 4, Quiet, 60000));
+    ASSERT_TRUE(waitForSound(PieceSeconds + 4, Quiet));
 
     const std::vector<int16_t> out = sounding();
     const auto at = [](double seconds) { return size_t(seconds * 44100); };

@@ -34,7 +34,9 @@ QString SoundTest::path(const QString &name) const
 void SoundTest::renderAhead()
 {
     ASSERT_FALSE(AudioDevice::isOpen()) << "the output is open already";
-    qputenv("SDL_DISKAUDIODELAY", "0");
+    // a buffer of 23 ms every millisecond: fast, and a test that never hears
+    // its sound still leaves a file of modest size behind
+    qputenv("SDL_DISKAUDIODELAY", "1");
 }
 
 bool SoundTest::waitForSound(double seconds, int threshold, int timeoutMs)

@@ -24,8 +24,8 @@ protected:
 
     QString path(const QString &name) const;
 
-    // Lets the disk driver write as fast as it can instead of in real time:
-    // a minute of music renders in a second or two. Call before the first
+    // Lets the disk driver write about twenty times faster than real time:
+    // a minute of music renders in a few seconds. Call before the first
     // open. Only what the mixer does on its own keeps its timing then; a
     // command from the test lands wherever the output happens to be.
     void renderAhead();
