@@ -8,7 +8,7 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 fonts-liberation2
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth imagemagick xdotool sox
+xvfb xauth x11-utils imagemagick xdotool sox openbox
 appstream desktop-file-utils"
 
 missing=""

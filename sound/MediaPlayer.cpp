@@ -9,8 +9,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -166,6 +172,35 @@ QByteArray standardMidi(const QByteArray &contents)
     return {};
 }
 
+// The contents of the regular file fileName: at most limit + 1 bytes, so that
+// the caller sees whether it holds more than limit. A FIFO would block the
+// open (and a device the read) for good, so anything but a regular file is
+// refused before it is opened, and the open itself does not wait: the name
+// may have changed hands between the look and the open.
+QByteArray readRegularFile(const QString &fileName, qint64 limit)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    auto failure = [&path](const char *why) { return std::runtime_error(path.toStdString() + ": " + why); };
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        throw failure(std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        throw failure("not a regular file");
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw failure(std::strerror(errno));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw failure("not a regular file");
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw failure("cannot be read");
+    }
+    return file.read(limit + 1);
+}
+
 std::runtime_error systemError(const QString &fileName)
 {
     const char *text = SDL_GetError();
@@ -196,11 +231,12 @@ void MediaPlayer::open()
     MediaRegistry::installCallbacks();
 
     if (m_kind == DeviceKind::WaveAudio) {
-        const QByteArray path = QFile::encodeName(m_fileName);
-        SDL_RWops *file = SDL_RWFromFile(path.constData(), "rb");
-        if (!file)
-            throw systemError(m_fileName);
-        m_chunk = Mix_LoadWAV_RW(file, 1);
+        constexpr qint64 LargestWave = 64 * 1024 * 1024;
+        const QByteArray wave = readRegularFile(m_fileName, LargestWave);
+        if (wave.size() > LargestWave)
+            throw std::runtime_error(QFile::encodeName(m_fileName).toStdString() + ": too large for a sound");
+        // the mixer decodes the sound into a buffer of its own
+        m_chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
         if (!m_chunk)
             throw systemError(m_fileName);
         m_channel = MediaRegistry::instance().acquireChannel(this);
@@ -209,11 +245,9 @@ void MediaPlayer::open()
         // the file is checked here; and without its sound font it would play
         // nothing at all.
         constexpr qint64 LargestMidi = 16 * 1024 * 1024;
-        QFile file(m_fileName);
         const std::string name = QFile::encodeName(m_fileName).toStdString();
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(name + ": " + file.errorString().toStdString());
-        const QByteArray midi = file.size() <= LargestMidi ? standardMidi(file.read(LargestMidi)) : QByteArray();
+        const QByteArray contents = readRegularFile(m_fileName, LargestMidi);
+        const QByteArray midi = contents.size() <= LargestMidi ? standardMidi(contents) : QByteArray();
         if (midi.isEmpty())
             throw std::runtime_error(name + ": not a MIDI sequence");
         const std::string soundFont = AudioDevice::soundFont();
@@ -339,7 +373,7 @@ void MediaPlayer::start()
 
     int result;
     if (m_kind == DeviceKind::WaveAudio) {
-        result = Mix_PlayChannel(m_channel, m_chunk, 0);
+        result = Mix_PlayChannel(m_channel, m_chunk, m_looping ? -1 : 0);
     } else {
         MediaRegistry &registry = MediaRegistry::instance();
         MediaPlayer *owner = registry.musicOwner();
@@ -348,7 +382,10 @@ void MediaPlayer::start()
         registry.setMusicOwner(this);
         if (!m_music)
             m_music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(m_midi.constData(), int(m_midi.size())), MUS_MID, 1);
-        result = m_music ? Mix_PlayMusic(m_music, 0) : -1;
+        // The mixer loops the piece itself: a restart from the window's
+        // thread would come only after the synthesiser reports the end, two
+        // seconds after the last sound.
+        result = m_music ? Mix_PlayMusic(m_music, m_looping ? -1 : 0) : -1;
     }
 
     if (result < 0) {

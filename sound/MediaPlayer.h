@@ -26,11 +26,15 @@ struct _Mix_Music;
 //    completion report: Successful when the file has played to its end,
 //    Aborted when a stop or close cuts it short, Superseded when a later play
 //    takes its report over, Failure when the device refuses to play.
-//  - playAndWait: the same, returning only when playing has ended.
+//  - playAndWait: the same, returning only when playing has ended (which a
+//    looping play does not do by itself).
 //  - stop: halts playing and keeps the position; a play that it interrupts
 //    reports Aborted.
 //  - play and stop on a closed player throw std::runtime_error
 //    "No MCI device open".
+//  - open reads only regular files: a FIFO, a device or a folder would hold
+//    the program up or make no sense as a sound, and is refused with
+//    "<file>: not a regular file".
 class MediaPlayer : public QObject
 {
     Q_OBJECT
@@ -61,6 +65,16 @@ public:
 
     Mode mode() const;
     bool isOpen() const { return m_state != State::Closed; }
+
+    // While set, a play that starts the file from its beginning has the mixer
+    // start it over the moment it ends, for as long as it plays: a
+    // background piece loops without a hole and without a report between
+    // rounds, and the mode stays Playing. Stop and close report Aborted as
+    // ever, and a play after a stop goes on from where the stop left it, still
+    // looping. A change takes effect at the next play that starts the file;
+    // it is kept across close and open. Off when the player is made.
+    void setLooping(bool looping) { m_looping = looping; }
+    bool looping() const { return m_looping; }
 
     // When set, the next command (open, close, play or stop) reports its
     // completion; the request is used up by that command. A play reports
@@ -100,6 +114,7 @@ private:
     QByteArray m_midi;             // the checked piece, until then
     int m_channel = -1;
     bool m_notify = false;
+    bool m_looping = false;
     bool m_playReportPending = false;
     unsigned m_serial = 0;
 

@@ -8,6 +8,9 @@ SoundPlayers::SoundPlayers(QObject *parent)
     : QObject(parent)
 {
     connect(&music, &MediaPlayer::notified, this, &SoundPlayers::musicNotify);
+    // The background music starts over in the mixer, without a hole; its
+    // reports still come for the plays that a stop or a close cuts short.
+    music.setLooping(true);
 }
 
 SoundPlayers::~SoundPlayers()

@@ -9,7 +9,8 @@
 // The program's eight media players: one for each game effect and one for
 // the background music, with their start-up and shut-down. The program owns
 // this object; the game keeps the Sound and Music options and gives the music
-// its commands.
+// its commands. The music player loops (MediaPlayer::setLooping), so a piece
+// that plays on reaches no end and sends no report between its rounds.
 class SoundPlayers : public QObject
 {
     Q_OBJECT

@@ -65,13 +65,15 @@ void MainWindow::buildWidgets()
     pal.setColor(QPalette::Window, Look::buttonFace());
     m_client->setPalette(pal);
     setCentralWidget(m_client);
-    m_client->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_boardArea = new BevelPanel(m_client, BevelPanel::Outer::Raised);
     m_boardArea->setObjectName(QStringLiteral("boardArea"));
     m_board = new BoardView(m_session->engine(), m_pictures, m_boardArea);
     m_panels = new StatusPanels(m_pictures, m_client);
+    // the board's first paint starts the music; the client area itself is
+    // covered by its panels and never painted
+    m_board->installEventFilter(this);
     fitClientArea(310, 219);
 
     m_help = new HelpViewer(m_programDir + QStringLiteral("Quorv.html"), this);
@@ -197,8 +199,10 @@ bool MainWindow::start()
     }
 
     // the music (and the synthesiser's sound font with it) starts once the
-    // window has been painted, so that the window shows without waiting
+    // window has been painted, so that the window shows without waiting; a
+    // window that is never painted (minimised at once) starts it a little later
     m_musicAtFirstPaint = true;
+    QTimer::singleShot(1500, this, [this] { startMusicOnce(); });
     m_session->startFirstGame();
     return true;
 }
@@ -226,11 +230,17 @@ void MainWindow::fitClientArea(int clientWidth, int clientHeight)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_client && event->type() == QEvent::Paint && m_musicAtFirstPaint) {
-        m_musicAtFirstPaint = false;
-        QTimer::singleShot(0, m_session, [this] { m_session->guarded([this] { m_session->startMusicIfWanted(); }); });
-    }
+    if (watched == m_board && event->type() == QEvent::Paint && m_musicAtFirstPaint)
+        QTimer::singleShot(0, this, [this] { startMusicOnce(); });
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::startMusicOnce()
+{
+    if (!m_musicAtFirstPaint || m_closed)
+        return;
+    m_musicAtFirstPaint = false;
+    m_session->guarded([this] { m_session->startMusicIfWanted(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

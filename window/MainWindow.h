@@ -70,6 +70,8 @@ private:
     void placeOnScreen(int left, int top);
     void fitToBoard(int cols, int rows);
     void fitClientArea(int clientWidth, int clientHeight);
+    // The first game's music, once the window shows.
+    void startMusicOnce();
 
     ProgramSettings m_settings;
     SoundPlayers &m_sound;

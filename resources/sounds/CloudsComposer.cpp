@@ -10,11 +10,9 @@ constexpr uint32_t Quarter = 480;
 constexpr uint32_t Eighth = Quarter / 2;
 constexpr uint32_t Bar = 4 * Quarter;
 constexpr int Bars = 20;
-// The synthesiser reports the end of a piece two seconds after its last voice
-// has fallen silent; the voices are cut here, once the closing chord has
-// faded out of hearing, so that the rest before the piece starts over stays
-// short.
-constexpr uint32_t SoundOff = (Bars - 1) * Bar + 7 * Eighth;
+// The piece ends exactly at the end of its last bar: played in a loop, the
+// first bar follows at once, on the beat.
+constexpr uint32_t PieceEnd = Bars * Bar;
 
 // General MIDI programs, counted from 0.
 constexpr int WarmPad = 89;
@@ -80,29 +78,24 @@ void setUp(MidiWriter &midi, int track, int channel, int program, int volume, in
 {
     midi.programChange(track, 0, channel, program);
     midi.controller(track, 0, channel, 7, volume);
+    midi.controller(track, 0, channel, 11, 100); // expression, the same from end to end
     midi.controller(track, 0, channel, 10, pan);
     midi.controller(track, 0, channel, 91, 60); // reverb
     midi.controller(track, 0, channel, 93, 20); // chorus
 }
 
-// Expression moves smoothly from one level to another over the span.
-void expressionRamp(MidiWriter &midi, int track, int channel, uint32_t from, uint32_t span, int start, int end)
+// A note that would sound past the end of the piece is cut at the end, so that
+// the loop comes back in time.
+uint32_t within(uint32_t start, uint32_t length)
 {
-    const int steps = 16;
-    for (int i = 0; i <= steps; ++i) {
-        const uint32_t tick = from + span * uint32_t(i) / steps;
-        midi.controller(track, tick, channel, 11, start + (end - start) * i / steps);
-    }
+    return std::min(length, PieceEnd - start);
 }
 
 void pad(MidiWriter &midi, int track)
 {
     setUp(midi, track, PadChannel, WarmPad, 80, 64);
-    expressionRamp(midi, track, PadChannel, 0, 2 * Quarter, 50, 100);
-    expressionRamp(midi, track, PadChannel, barStart(Bars), 5 * Eighth, 100, 40);
 
     // A key that the next chord keeps sounds on instead of being struck again.
-    const uint32_t lastRelease = barStart(Bars) + 5 * Eighth;
     for (int bar = 1; bar <= Bars; ++bar) {
         for (int key : Progression[size_t(bar - 1)].pad) {
             const bool held = bar > 1 && std::count(Progression[size_t(bar - 2)].pad.begin(),
@@ -113,12 +106,14 @@ void pad(MidiWriter &midi, int track)
             while (last < Bars && std::count(Progression[size_t(last)].pad.begin(),
                                              Progression[size_t(last)].pad.end(), key))
                 ++last;
-            const uint32_t end = last == Bars ? lastRelease : barStart(last + 1) - 10;
+            const uint32_t end = last == Bars ? PieceEnd : barStart(last + 1) - 10;
             midi.note(track, barStart(bar), PadChannel, key, 52, end - barStart(bar));
         }
     }
 }
 
+// Every bar rises and falls through its chord the same way, the first and the
+// last alike, so the loop has no seam.
 void harp(MidiWriter &midi, int track)
 {
     setUp(midi, track, HarpChannel, Harp, 90, 44);
@@ -128,15 +123,9 @@ void harp(MidiWriter &midi, int track)
         const Chord &chord = Progression[size_t(bar - 1)];
         const int tones[5] = {chord.pad[0] + 12, chord.pad[1] + 12, chord.pad[2] + 12, chord.pad[3] + 12,
                               chord.pad[0] + 24};
-        const int count = bar == Bars ? 4 : 8;
-        for (int i = 0; i < count; ++i) {
-            int velocity = 44 + accent[i];
-            if (bar == 1)
-                velocity = 30 + accent[i] + 2 * i; // fades in
-            if (bar == Bars)
-                velocity = 42 - 5 * i; // fades out
-            const int key = bar == Bars ? tones[4 - i] : tones[shape[i]];
-            midi.note(track, barStart(bar) + uint32_t(i) * Eighth, HarpChannel, key, velocity, Quarter);
+        for (int i = 0; i < 8; ++i) {
+            const uint32_t start = barStart(bar) + uint32_t(i) * Eighth;
+            midi.note(track, start, HarpChannel, tones[shape[i]], 44 + accent[i], within(start, Quarter));
         }
     }
 }
@@ -146,11 +135,7 @@ void bass(MidiWriter &midi, int track)
     setUp(midi, track, BassChannel, AcousticBass, 85, 64);
     for (int bar = 1; bar <= Bars; ++bar) {
         const Chord &chord = Progression[size_t(bar - 1)];
-        if (bar == Bars) {
-            midi.note(track, barStart(bar), BassChannel, chord.bass, 50, 2 * Quarter);
-            continue;
-        }
-        midi.note(track, barStart(bar), BassChannel, chord.bass, bar == 1 ? 46 : 58, 3 * Quarter - 40);
+        midi.note(track, barStart(bar), BassChannel, chord.bass, 58, 3 * Quarter - 40);
         midi.note(track, barStart(bar) + 3 * Quarter, BassChannel, chord.bass + 7, 48, Quarter - 40);
     }
 }
@@ -176,8 +161,6 @@ MidiWriter CloudsComposer::compose()
     harp(midi, midi.addTrack("Harp"));
     bass(midi, midi.addTrack("Bass"));
     flute(midi, midi.addTrack("Flute"));
-    for (int channel : {PadChannel, HarpChannel, BassChannel, FluteChannel})
-        midi.controller(conductor, SoundOff, channel, 120, 0); // all sound off
-    midi.setEnd(SoundOff);
+    midi.setEnd(PieceEnd);
     return midi;
 }

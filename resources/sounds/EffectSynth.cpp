@@ -93,17 +93,9 @@ double midiHz(int key)
 const std::vector<Partial> bell = {{1, 1, 1}, {2, 0.35, 1.8}, {3, 0.12, 2.6}, {4.2, 0.05, 4}};
 const std::vector<Partial> epiano = {{1, 1, 1}, {2, 0.4, 2.2}, {3, 0.15, 3}, {4, 0.05, 4}};
 
-// A buzz with the odd harmonics of a square wave, rounded off above a few
-// kilohertz so that it refuses without rasping.
-std::vector<Partial> buzz(double fundamental)
-{
-    std::vector<Partial> partials;
-    for (int n = 1; n * fundamental < 6000; n += 2) {
-        const double rolloff = 1.0 / (1.0 + std::pow(n * fundamental / 1800.0, 2));
-        partials.push_back({double(n), rolloff / n, 1});
-    }
-    return partials;
-}
+// A round, muted timbre: a strong fundamental, a little of the octave and
+// the twelfth, and no upper partials that could rasp.
+const std::vector<Partial> felt = {{1, 1, 1}, {2, 0.3, 1.6}, {3, 0.08, 2.4}};
 
 } // namespace
 
@@ -151,29 +143,30 @@ std::vector<float> EffectSynth::move()
     t.release = 0.01;
     t.partials = {{1, 1, 1}, {1.5, 0.4, 1.3}};
     add(out, t);
-    return finish(out, 0.2);
+    return finish(out, 0.25);
 }
 
 std::vector<float> EffectSynth::error()
 {
-    std::vector<float> out = silence(0.42);
-    Tone high;
-    high.length = 0.16;
-    high.freq = midiHz(55); // G3
-    high.attack = 0.008;
-    high.decay = 1.0;
-    high.release = 0.025;
-    high.partials = buzz(high.freq);
-    add(out, high);
-
-    Tone low = high;
-    low.at = 0.19;
-    low.length = 0.23;
-    low.freq = midiHz(50); // D3
-    low.release = 0.06;
-    low.partials = buzz(low.freq);
-    add(out, low);
-    return finish(out, 0.3);
+    // Two soft notes a minor third apart, the second lower: a gentle "uh-uh".
+    constexpr double Length = 0.24;
+    std::vector<float> out = silence(Length);
+    const int keys[] = {62, 59}; // D4 B3
+    const double starts[] = {0.0, 0.1};
+    for (int i = 0; i < 2; ++i) {
+        Tone t;
+        t.at = starts[i];
+        t.length = i == 0 ? 0.11 : Length - starts[i];
+        t.freq = midiHz(keys[i]);
+        t.attack = 0.006;
+        t.decay = 0.12;
+        t.release = i == 0 ? 0.03 : 0.06;
+        t.partials = felt;
+        add(out, t);
+    }
+    // a held tone carries more energy than a click at the same peak, so its
+    // peak stays lower to sound as loud as the other effects
+    return finish(out, 0.155);
 }
 
 std::vector<float> EffectSynth::get()

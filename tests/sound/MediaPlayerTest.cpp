@@ -4,12 +4,15 @@
 #include "MediaPlayer.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 
 #include <functional>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 using Mode = MediaPlayer::Mode;
 using Notify = MediaPlayer::NotifyValue;
@@ -181,9 +184,13 @@ TEST_F(ClosedPlayer, PlayAndStopFailWithNoDeviceOpen)
 }
 
 // An open that fails throws the system's text and leaves the player closed.
+// Only regular files are opened: a FIFO would block the open for good, so it
+// is refused at once, and so is a folder.
 TEST_F(ClosedPlayer, OpenFailsWithTheSystemText)
 {
     writeRamp(path("ramp.wav"), 100);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.mid"));
     QFile junk(path("junk.wav"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("this is not a sound");
@@ -194,12 +201,16 @@ TEST_F(ClosedPlayer, OpenFailsWithTheSystemText)
         const char *what;
         MediaPlayer::DeviceKind kind;
         QString file;
+        const char *message = nullptr; // the end of the text, where it is ours
     };
     const Case cases[] = {
         {"missing wave", MediaPlayer::DeviceKind::WaveAudio, path("missing.wav")},
         {"junk wave", MediaPlayer::DeviceKind::WaveAudio, path("junk.wav")},
         {"missing MIDI", MediaPlayer::DeviceKind::Sequencer, path("missing.mid")},
-        {"wave opened as MIDI", MediaPlayer::DeviceKind::Sequencer, path("ramp.wav")},
+        {"wave opened as MIDI", MediaPlayer::DeviceKind::Sequencer, path("ramp.wav"), "not a MIDI sequence"},
+        {"FIFO as MIDI", MediaPlayer::DeviceKind::Sequencer, path("fifo"), "fifo: not a regular file"},
+        {"FIFO as wave", MediaPlayer::DeviceKind::WaveAudio, path("fifo"), "fifo: not a regular file"},
+        {"folder as MIDI", MediaPlayer::DeviceKind::Sequencer, path("folder.mid"), "folder.mid: not a regular file"},
     };
     for (const Case &c : cases) {
         MediaPlayer player(c.kind);
@@ -209,6 +220,9 @@ TEST_F(ClosedPlayer, OpenFailsWithTheSystemText)
             ADD_FAILURE() << c.what << " opened";
         } catch (const std::runtime_error &e) {
             EXPECT_STRNE(e.what(), "") << c.what;
+            if (c.message) {
+                EXPECT_TRUE(QByteArray(e.what()).endsWith(c.message)) << c.what << ": " << e.what();
+            }
         }
         EXPECT_EQ(player.mode(), Mode::NotReady) << c.what;
         EXPECT_FALSE(player.isOpen()) << c.what;

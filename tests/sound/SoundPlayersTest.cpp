@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cmath>
+#include <string>
 
 using Mode = MediaPlayer::Mode;
 
@@ -67,9 +69,21 @@ TEST_F(Players, MusicOpensWithANotifyRequest)
     QSignalSpy spy(&m_sound, &SoundPlayers::musicNotify);
     ASSERT_TRUE(m_sound.openMusic(path("music.mid")));
     EXPECT_TRUE(m_sound.music.notify());
+    EXPECT_TRUE(m_sound.music.looping());
     m_sound.music.play();
+    QTest::qWait(300);
+    m_sound.music.stop();
     ASSERT_TRUE(waitForReports(spy, 1));
-    EXPECT_EQ(reports(spy), std::vector<MediaPlayer::NotifyValue>{MediaPlayer::NotifyValue::Successful});
+    EXPECT_EQ(reports(spy), std::vector<MediaPlayer::NotifyValue>{MediaPlayer::NotifyValue::Aborted});
+}
+
+// A FIFO as the music file would block the open for good: it is refused at
+// once, and the Music option goes off as for any file that does not open.
+TEST_F(Players, AFifoAsTheMusicFileDoesNotOpen)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("music.mid")).constData(), 0600), 0);
+    EXPECT_FALSE(m_sound.openMusic(path("music.mid")));
+    EXPECT_FALSE(m_sound.music.isOpen());
 }
 
 // With no audio output (a machine without sound) every open fails quietly and
@@ -95,7 +109,7 @@ TEST_F(Players, ShippedEffectsSound)
     QElapsedTimer clock;
     clock.start();
     m_sound.playEffect(Effect::Error);
-    EXPECT_GE(clock.elapsed(), 350) << "Error returns once it has sounded";
+    EXPECT_GE(clock.elapsed(), 200) << "Error returns once it has sounded";
     EXPECT_EQ(m_sound.errorSound.mode(), Mode::Stopped);
 
     QTest::qWait(200);
@@ -106,12 +120,37 @@ TEST_F(Players, ShippedEffectsSound)
 
     const std::vector<int16_t> out = output();
     const auto stretches = soundingStretches(out, 1000, 50 * FramesPerMs);
-    ASSERT_EQ(stretches.size(), 2u) << "the Error buzz, then the Put";
+    ASSERT_EQ(stretches.size(), 2u) << "the Error effect, then the Put";
     int peak = 0;
     for (int16_t s : out)
         peak = std::max(peak, std::abs(int(s)));
     EXPECT_GT(peak, 8000);
     EXPECT_LT(peak, 32000);
+}
+
+// The Error effect sounds as loud as each of the others, within 3 dB of RMS,
+// and it is short, since the move waits for it.
+TEST(ShippedEffects, LevelsAreEvenAndTheErrorIsShort)
+{
+    const char *const files[] = {"SoundStart.wav", "SoundPut.wav", "SoundMove.wav", "SoundError.wav",
+                                 "SoundGet.wav",   "SoundJump.wav", "SoundEnd.wav"};
+    std::string levels;
+    double error = 0;
+    std::vector<double> others;
+    for (const char *file : files) {
+        const Wave wave = readWave(QString(QUORVEL_RUNTIME_DIR) + "/" + file);
+        ASSERT_FALSE(wave.samples.empty()) << file;
+        const double rms = rmsDbfs(wave.samples.data(), wave.samples.size());
+        levels += std::string(file) + " " + std::to_string(rms) + " dBFS; ";
+        if (std::string(file) == "SoundError.wav") {
+            error = rms;
+            EXPECT_LE(wave.seconds(), 0.25) << "the Error effect holds the move this long";
+        } else {
+            others.push_back(rms);
+        }
+    }
+    for (double other : others)
+        EXPECT_NEAR(error, other, 3.0) << levels;
 }
 
 TEST_F(Players, ShippedMusicSounds)
@@ -156,6 +195,7 @@ TEST_F(Players, TheOpenOutputLeavesSigtermAlone)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
-    if (WIFSIGNALED(status))
+    if (WIFSIGNALED(status)) {
         EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    }
 }

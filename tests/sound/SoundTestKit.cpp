@@ -5,14 +5,19 @@
 #include "WaveWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 void SoundTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     qputenv("SDL_AUDIODRIVER", "disk");
+    qunsetenv("SDL_DISKAUDIODELAY");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path("output.raw")));
 }
 
@@ -24,6 +29,36 @@ SoundTest::~SoundTest()
 QString SoundTest::path(const QString &name) const
 {
     return m_dir.filePath(name);
+}
+
+void SoundTest::renderAhead()
+{
+    ASSERT_FALSE(AudioDevice::isOpen()) << "the output is open already";
+    // a buffer of 23 ms every millisecond: fast, and a test that never hears
+    // its sound still leaves a file of modest size behind
+    qputenv("SDL_DISKAUDIODELAY", "1");
+}
+
+bool SoundTest::waitForSound(double seconds, int threshold, int timeoutMs)
+{
+    QFile file(path("output.raw"));
+    auto arrived = [&] {
+        if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
+            return false;
+        const qint64 size = file.size() / 4 * 4;
+        if (m_firstSound < 0 && size > m_scanned) {
+            file.seek(m_scanned);
+            const QByteArray bytes = file.read(size - m_scanned);
+            for (qsizetype i = 0; i + 3 < bytes.size() && m_firstSound < 0; i += 4) {
+                const int left = int16_t(uint16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8)));
+                if (std::abs(left) > threshold)
+                    m_firstSound = m_scanned + i;
+            }
+            m_scanned += bytes.size();
+        }
+        return m_firstSound >= 0 && size - m_firstSound >= qint64(seconds * 44100) * 4;
+    };
+    return QTest::qWaitFor(arrived, timeoutMs);
 }
 
 std::vector<int16_t> SoundTest::output()
@@ -110,4 +145,63 @@ std::vector<Stretch> soundingStretches(const std::vector<int16_t> &samples, int 
             stretches.push_back({i, i + 1});
     }
     return stretches;
+}
+
+Wave readWave(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    auto le = [&bytes](qsizetype at, int size) {
+        uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | uint8_t(bytes[at + i]);
+        return value;
+    };
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return {};
+    Wave wave;
+    int bits = 0;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray tag = bytes.mid(at, 4);
+        const qsizetype size = qsizetype(le(at + 4, 4));
+        const qsizetype body = at + 8;
+        if (size > bytes.size() - body)
+            return {};
+        if (tag == "fmt " && size >= 16) {
+            if (le(body, 2) != 1)
+                return {}; // not PCM
+            wave.channels = int(le(body + 2, 2));
+            wave.rate = int(le(body + 4, 4));
+            bits = int(le(body + 14, 2));
+        } else if (tag == "data" && bits == 16) {
+            for (qsizetype i = body; i + 1 < body + size; i += 2)
+                wave.samples.push_back(int16_t(uint16_t(le(i, 2))));
+            return wave;
+        }
+        at = body + size + (size & 1);
+    }
+    return {};
+}
+
+double rmsDbfs(const int16_t *samples, size_t count)
+{
+    double energy = 0;
+    for (size_t i = 0; i < count; ++i)
+        energy += double(samples[i]) * samples[i];
+    if (count == 0 || energy == 0)
+        return -std::numeric_limits<double>::infinity();
+    return 20 * std::log10(std::sqrt(energy / double(count)) / 32768.0);
+}
+
+size_t longestQuiet(const std::vector<int16_t> &samples, int threshold, size_t first, size_t last)
+{
+    size_t longest = 0;
+    size_t run = 0;
+    for (size_t i = first; i < last && i < samples.size(); ++i) {
+        run = std::abs(int(samples[i])) <= threshold ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }

@@ -24,11 +24,26 @@ protected:
 
     QString path(const QString &name) const;
 
+    // Lets the disk driver write about twenty times faster than real time:
+    // a minute of music renders in a few seconds. Call before the first
+    // open. Only what the mixer does on its own keeps its timing then; a
+    // command from the test lands wherever the output happens to be.
+    void renderAhead();
+
+    // Dispatches events until the output holds seconds of it after its first
+    // sample louder than threshold, or timeoutMs passed; returns whether it
+    // got there.
+    bool waitForSound(double seconds, int threshold, int timeoutMs = 30000);
+
     // Shuts the audio output down and returns the left channel of all it
     // played. Every player must be closed first.
     std::vector<int16_t> output();
 
     QTemporaryDir m_dir;
+
+private:
+    qint64 m_scanned = 0;      // bytes of the output looked at so far
+    qint64 m_firstSound = -1;  // byte where the sound began
 };
 
 // A stereo wave file whose samples climb by one from first, frame after
@@ -58,5 +73,24 @@ struct Stretch
 std::vector<Stretch> soundingStretches(const std::vector<int16_t> &samples, int threshold, size_t minGap);
 
 std::vector<int16_t> ramp(int frames, int16_t first = 1000);
+
+// The 16-bit samples of a PCM wave file, interleaved, with its channel count
+// and rate. Empty when the file is not such a wave file.
+struct Wave
+{
+    int channels = 0;
+    int rate = 0;
+    std::vector<int16_t> samples;
+    double seconds() const { return channels && rate ? double(samples.size()) / channels / rate : 0; }
+};
+Wave readWave(const QString &path);
+
+// The root mean square of samples against full scale, in dB (-inf for
+// digital silence).
+double rmsDbfs(const int16_t *samples, size_t count);
+
+// The longest run of samples no louder than threshold between first and
+// last, in frames.
+size_t longestQuiet(const std::vector<int16_t> &samples, int threshold, size_t first, size_t last);
 
 constexpr int FramesPerMs = 44100 / 1000;

@@ -44,6 +44,7 @@ private slots:
     void enterAndSpaceActOnTheCurrentCell();
     void boardKeepsTheKeyboardAfterEveryCommand();
     void pausedBoardIsDimmed();
+    void musicStartsWithTheFirstGame();
     void panelsFollowTheGame();
     void setupPanelReplacesTheNextPanel();
     void bonusPeriod();
@@ -295,6 +296,21 @@ void TestMainWindow::pausedBoardIsDimmed()
     QVERIFY(colourAt().lightness() < 240);
     rig.window->menu()->pauseAction->trigger();
     QCOMPARE(colourAt(), QColor(Qt::white));
+}
+
+// With "Music" on, the music starts with the first game, once the window
+// shows, without the player touching anything.
+void TestMainWindow::musicStartsWithTheFirstGame()
+{
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    Rig rig;
+    const QDir built(QStringLiteral(QUORVEL_RUNTIME_DIR));
+    QVERIFY(QFile::copy(built.filePath(QStringLiteral("Clouds.mid")), rig.program.filePath(QStringLiteral("Clouds.mid"))));
+    rig.start();
+    if (!rig.window->menu()->musicAction->isEnabled())
+        QSKIP("no audio output or sound font here for the music player");
+    QVERIFY(rig.window->menu()->musicAction->isChecked());
+    QTRY_COMPARE(rig.sound->music.mode(), MediaPlayer::Mode::Playing);
 }
 
 // The score, the place picture, the best result and the next balls follow

@@ -1,0 +1,313 @@
+# Shared pieces of the end-to-end cases: the real program on an X server of
+# its own (Xvfb, the xcb platform), a fresh settings folder, its sound through
+# SDL's disk driver into a file, driven with xdotool as a player drives it.
+# Sourced by each case (POSIX sh). A case calls e2e_start first; everything
+# it started is stopped when it exits. Exit status 77 means "skipped".
+#
+# Environment: QUORVEL (the program, required), E2E_WORK (where each case
+# keeps its folder; a failed case's folder stays there for inspection).
+
+set -u
+
+E2E_NAME=$(basename "$0" .sh)${1:+_$1}
+E2E_DIR=
+XVFB_PID=
+WM_PID=
+GAME_PID=
+GAME_WINDOW=
+E2E_FAILED=1
+
+# The disk driver writes what the program opened: 16-bit little-endian
+# stereo at 44.1 kHz, one buffer of 1024 frames (23 ms) every
+# SDL_DISKAUDIODELAY milliseconds, which is real time unless set.
+AUDIO_RATE=44100
+AUDIO_FRAME_BYTES=4
+
+note() {
+    echo "[$E2E_NAME] $*"
+}
+
+fail() {
+    echo "[$E2E_NAME] FAIL: $*" >&2
+    exit 1
+}
+
+skip() {
+    echo "[$E2E_NAME] SKIP: $*"
+    E2E_FAILED=0
+    exit 77
+}
+
+# Ends the case: "pass" on success.
+finish() {
+    E2E_FAILED=0
+    note "pass"
+    exit 0
+}
+
+e2e_cleanup() {
+    for pid in $GAME_PID $WM_PID $XVFB_PID; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in $GAME_PID $WM_PID $XVFB_PID; do
+        wait "$pid" 2>/dev/null
+    done
+    if [ -n "$E2E_DIR" ]; then
+        if [ "$E2E_FAILED" = 0 ]; then
+            rm -rf "$E2E_DIR"
+        else
+            echo "[$E2E_NAME] what the case left: $E2E_DIR" >&2
+            [ -f "$E2E_DIR/game.log" ] && sed 's/^/  game: /' "$E2E_DIR/game.log" >&2
+        fi
+    fi
+}
+
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it
+# succeeds; fails the case with WHAT once SECONDS have passed.
+wait_until() {
+    _deadline=$(($(date +%s) + $1 + 1))
+    _what=$2
+    _limit=$1
+    shift 2
+    while ! "$@" >/dev/null 2>&1; do
+        [ "$(date +%s)" -ge "$_deadline" ] && fail "gave up waiting ${_limit} s for $_what"
+        sleep 0.05
+    done
+}
+
+file_size() {
+    if [ -f "$1" ]; then wc -c <"$1" | tr -d ' '; else echo 0; fi
+}
+
+file_at_least() {
+    [ "$(file_size "$1")" -ge "$2" ]
+}
+
+# wait_for_file FILE SECONDS [BYTES]: until FILE exists with at least BYTES.
+wait_for_file() {
+    wait_until "$2" "$1 (${3:-1} bytes)" file_at_least "$1" "${3:-1}"
+}
+
+process_gone() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# e2e_start: checks the tools, makes the case's folder and starts an X server
+# on a display number that is free (the server picks it itself).
+e2e_start() {
+    trap e2e_cleanup EXIT
+    trap 'exit 1' INT TERM HUP
+    for tool in Xvfb xdotool import compare sox od awk; do
+        command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
+    done
+    [ -n "${QUORVEL:-}" ] && [ -x "$QUORVEL" ] || fail "QUORVEL must name the built program"
+    _work=${E2E_WORK:-${TMPDIR:-/tmp}}
+    mkdir -p "$_work" || fail "cannot make $_work"
+    # only the last run of a case stays behind
+    rm -rf "$_work/$E2E_NAME".??????
+    E2E_DIR=$(mktemp -d "$_work/$E2E_NAME.XXXXXX") || fail "cannot make a folder in $_work"
+    mkdir -p "$E2E_DIR/config" "$E2E_DIR/runtime"
+    chmod 700 "$E2E_DIR/runtime"
+
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_for_file "$E2E_DIR/display" 15
+    DISPLAY=:$(tr -d ' \n' <"$E2E_DIR/display")
+    export DISPLAY
+    wait_until 10 "the X server" xdotool getdisplaygeometry
+    note "X server on $DISPLAY"
+}
+
+# start_wm: a window manager (openbox), for the cases that need one.
+start_wm() {
+    command -v openbox >/dev/null 2>&1 || skip "openbox is not installed (scripts/install-deps.sh)"
+    command -v xprop >/dev/null 2>&1 || skip "xprop is not installed (scripts/install-deps.sh)"
+    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until 10 "openbox" wm_running
+}
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# settings_file: where the program keeps its settings in this case.
+settings_file() {
+    echo "$E2E_DIR/config/Bramwick/Quorvel.ini"
+}
+
+# preset_settings LINE...: writes program values (Key=Value) before the start.
+preset_settings() {
+    mkdir -p "$E2E_DIR/config/Bramwick"
+    {
+        echo "[General]"
+        for line in "$@"; do echo "$line"; done
+    } >"$(settings_file)"
+}
+
+# start_game [NAME=VALUE...]: starts the program with a fresh settings folder
+# and its sound going to $E2E_DIR/audio.raw, waits for its main window and
+# sets GAME_WINDOW. Extra NAME=VALUE pairs go into its environment.
+start_game() {
+    AUDIO_FILE=$E2E_DIR/audio.raw
+    env XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
+        QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$AUDIO_FILE" "$@" \
+        "$QUORVEL" >"$E2E_DIR/game.log" 2>&1 &
+    GAME_PID=$!
+    GAME_WINDOW=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$GAME_PID" --name '^Quorvel$' | head -n 1)
+    [ -n "$GAME_WINDOW" ] || fail "the main window did not appear"
+    note "main window $GAME_WINDOW"
+}
+
+# focus_window ID: gives the window the keyboard focus. Without a window
+# manager only the focus can be set (there is nobody to activate a window).
+focus_window() {
+    if [ -n "$WM_PID" ]; then
+        xdotool windowactivate --sync "$1" || fail "cannot activate window $1"
+    else
+        xdotool windowfocus --sync "$1" || fail "cannot focus window $1"
+    fi
+}
+
+focus_game() {
+    focus_window "$GAME_WINDOW"
+}
+
+# press KEY...: keys as xdotool names them (Right, Return, space, ctrl+s),
+# typed into whatever holds the focus.
+press() {
+    xdotool key --delay 60 "$@" || fail "xdotool key $*"
+}
+
+# type_text TEXT: types TEXT into whatever holds the focus.
+type_text() {
+    xdotool type --delay 20 "$1" || fail "xdotool type"
+}
+
+# click_at X Y: a left click at X, Y of the main window (its menu bar
+# included; a window manager's frame is not).
+click_at() {
+    xdotool mousemove --window "$GAME_WINDOW" "$1" "$2" click 1 || fail "click at $1 $2"
+}
+
+# window_named PATTERN [SECONDS]: the id of a visible window of the program
+# whose name matches PATTERN, once it is there.
+window_named() {
+    _id=$(timeout "${2:-10}" xdotool search --sync --all --onlyvisible --pid "$GAME_PID" --name "$1" | head -n 1)
+    [ -n "$_id" ] || fail "no window named $1"
+    echo "$_id"
+}
+
+# other_window: the id of a visible window of the program other than the
+# main window (a dialog or a message box), if there is one; new_dialog
+# [SECONDS] waits for one.
+other_window() {
+    for _id in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '.*' 2>/dev/null); do
+        [ "$_id" != "$GAME_WINDOW" ] && echo "$_id" && return 0
+    done
+    return 1
+}
+new_dialog() {
+    wait_until "${1:-10}" "a dialog" other_window
+    other_window
+}
+
+# save_game FILE: saves the game in progress through Ctrl+S and the file
+# dialog, and waits for FILE to be written.
+save_game() {
+    focus_game
+    press ctrl+s
+    _dialog=$(new_dialog) || exit 1
+    focus_window "$_dialog"
+    press ctrl+a
+    type_text "$1"
+    press Return
+    wait_for_file "$1" 10
+    wait_until 10 "the save dialog to close" dialog_gone "$_dialog"
+}
+dialog_gone() {
+    ! xdotool search --all --onlyvisible --pid "$GAME_PID" --name '.*' 2>/dev/null | grep -qx "$1"
+}
+
+# screenshot FILE [WINDOW]: the main window (or WINDOW) as a picture.
+screenshot() {
+    import -window "${2:-$GAME_WINDOW}" "$1" || fail "cannot take a screenshot"
+}
+
+# pictures_differ A B: whether two screenshots differ in any pixel.
+pictures_differ() {
+    _changed=$(compare -metric AE "$1" "$2" null: 2>&1)
+    [ "${_changed%% *}" != 0 ]
+}
+
+# close_game: Exit through the program's own shortcut (Alt+F4 is also the
+# Exit command's), so that it writes its settings, and waits for its end.
+close_game() {
+    focus_game
+    press alt+F4
+    wait_until 15 "the program to end" process_gone "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null
+    GAME_PID=
+}
+
+# audio_seconds: how much sound the program has written so far.
+audio_seconds() {
+    awk -v b="$(file_size "$AUDIO_FILE")" -v r="$AUDIO_RATE" -v f="$AUDIO_FRAME_BYTES" \
+        'BEGIN { printf "%.3f\n", b / f / r }'
+}
+
+# wait_for_audio SECONDS LIMIT: until the output holds SECONDS of sound.
+wait_for_audio() {
+    wait_for_file "$AUDIO_FILE" "$2" "$(awk -v s="$1" -v r="$AUDIO_RATE" -v f="$AUDIO_FRAME_BYTES" \
+        'BEGIN { printf "%d\n", s * r * f }')"
+}
+
+# audio_rms_db FROM LENGTH: RMS level of both channels from FROM seconds for
+# LENGTH seconds, in dBFS ("-inf" for digital silence).
+audio_rms_db() {
+    sox -t raw -r "$AUDIO_RATE" -e signed-integer -b 16 -c 2 -L "$AUDIO_FILE" -n trim "$1" "$2" stat 2>&1 |
+        awk '/^RMS +amplitude/ { if ($3 > 0) printf "%.1f\n", 20 * log($3) / log(10); else print "-inf" }'
+}
+
+# audio_left_samples FROM LENGTH: the left channel from FROM seconds for
+# LENGTH seconds, one sample a line.
+audio_left_samples() {
+    _skip=$(awk -v s="$1" -v r="$AUDIO_RATE" 'BEGIN { printf "%d\n", s * r }')
+    _count=$(awk -v s="$2" -v r="$AUDIO_RATE" 'BEGIN { printf "%d\n", s * r }')
+    od -An -v -td2 -w4 -j "$((_skip * AUDIO_FRAME_BYTES))" -N "$((_count * AUDIO_FRAME_BYTES))" "$AUDIO_FILE" |
+        awk '{ print $1 }'
+}
+
+# find_first_sound THRESHOLD: succeeds once the left channel has risen above
+# THRESHOLD (a sample value) and sets FIRST_SOUND to that moment, in seconds
+# from the start of the output. Each call reads only what was written since
+# the last, so that waiting on it stays cheap while the output grows.
+FIRST_SOUND=
+SCANNED_BYTES=0
+find_first_sound() {
+    [ -n "$FIRST_SOUND" ] && return 0
+    _size=$(($(file_size "$AUDIO_FILE") / AUDIO_FRAME_BYTES * AUDIO_FRAME_BYTES))
+    [ "$_size" -gt "$SCANNED_BYTES" ] || return 1
+    _frame=$(od -An -v -td2 -w4 -j "$SCANNED_BYTES" -N "$((_size - SCANNED_BYTES))" "$AUDIO_FILE" |
+        awk -v t="$1" '{ s = $1 < 0 ? -$1 : $1; if (s > t) { print NR - 1; exit } }')
+    if [ -n "$_frame" ]; then
+        FIRST_SOUND=$(awk -v b="$SCANNED_BYTES" -v n="$_frame" -v r="$AUDIO_RATE" -v f="$AUDIO_FRAME_BYTES" \
+            'BEGIN { printf "%.4f\n", (b / f + n) / r }')
+        return 0
+    fi
+    SCANNED_BYTES=$_size
+    return 1
+}
+
+# longest_quiet_ms THRESHOLD FROM LENGTH: the longest run of the left channel
+# no louder than THRESHOLD within the span, in milliseconds.
+longest_quiet_ms() {
+    audio_left_samples "$2" "$3" |
+        awk -v t="$1" -v r="$AUDIO_RATE" '{ s = $1 < 0 ? -$1 : $1; run = s <= t ? run + 1 : 0; if (run > longest) longest = run }
+            END { printf "%.1f\n", longest * 1000 / r }'
+}
+
+# A saved game's board, row by row, one line each (CR removed).
+saved_board() {
+    tr -d '\r' <"$1" | awk 'NR == 4 { h = $0 } NR >= 8 && NR < 8 + h'
+}
