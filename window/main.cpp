@@ -1,15 +1,18 @@
+#include "CommandLine.h"
+#include "DataDir.h"
 #include "Program.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    QApplication::setApplicationVersion(programVersion());
+    const CommandLineOptions options = readCommandLine(QApplication::arguments());
 
-    const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    const QString programDir = findDataDir(QApplication::applicationDirPath());
     ProgramWindows windows(SettingsStore::defaultPath(), programDir);
     if (!windows.form1.FormShow())
         return 0;
