@@ -91,7 +91,10 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     m_notes->setPlainText(tr("Press F1 for the rules.\n"
                            "Options, schemes and best results\n"
                            "stay in your own settings file.\n"
-                           "Thank you for playing!"));
+                           "Thank you for playing!\n\n"
+                           "\u00a9 2026 Bramwick. Free software\n"
+                           "under the GNU GPL v3 or later,\n"
+                           "with no warranty."));
     QTextCursor all(m_notes->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;

@@ -1,6 +1,6 @@
-# Installs the build into a scratch prefix and checks that everything stands
-# where the program and the desktop look for it: the program and its data
-# files together in APPDIR, a link to the program in BINDIR.
+# Installs the build into a scratch prefix and checks that exactly the files
+# the program and the desktop need are installed, each where it is looked
+# for: the program in BINDIR, its sounds, music and help in APPDATADIR.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -9,37 +9,42 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected
-    ${APPDIR}/Quorv.html
+    ${APPDATADIR}/Quorv.html
     ${DATADIR}/applications/${APP_ID}.desktop
-    ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
+    ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
+    ${DATADIR}/mime/packages/${APP_ID}.xml
+    ${MANDIR}/man6/quorvel.6)
 foreach(side ${ICON_SIZES})
     list(APPEND expected ${DATADIR}/icons/hicolor/${side}x${side}/apps/${APP_ID}.png)
 endforeach()
 if(WITH_PROGRAM)
-    list(APPEND expected ${APPDIR}/quorvel)
+    list(APPEND expected ${BINDIR}/quorvel)
 endif()
 # every data file the build puts beside the program (programs have no dot in
-# their names) must be installed beside it too
+# their names) must be installed in the data folder
 file(GLOB runtime_files RELATIVE ${RUNTIME_DIR} ${RUNTIME_DIR}/*.*)
 foreach(f ${runtime_files})
-    list(APPEND expected ${APPDIR}/${f})
+    list(APPEND expected ${APPDATADIR}/${f})
 endforeach()
-foreach(f ${expected})
-    if(NOT EXISTS ${PREFIX}/${f})
-        message(FATAL_ERROR "not installed: ${f}")
-    endif()
-endforeach()
+list(REMOVE_DUPLICATES expected)
+list(SORT expected)
 
-if(WITH_PROGRAM)
-    set(link ${PREFIX}/${BINDIR}/quorvel)
-    if(NOT IS_SYMLINK ${link})
-        message(FATAL_ERROR "${BINDIR}/quorvel is not a link to the program")
-    endif()
-    file(REAL_PATH ${link} resolved)
-    file(REAL_PATH ${PREFIX}/${APPDIR}/quorvel program)
-    if(NOT resolved STREQUAL program)
-        message(FATAL_ERROR "${BINDIR}/quorvel leads to ${resolved}, not to ${program}")
-    endif()
+# nothing more either: no build tools, tests or benchmarks
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+set(missing ${expected})
+list(REMOVE_ITEM missing ${installed})
+set(extra ${installed})
+list(REMOVE_ITEM extra ${expected})
+if(missing)
+    message(FATAL_ERROR "not installed: ${missing}")
+endif()
+if(extra)
+    message(FATAL_ERROR "installed but not expected: ${extra}")
+endif()
+
+if(WITH_PROGRAM AND IS_SYMLINK ${PREFIX}/${BINDIR}/quorvel)
+    message(FATAL_ERROR "${BINDIR}/quorvel must be the program itself, not a link")
 endif()
 
 file(REMOVE_RECURSE ${PREFIX})

@@ -9,7 +9,8 @@ libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 fonts-liberation2
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool sox openbox
-appstream desktop-file-utils"
+appstream desktop-file-utils shared-mime-info
+debhelper dpkg-dev fakeroot lintian"
 
 missing=""
 for p in $PACKAGES; do

@@ -429,8 +429,14 @@ void GameSession::loadGame()
 {
     boardCommand(Held::Load, [this] {
         const QString path = m_fileDialogs.chooseOpenFile(m_view.window);
-        if (path.isEmpty())
-            return;
+        if (!path.isEmpty())
+            loadGameFrom(path);
+    });
+}
+
+void GameSession::loadGameFrom(const QString &path)
+{
+    boardCommand(Held::Load, [this, path] {
         // the whole file is read and checked before the game changes
         runEngineOp([&] {
             loadSavedGameInto(path, m_engine);

@@ -112,6 +112,9 @@ public:
     void togglePause();
     void undoMove();
     void loadGame();
+    // Loads the saved game at path; a file that cannot be read or checked
+    // throws, and the game stays as it was.
+    void loadGameFrom(const QString &path);
     void saveGame();
     void showBestResults();
     void showPreferences();

@@ -1,17 +1,30 @@
+#include "CommandLine.h"
+#include "DataDir.h"
+#include "GameSession.h"
 #include "Program.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    QApplication::setApplicationVersion(programVersion());
+    const CommandLineOptions options = readCommandLine(QApplication::arguments());
 
-    const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    const QString programDir = findDataDir(QApplication::applicationDirPath());
     Program program(SettingsStore::defaultPath(), programDir);
     if (!program.window.start())
         return 0;
     program.window.show();
+    // a saved game named on the command line (a file opened from the file
+    // manager) replaces the first game; a bad one is reported over it
+    if (!options.savedGame.isEmpty()) {
+        GameSession *session = program.window.session();
+        QTimer::singleShot(0, session, [session, path = options.savedGame] {
+            session->guarded([session, &path] { session->loadGameFrom(path); });
+        });
+    }
     return app.exec();
 }

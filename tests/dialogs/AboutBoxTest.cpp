@@ -104,6 +104,7 @@ void TestAboutBox::notesAreReadOnlyCentredOnButtonFace()
     QCOMPARE(notes->font().pixelSize(), 9);
     QCOMPARE(notes->palette().color(QPalette::Base), notes->palette().color(QPalette::Button));
     QVERIFY(notes->document()->blockCount() >= 3);
+    QVERIFY(notes->toPlainText().contains(QStringLiteral("GNU GPL v3 or later")));
     for (QTextBlock b = notes->document()->begin(); b.isValid(); b = b.next())
         QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QVERIFY(notes->focusPolicy() & Qt::TabFocus);

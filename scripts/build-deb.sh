@@ -1,0 +1,55 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package the Debian way (dpkg-buildpackage with the
+# debian/ folder) from a copy of the source tree, so the tree itself stays
+# clean, and checks the result with lintian. The packages, with their
+# .buildinfo and .changes, land in dist/.
+#
+# The tests are left out of the package build by default (nocheck), since
+# scripts/test.sh runs them all on the same sources; set DEB_BUILD_OPTIONS to
+# build differently, e.g. DEB_BUILD_OPTIONS="parallel=2" runs them as well.
+set -e
+cd "$(dirname "$0")/.."
+top=$(pwd)
+sh scripts/install-deps.sh
+
+: "${DEB_BUILD_OPTIONS:=nocheck parallel=$(nproc)}"
+export DEB_BUILD_OPTIONS
+profiles=""
+case " $DEB_BUILD_OPTIONS " in
+*" nocheck "*) profiles="--build-profiles=nocheck" ;;
+esac
+
+# ccache, when there is one, keeps a second build cheap; the debhelper build
+# runs with a HOME of its own, so the cache folder is named outright.
+if command -v ccache >/dev/null 2>&1; then
+    CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    CCACHE_DIR=$(ccache -k cache_dir)
+    export CMAKE_CXX_COMPILER_LAUNCHER CCACHE_DIR
+fi
+
+version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg --print-architecture)
+work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT INT TERM
+src="$work/quorvel-$version"
+mkdir "$src"
+# the files of the source tree as they stand, without build folders and
+# anything else git ignores
+git ls-files -z --cached --others --exclude-standard |
+    tar --null --files-from=- --ignore-failed-read -cf - |
+    tar -C "$src" -xf -
+export CCACHE_BASEDIR="$work"
+
+(cd "$src" && dpkg-buildpackage -us -uc -b $profiles)
+
+mkdir -p dist
+rm -f dist/quorvel_* dist/quorvel-dbgsym_*
+cp "$work"/*.deb "$work"/*.ddeb "$work"/*.buildinfo "$work"/*.changes dist/ 2>/dev/null || true
+changes="dist/quorvel_${version}_${arch}.changes"
+[ -f "$changes" ] || { echo "no $changes was made" >&2; exit 1; }
+ls -l dist
+
+echo "lintian:"
+lintian --display-info --fail-on error,warning "$changes"
+echo "lintian: no errors, no warnings"
