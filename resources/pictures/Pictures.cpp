@@ -14,16 +14,20 @@
 
 namespace {
 
+// Where some players see two hues as one, the colours still differ in
+// lightness or strength: blue is lighter and stronger than violet, brown much
+// darker than red, and green stands apart from red in lightness for red-blind
+// and in strength for green-blind players.
 const std::array<QColor, BallCodeCount> kBallColors = {
     QColor(255, 255, 255), // 0: no ball
-    QColor(40, 40, 46),    // black
-    QColor(30, 80, 215),   // blue
-    QColor(30, 150, 50),   // green
-    QColor(135, 55, 200),  // violet
-    QColor(215, 35, 35),   // red
-    QColor(140, 80, 35),   // brown
-    QColor(160, 200, 210), // pale cyan-grey
-    QColor(250, 140, 20),  // orange
+    QColor(38, 39, 44),    // black
+    QColor(12, 90, 253),   // blue
+    QColor(27, 146, 66),   // green
+    QColor(144, 64, 156),  // violet
+    QColor(253, 33, 13),   // red
+    QColor(113, 44, 9),    // brown
+    QColor(121, 161, 171), // pale cyan-grey
+    QColor(250, 143, 20),  // orange
 };
 
 const std::array<QColor, PlaceCount> kPlaceColors = {
@@ -80,7 +84,8 @@ void drawShadow(QPainter &p, const QRectF &rect, int alpha)
 
 // A shaded sphere (an ellipsoid when the rectangle is not square): light
 // comes from the upper left, the rim darkens, a small highlight glints and a
-// thin darker edge keeps the outline crisp on white.
+// thin darker edge keeps the outline crisp on white. The glint stays small
+// and high, clear of the mark that a ball may carry.
 void drawSphere(QPainter &p, const QRectF &rect, const QColor &base)
 {
     const QColor light = mix(base, Qt::white, base.lightnessF() < 0.3 ? 0.45 : 0.6);
@@ -105,12 +110,14 @@ void drawSphere(QPainter &p, const QRectF &rect, const QColor &base)
     p.setBrush(bounce);
     p.drawEllipse(QPointF(0, 0), 1, 1);
 
-    QRadialGradient glint(QPointF(-0.38, -0.46), 0.36);
+    const QPointF glintAt(-0.44, -0.52);
+    const qreal glintSize = 0.27;
+    QRadialGradient glint(glintAt, glintSize);
     glint.setColorAt(0, QColor(255, 255, 255, 235));
     glint.setColorAt(0.45, QColor(255, 255, 255, 120));
     glint.setColorAt(1, QColor(255, 255, 255, 0));
     p.setBrush(glint);
-    p.drawEllipse(QPointF(-0.38, -0.46), 0.36, 0.28);
+    p.drawEllipse(glintAt, glintSize, glintSize * 0.78);
     p.restore();
 
     QColor edge = mix(base, Qt::black, 0.6);
@@ -121,23 +128,118 @@ void drawSphere(QPainter &p, const QRectF &rect, const QColor &base)
     p.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
 }
 
-// Draws a ball with its shadow into a 16 x 16 square at the painter's origin.
-void drawBall(QPainter &p, BallPose pose, const QColor &base)
+// The mark that a colour carries when symbols are on, on a ball of radius 1
+// centred on the origin. Colours that some players confuse (red, brown, green
+// and orange; blue and violet; blue, green and pale cyan-grey; violet, red
+// and brown) carry marks of different kinds, not a shape and its turned twin.
+struct Mark {
+    QPainterPath path;
+    bool filled = true;
+    bool darkInk = false; // for the light balls; light ink on the others
+};
+
+Mark ballMark(int code)
 {
+    Mark mark;
+    QPainterPath &path = mark.path;
+    switch (code) {
+    case 1: // square
+        path.addRect(QRectF(-0.36, -0.36, 0.72, 0.72));
+        break;
+    case 2: // ring
+        path.addEllipse(QPointF(0, 0), 0.4, 0.4);
+        mark.filled = false;
+        break;
+    case 3: // plus
+        path.moveTo(-0.48, 0);
+        path.lineTo(0.48, 0);
+        path.moveTo(0, -0.48);
+        path.lineTo(0, 0.48);
+        mark.filled = false;
+        mark.darkInk = true;
+        break;
+    case 4: // cross
+        path.moveTo(-0.36, -0.36);
+        path.lineTo(0.36, 0.36);
+        path.moveTo(-0.36, 0.36);
+        path.lineTo(0.36, -0.36);
+        mark.filled = false;
+        break;
+    case 5: // dot
+        path.addEllipse(QPointF(0, 0), 0.28, 0.28);
+        break;
+    case 6: // bar
+        path.addRect(QRectF(-0.5, -0.14, 1.0, 0.28));
+        break;
+    case 7: // diamond
+        path.moveTo(0, -0.56);
+        path.lineTo(0.5, 0);
+        path.lineTo(0, 0.56);
+        path.lineTo(-0.5, 0);
+        path.closeSubpath();
+        mark.darkInk = true;
+        break;
+    case 8: // triangle
+        path.moveTo(0, -0.46);
+        path.lineTo(0.46, 0.36);
+        path.lineTo(-0.46, 0.36);
+        path.closeSubpath();
+        mark.darkInk = true;
+        break;
+    default:
+        break;
+    }
+    return mark;
+}
+
+// The mark of a colour drawn on a sphere filling rect, a little below and
+// right of the middle, clear of the glint. Lines keep their width when the
+// ball is squashed.
+void drawMark(QPainter &p, const QRectF &rect, int code)
+{
+    const Mark mark = ballMark(code);
+    if (mark.path.isEmpty())
+        return;
+    QTransform toBall;
+    toBall.translate(rect.center().x() + rect.width() * 0.04, rect.center().y() + rect.height() * 0.08);
+    toBall.scale(rect.width() / 2, rect.height() / 2);
+    const QPainterPath path = toBall.map(mark.path);
+
+    const QColor ink = mark.darkInk ? QColor(25, 25, 30, 230) : QColor(255, 255, 255, 240);
+    p.save();
+    if (mark.filled) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+    } else {
+        p.setPen(QPen(ink, 1.35, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+    }
+    p.drawPath(path);
+    p.restore();
+}
+
+// Draws a ball with its shadow into a 16 x 16 square at the painter's origin,
+// with its colour's mark when symbols is set.
+void drawBall(QPainter &p, BallPose pose, int code, bool symbols)
+{
+    QRectF sphere;
     switch (pose) {
     case BallPose::Rest:
         drawShadow(p, QRectF(2.5, 14.2, 11, 1.8), 100);
-        drawSphere(p, QRectF(1.5, 2, 13, 13), base);
+        sphere = QRectF(1.5, 2, 13, 13);
         break;
     case BallPose::Up:
         drawShadow(p, QRectF(4.5, 14.3, 7, 1.5), 60);
-        drawSphere(p, QRectF(2.25, 0, 11.5, 13.2), base);
+        sphere = QRectF(2.25, 0, 11.5, 13.2);
         break;
     case BallPose::Down:
         drawShadow(p, QRectF(0.5, 14.3, 15, 1.7), 110);
-        drawSphere(p, QRectF(0.5, 5.4, 15, 10.2), base);
+        sphere = QRectF(0.5, 5.4, 15, 10.2);
         break;
     }
+    drawSphere(p, sphere, ballColor(code));
+    if (symbols)
+        drawMark(p, sphere, code);
 }
 
 // A ball of the given diameter centred on c, for the logo, promo and icon.
@@ -157,13 +259,13 @@ QColor ballColor(int code)
     return kBallColors[std::size_t(code)];
 }
 
-QPixmap ballPicture(BallPose pose, int code, qreal dpr)
+QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols)
 {
     QImage image = canvas(BallSide, BallSide, dpr, Qt::white);
     if (code >= 1 && code < BallCodeCount) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        drawBall(p, pose, ballColor(code));
+        drawBall(p, pose, code, symbols);
     }
     return QPixmap::fromImage(image);
 }
@@ -345,14 +447,29 @@ QIcon windowIcon()
     return icon;
 }
 
+void PictureLists::setSymbols(bool on)
+{
+    if (on == m_symbols)
+        return;
+    m_symbols = on;
+    if (m_ratio > 0)
+        drawBalls();
+}
+
+void PictureLists::drawBalls()
+{
+    for (BallPose pose : {BallPose::Rest, BallPose::Up, BallPose::Down})
+        for (int code = 0; code < BallCodeCount; ++code)
+            m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)] =
+                ballPicture(pose, code, m_ratio, m_symbols);
+}
+
 void PictureLists::ensure(qreal dpr)
 {
     if (dpr == m_ratio)
         return;
     m_ratio = dpr;
-    for (BallPose pose : {BallPose::Rest, BallPose::Up, BallPose::Down})
-        for (int code = 0; code < BallCodeCount; ++code)
-            m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)] = ballPicture(pose, code, dpr);
+    drawBalls();
     for (int index = 0; index < PlaceCount; ++index)
         m_places[static_cast<std::size_t>(index)] = placePicture(index, dpr);
 }

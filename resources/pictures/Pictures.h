@@ -36,9 +36,12 @@ inline constexpr int PromoHeight = 86;
 // brown, pale cyan-grey, orange); white for any other code.
 QColor ballColor(int code);
 
-// The ball of a cell code in a pose: 16 x 16, opaque on white. Code 0, and
-// any code outside 1 to 8, gives the all-white picture.
-QPixmap ballPicture(BallPose pose, int code, qreal dpr);
+// The ball of a cell code in a pose: 16 x 16, opaque on white. With symbols
+// set the ball carries its colour's mark (1 square, 2 ring, 3 plus, 4 cross,
+// 5 dot, 6 bar, 7 diamond, 8 triangle), so that colours are told apart by
+// shape as well. Code 0, and any code outside 1 to 8, gives the all-white
+// picture.
+QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols = false);
 
 // A place picture, 82 x 36: a shaded ellipse filling the picture, transparent
 // outside it. An index outside 0 to 3 gives a fully transparent picture.
@@ -61,17 +64,27 @@ QIcon windowIcon();
 // The main window's picture lists: the balls at rest, raised and squashed,
 // and the four place pictures, drawn once for the pixel ratio asked for (and
 // again only when the ratio changes). A code or index outside its list gives
-// an empty picture, which draws nothing.
+// an empty picture, which draws nothing. The references returned stay valid
+// for the lifetime of the lists, but a redraw replaces what they show.
 class PictureLists
 {
 public:
     const QPixmap &ball(BallPose pose, int code, qreal dpr);
     const QPixmap &place(int index, qreal dpr);
 
+    // Whether the balls carry their colours' marks; off at first. A change
+    // redraws the balls at once, so every ball fetched afterwards shows it;
+    // pictures copied out earlier (a label's pixmap) keep the old look until
+    // fetched again.
+    void setSymbols(bool on);
+    bool symbols() const { return m_symbols; }
+
 private:
     void ensure(qreal dpr);
+    void drawBalls();
 
     qreal m_ratio = 0;
+    bool m_symbols = false;
     std::array<std::array<QPixmap, BallCodeCount>, 3> m_balls;
     std::array<QPixmap, PlaceCount> m_places;
     QPixmap m_none;

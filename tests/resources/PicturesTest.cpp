@@ -30,6 +30,26 @@ QColor meanColour(const QImage &image, int x, int y, qreal dpr)
     return QColor(r / count, g / count, b / count);
 }
 
+// The pixels that a ball's mark covers: where the ball with symbols differs
+// from the plain ball by at least half the strongest difference, so that the
+// mark's outline does not depend on how far its ink stands from the ball.
+QImage markMask(BallPose pose, int code, qreal dpr)
+{
+    const QImage plain = ballPicture(pose, code, dpr).toImage();
+    const QImage marked = ballPicture(pose, code, dpr, true).toImage();
+    double strongest = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            strongest = qMax(strongest, distance(plain.pixelColor(x, y), marked.pixelColor(x, y)));
+    QImage mask(plain.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (strongest > 0 && distance(plain.pixelColor(x, y), marked.pixelColor(x, y)) >= strongest / 2)
+                mask.setPixel(x, y, 1);
+    return mask;
+}
+
 QList<QPoint> corners(const QImage &image)
 {
     const int w = image.width() - 1, h = image.height() - 1;
@@ -53,6 +73,11 @@ private slots:
     void placePicturesAreEllipsesOfTheirColour();
     void placeIndexOutsideTheListGivesAnEmptyPicture();
     void iconIsARoundedTileAtEverySize();
+    void symbolsMarkEveryBall_data();
+    void symbolsMarkEveryBall();
+    void symbolsDifferFromEachOther();
+    void symbolsLeaveTheWhitePictureWhite();
+    void pictureListsRedrawTheBallsWhenSymbolsChange();
 };
 
 // Every picture keeps its logical size and carries the ratio it was drawn at,
@@ -205,6 +230,95 @@ void TestPictures::iconIsARoundedTileAtEverySize()
     const QList<QSize> sizes = windowIcon().availableSizes();
     for (int side : {16, 32, 48, 64, 128, 256})
         QVERIFY(sizes.contains(QSize(side, side)));
+}
+
+// With symbols on, every colour's ball carries a clear mark inside the ball,
+// in every pose and at every ratio.
+void TestPictures::symbolsMarkEveryBall_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+}
+
+void TestPictures::symbolsMarkEveryBall()
+{
+    QFETCH(qreal, dpr);
+    const int margin = qRound(2 * dpr);
+    for (BallPose pose : kPoses)
+        for (int code = 1; code < BallCodeCount; ++code) {
+            const QImage plain = ballPicture(pose, code, dpr).toImage();
+            const QImage marked = ballPicture(pose, code, dpr, true).toImage();
+            int changed = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (distance(plain.pixelColor(x, y), marked.pixelColor(x, y)) <= 100)
+                        continue;
+                    ++changed;
+                    QVERIFY(x >= margin && y >= margin && x < plain.width() - margin && y < plain.height() - margin);
+                }
+            QVERIFY2(changed >= 5 * dpr * dpr,
+                     qPrintable(QStringLiteral("pose %1 code %2: %3 pixels").arg(int(pose)).arg(code).arg(changed)));
+        }
+}
+
+// No two colours carry the same mark. Drawn large enough to show its shape,
+// the same mark on two balls would cover nearly the same pixels; of the
+// pixels that either of two marks covers, more than a fifth belongs to one
+// alone (the square and the diamond, the most alike, keep about 0.3).
+void TestPictures::symbolsDifferFromEachOther()
+{
+    constexpr qreal dpr = 4;
+    for (BallPose pose : kPoses) {
+        QList<QImage> masks;
+        for (int code = 1; code < BallCodeCount; ++code)
+            masks << markMask(pose, code, dpr);
+        for (int a = 0; a < masks.size(); ++a)
+            for (int b = a + 1; b < masks.size(); ++b) {
+                int either = 0, one = 0;
+                for (int y = 0; y < masks[a].height(); ++y)
+                    for (int x = 0; x < masks[a].width(); ++x) {
+                        const int ia = masks[a].pixelIndex(x, y), ib = masks[b].pixelIndex(x, y);
+                        either += ia | ib;
+                        one += ia ^ ib;
+                    }
+                QVERIFY2(one > either * 0.2,
+                         qPrintable(QStringLiteral("pose %1: marks of %2 and %3 share %4 of %5 pixels")
+                                        .arg(int(pose)).arg(a + 1).arg(b + 1).arg(either - one).arg(either)));
+            }
+    }
+}
+
+void TestPictures::symbolsLeaveTheWhitePictureWhite()
+{
+    for (BallPose pose : kPoses) {
+        QCOMPARE(ballPicture(pose, 0, 1, true).toImage(), ballPicture(pose, 0, 1).toImage());
+        QCOMPARE(ballPicture(pose, 9, 1, true).toImage(), ballPicture(pose, 0, 1).toImage());
+    }
+}
+
+// Switching symbols redraws the cached balls of every pose at once, at the
+// ratio in use, and leaves the place pictures alone; switching back restores
+// the plain balls.
+void TestPictures::pictureListsRedrawTheBallsWhenSymbolsChange()
+{
+    PictureLists lists;
+    QVERIFY(!lists.symbols());
+    const QImage place = lists.place(1, 2).toImage();
+    QCOMPARE(lists.ball(BallPose::Rest, 4, 2).toImage(), ballPicture(BallPose::Rest, 4, 2).toImage());
+
+    lists.setSymbols(true);
+    QVERIFY(lists.symbols());
+    for (BallPose pose : kPoses)
+        for (int code = 0; code < BallCodeCount; ++code)
+            QCOMPARE(lists.ball(pose, code, 2).toImage(), ballPicture(pose, code, 2, true).toImage());
+    QCOMPARE(lists.place(1, 2).toImage(), place);
+    // a new ratio draws the balls with their marks too
+    QCOMPARE(lists.ball(BallPose::Up, 6, 1).toImage(), ballPicture(BallPose::Up, 6, 1, true).toImage());
+
+    lists.setSymbols(false);
+    for (BallPose pose : kPoses)
+        QCOMPARE(lists.ball(pose, 6, 1).toImage(), ballPicture(pose, 6, 1).toImage());
 }
 
 QTEST_MAIN(TestPictures)
