@@ -57,18 +57,19 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     }
     const QRect label = subControlRect(control, option, SC_GroupBoxLabel, widget);
 
-    // the frame, with a gap where the caption stands
-    QStyleOptionFrame frame;
-    frame.QStyleOption::operator=(*box);
-    frame.rect = subControlRect(control, option, SC_GroupBoxFrame, widget);
-    frame.features = box->features;
-    frame.lineWidth = box->lineWidth;
-    frame.midLineWidth = box->midLineWidth;
+    // an etched frame (a dark line with a light one inside it), with a gap
+    // where the caption stands; drawn here because Fusion's own frame leaves
+    // a caption's height above itself
+    const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
     painter->save();
     QRegion outside(box->rect);
     outside -= label;
     painter->setClipRegion(outside);
-    proxy()->drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(box->palette.color(QPalette::Mid));
+    painter->drawRect(frame.adjusted(0, 0, -2, -2));
+    painter->setPen(box->palette.color(QPalette::Light));
+    painter->drawRect(frame.adjusted(1, 1, -1, -1));
     painter->restore();
 
     if (!label.isEmpty()) {

@@ -22,6 +22,8 @@ QString optionName(ProgramSettings::Option option)
         return QStringLiteral("Music");
     case ProgramSettings::Option::Sound:
         return QStringLiteral("Sound");
+    case ProgramSettings::Option::Symbols:
+        return QStringLiteral("Symbols");
     }
     return QString();
 }
@@ -35,7 +37,7 @@ const QString kLeftEdge = QStringLiteral("Left");
 
 bool ProgramSettings::option(Option option)
 {
-    return m_store.ReadBool(kTop, optionName(option), true);
+    return m_store.ReadBool(kTop, optionName(option), option != Option::Symbols);
 }
 
 void ProgramSettings::setOption(Option option, bool on)

@@ -16,14 +16,15 @@ class ProgramSettings
 {
 public:
     // The check-mark options of the menu, each stored as "1" or "0".
-    enum class Option { ShowNext, Music, Sound };
+    enum class Option { ShowNext, Music, Sound, Symbols };
 
     // The store is not owned and must outlive this object.
     explicit ProgramSettings(SettingsStore &store) : m_store(store) {}
 
     SettingsStore &store() { return m_store; }
 
-    // "Show Next", "Music", "Sound"; on when nothing is stored.
+    // "Show Next", "Music", "Sound" (on when nothing is stored) and
+    // "Symbols" (off when nothing is stored).
     bool option(Option option);
     void setOption(Option option, bool on);
 

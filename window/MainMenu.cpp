@@ -44,10 +44,13 @@ MainMenu::MainMenu(QMenuBar *bar)
     showNextAction = item(optionsMenu, "showNextAction", tr("Show &next"), Qt::Key_F4);
     musicAction = item(optionsMenu, "musicAction", tr("&Music"), Qt::Key_F5);
     soundAction = item(optionsMenu, "soundAction", tr("&Sound"), Qt::Key_F6);
-    for (QAction *option : {showNextAction, musicAction, soundAction}) {
+    symbolsAction = item(optionsMenu, "symbolsAction", tr("S&ymbols on balls"));
+    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction}) {
         option->setCheckable(true);
         option->setChecked(true);
     }
+    // a mark of its colour on each ball, for players who tell some colours apart badly
+    symbolsAction->setChecked(false);
     optionsMenu->addSeparator();
     gameSetupAction = item(optionsMenu, "gameSetupAction", tr("&Game setup..."), Qt::Key_F10);
 

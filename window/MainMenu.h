@@ -28,6 +28,7 @@ public:
     QAction *showNextAction;
     QAction *musicAction;
     QAction *soundAction;
+    QAction *symbolsAction;
     QAction *gameSetupAction;
     QMenu *helpMenu;
     QAction *contentsAction;

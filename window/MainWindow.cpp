@@ -112,6 +112,7 @@ void MainWindow::connectMenu()
     on(m_menu->showNextAction, &GameSession::applyShowNext);
     on(m_menu->musicAction, &GameSession::applyMusicOption);
     on(m_menu->gameSetupAction, &GameSession::showGameSetup);
+    connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
     connect(m_menu->exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(m_menu->contentsAction, &QAction::triggered, m_help, &HelpViewer::showContents);
     connect(m_menu->aboutAction, &QAction::triggered, m_about, [this] { m_about->exec(); });
@@ -154,6 +155,8 @@ void MainWindow::readOptions()
     m_panels->showNextPanel(m_menu->showNextAction->isChecked());
     session->guarded([&] { m_menu->musicAction->setChecked(m_settings.option(Option::Music)); });
     session->guarded([&] { m_menu->soundAction->setChecked(m_settings.option(Option::Sound)); });
+    session->guarded([&] { m_menu->symbolsAction->setChecked(m_settings.option(Option::Symbols)); });
+    m_pictures.setSymbols(m_menu->symbolsAction->isChecked());
     session->applyTimers();
     openPlayers();
 }
@@ -205,6 +208,13 @@ bool MainWindow::start()
     QTimer::singleShot(1500, this, [this] { startMusicOnce(); });
     m_session->startFirstGame();
     return true;
+}
+
+void MainWindow::applySymbols()
+{
+    m_pictures.setSymbols(m_menu->symbolsAction->isChecked());
+    m_board->RedrawBoard();
+    m_session->ShowNextBalls();
 }
 
 // -------------------------------------------------------------- layout
@@ -287,6 +297,7 @@ void MainWindow::writeOptions()
     attempt([&] { m_settings.setOption(Option::Music, m_menu->musicAction->isChecked()); });
     attempt([&] { m_settings.setOption(Option::Sound, m_menu->soundAction->isChecked()); });
     attempt([&] { m_settings.writeSetup(m_session->engine()); });
+    attempt([&] { m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked()); });
     if (!firstError.isEmpty())
         DialogFrame::showErrorBox(this, firstError);
 }

@@ -70,6 +70,8 @@ private:
     void placeOnScreen(int left, int top);
     void fitToBoard(int cols, int rows);
     void fitClientArea(int clientWidth, int clientHeight);
+    // The "Symbols on balls" option: every ball picture shows it at once.
+    void applySymbols();
     // The first game's music, once the window shows.
     void startMusicOnce();
 

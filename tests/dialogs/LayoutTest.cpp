@@ -4,6 +4,7 @@
 #include "GameSetupDialog.h"
 #include "SaveSchemeDialog.h"
 #include "PreferencesDialog.h"
+#include "ProgramStyle.h"
 #include "UpDown.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace {
@@ -107,6 +109,59 @@ class LayoutTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // the style the program runs with
+        ProgramStyle::install();
+    }
+
+    // A group box's caption sits in its frame line, and the frame runs above
+    // the box's first row of controls, never through one.
+    void groupCaptionsSitInTheirFrames()
+    {
+        StoreAndEngine env;
+        GameSetupDialog setup(*env.store, env.engine);
+        PreferencesDialog preferences;
+        for (QDialog *dialog : std::initializer_list<QDialog *>{&setup, &preferences}) {
+            dialog->show();
+            const QList<QGroupBox *> boxes = dialog->findChildren<QGroupBox *>();
+            QVERIFY(!boxes.isEmpty());
+            for (QGroupBox *box : boxes) {
+                QStyleOptionGroupBox option;
+                option.initFrom(box);
+                option.text = box->title();
+                option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                 QStyle::SC_GroupBoxFrame, box);
+                const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                   QStyle::SC_GroupBoxLabel, box);
+                QVERIFY2(caption.top() < frame.top() && frame.top() < caption.bottom(), qPrintable(box->title()));
+                for (QWidget *control : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    QVERIFY2(control->geometry().top() > frame.top() + 1,
+                             qPrintable(box->title() + QStringLiteral(": ") + control->objectName()));
+            }
+            dialog->hide();
+        }
+    }
+
+    // Message boxes open centred on the screen, as the dialogs do.
+    void messageBoxesAreCentred()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 200, 100);
+        owner.show();
+        QRect shown;
+        auto answer = ModalAnswer::when<QMessageBox>([&](QMessageBox *box) {
+            shown = box->frameGeometry();
+            box->accept();
+        });
+        DialogFrame::showErrorBox(&owner, QStringLiteral("Something went wrong"));
+        QVERIFY(answer->seen());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(shown.center().x() - screen.center().x()) <= 2);
+        QVERIFY(qAbs(shown.center().y() - screen.center().y()) <= 2);
+    }
+
     // The dialogs' font is the real Liberation Sans at 11 pixels, not a fallback.
     void dialogFontIsInstalled()
     {

@@ -45,6 +45,7 @@ private slots:
     void boardKeepsTheKeyboardAfterEveryCommand();
     void pausedBoardIsDimmed();
     void musicStartsWithTheFirstGame();
+    void symbolsShowOnTheBoardAndTheNextPanel();
     void panelsFollowTheGame();
     void setupPanelReplacesTheNextPanel();
     void bonusPeriod();
@@ -311,6 +312,31 @@ void TestMainWindow::musicStartsWithTheFirstGame()
         QSKIP("no audio output or sound font here for the music player");
     QVERIFY(rig.window->menu()->musicAction->isChecked());
     QTRY_COMPARE(rig.sound->music.mode(), MediaPlayer::Mode::Playing);
+}
+
+// "Symbols on balls" marks every ball at once, on the board and in the
+// "Next:" panel, and off takes the marks away again.
+void TestMainWindow::symbolsShowOnTheBoardAndTheNextPanel()
+{
+    Rig rig;
+    rig.start();
+    rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........2"});
+    BoardView *board = rig.window->board();
+    auto boardBall = [&] { return board->grab(rig.window->board()->cellRect(0, 0)).toImage(); };
+    auto nextBall = [&] {
+        return rig.window->panels()->findChild<QLabel *>(QStringLiteral("nextBall1"))->pixmap().toImage();
+    };
+    const QImage plainBoard = boardBall();
+    const QImage plainNext = nextBall();
+    QAction *symbols = rig.window->menu()->symbolsAction;
+    QVERIFY(!symbols->isChecked());
+    symbols->trigger();
+    QVERIFY(boardBall() != plainBoard);
+    QVERIFY(nextBall() != plainNext);
+    symbols->trigger();
+    QCOMPARE(boardBall(), plainBoard);
+    QCOMPARE(nextBall(), plainNext);
 }
 
 // The score, the place picture, the best result and the next balls follow

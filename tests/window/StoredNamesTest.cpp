@@ -51,6 +51,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
     // options: "Show next" and "Music" off, "Sound" stays on
     rig.window->menu()->showNextAction->trigger();
     rig.window->menu()->musicAction->trigger();
+    rig.window->menu()->symbolsAction->trigger();
 
     // preferences: the music file and the speed, stored on OK
     whenShown<PreferencesDialog>([music](PreferencesDialog *d) {
@@ -95,7 +96,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
                                QStringLiteral("InitBalls"),  QStringLiteral("Left"),        QStringLiteral("MIDI Music"),
                                QStringLiteral("Music"),      QStringLiteral("NColors"),     QStringLiteral("NGet"),
                                QStringLiteral("NPut"),       QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"),
-                               QStringLiteral("Sound"),      QStringLiteral("Top")};
+                               QStringLiteral("Sound"),      QStringLiteral("Symbols"),     QStringLiteral("Top")};
     QStringList keys = file.childKeys();
     keys.sort();
     QCOMPARE(keys, topNames);
@@ -103,7 +104,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
         {"Anim Speed", "30"}, {"BHeight", "8"},   {"BWidth", "7"},    {"InitBalls", "10"},
         {"Left", QString::number(where.x())},     {"MIDI Music", music},
         {"Music", "0"},       {"NColors", "7"},   {"NGet", "4"},      {"NPut", "4"},
-        {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Sound", "1"},
+        {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Sound", "1"}, {"Symbols", "1"},
         {"Top", QString::number(where.y())}};
     for (const auto &[name, value] : top)
         QCOMPARE(file.value(QString::fromLatin1(name)).toString(), value);
