@@ -311,3 +311,43 @@ longest_quiet_ms() {
 saved_board() {
     tr -d '\r' <"$1" | awk 'NR == 4 { h = $0 } NR >= 8 && NR < 8 + h'
 }
+
+# keyboard_move BOARDFILE OUTFILE: plays one move with the keyboard alone,
+# into whatever holds the focus: the cursor goes to a ball that has a free
+# cell beside it (ctrl+Home, then arrows), Return selects it, an arrow and
+# Space move it there. Writes "column row colour" of the cell the ball goes
+# to into OUTFILE.
+keyboard_move() {
+    _plan=$(awk '
+        { for (c = 1; c <= length($0); ++c) cell[c - 1, NR - 1] = substr($0, c, 1); w = length($0); h = NR }
+        END {
+            for (r = 0; r < h; ++r) for (c = 0; c < w; ++c) {
+                if (cell[c, r] == 0) continue
+                if (c + 1 < w && cell[c + 1, r] == 0) { print c, r, "Right", c + 1, r, cell[c, r]; exit }
+                if (c > 0 && cell[c - 1, r] == 0) { print c, r, "Left", c - 1, r, cell[c, r]; exit }
+                if (r + 1 < h && cell[c, r + 1] == 0) { print c, r, "Down", c, r + 1, cell[c, r]; exit }
+                if (r > 0 && cell[c, r - 1] == 0) { print c, r, "Up", c, r - 1, cell[c, r]; exit }
+            }
+        }' "$1")
+    [ -n "$_plan" ] || fail "no ball with a free neighbour on the board"
+    set -- $_plan "$2"
+    note "moving the ball of colour $6 at column $1, row $2: $3"
+    press ctrl+Home
+    _i=0; while [ "$_i" -lt "$1" ]; do press Right; _i=$((_i + 1)); done
+    _i=0; while [ "$_i" -lt "$2" ]; do press Down; _i=$((_i + 1)); done
+    press Return "$3" space
+    echo "$4 $5 $6" >"$7"
+}
+
+# ball_at BOARDFILE COLUMN ROW: the colour code at a cell of a saved board.
+ball_at() {
+    awk -v c="$2" -v r="$3" 'NR == r + 1 { print substr($0, c + 1, 1) }' "$1"
+}
+
+# check_moved BOARDFILE TARGETFILE WHAT: the board shows the ball where
+# keyboard_move sent it.
+check_moved() {
+    set -- "$1" $(cat "$2") "$3"
+    [ "$(ball_at "$1" "$2" "$3")" = "$4" ] ||
+        fail "$5: the ball did not reach column $2, row $3 (the board: $(tr '\n' ' ' <"$1"))"
+}
