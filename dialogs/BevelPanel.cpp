@@ -19,11 +19,18 @@ void BevelPanel::setFill(const QColor &fill)
     update();
 }
 
+void BevelPanel::setLineWidth(int width)
+{
+    m_lineWidth = width;
+    update();
+}
+
 void BevelPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_fill);
-    Look::drawBevel(p, rect(), m_outer == Outer::Raised);
+    const int w = m_lineWidth;
+    Look::drawBevel(p, rect(), m_outer == Outer::Raised, w);
     if (m_inner)
-        Look::drawBevel(p, rect().adjusted(1, 1, -1, -1), false);
+        Look::drawBevel(p, rect().adjusted(w, w, -w, -w), false, w);
 }

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-// A panel with the classic 1-pixel bevels: an outer bevel, raised or
+// A panel with the classic bevels, one pixel wide at the layout's own size: an outer bevel, raised or
 // lowered, and optionally a lowered inner bevel inside it. Children placed
 // at fixed positions keep them.
 class BevelPanel : public QWidget
@@ -16,7 +16,8 @@ public:
     explicit BevelPanel(QWidget *parent = nullptr, Outer outer = Outer::Raised, bool innerLowered = false);
 
     void setFill(const QColor &fill);
-    // The width of the bevels on each side (1, or 2 with an inner bevel).
+    // The width of each bevel's lines, 1 unless the window is zoomed.
+    void setLineWidth(int width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -25,4 +26,5 @@ private:
     Outer m_outer;
     bool m_inner;
     QColor m_fill;
+    int m_lineWidth = 1;
 };

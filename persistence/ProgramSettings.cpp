@@ -31,6 +31,7 @@ QString optionName(ProgramSettings::Option option)
 const QString kMusicFile = QStringLiteral("MIDI Music");
 const QString kAnimSpeed = QStringLiteral("Anim Speed");
 const QString kTopEdge = QStringLiteral("Top");
+const QString kWindowSize = QStringLiteral("Size");
 const QString kLeftEdge = QStringLiteral("Left");
 
 } // namespace
@@ -68,6 +69,16 @@ int32_t ProgramSettings::animSpeed()
 void ProgramSettings::setAnimSpeed(int32_t speed)
 {
     m_store.WriteInteger(kTop, kAnimSpeed, speed);
+}
+
+int32_t ProgramSettings::windowSize(int32_t def)
+{
+    return m_store.ReadInteger(kTop, kWindowSize, def);
+}
+
+void ProgramSettings::setWindowSize(int32_t percent)
+{
+    m_store.WriteInteger(kTop, kWindowSize, percent);
 }
 
 int32_t ProgramSettings::windowTop()

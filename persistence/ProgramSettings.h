@@ -37,6 +37,11 @@ public:
     int32_t animSpeed();
     void setAnimSpeed(int32_t speed);
 
+    // "Size": the main window's zoom in per cent (100 is the layout's own
+    // size); def when nothing is stored.
+    int32_t windowSize(int32_t def);
+    void setWindowSize(int32_t percent);
+
     // "Top" and "Left": the window's position on the desktop (default 0).
     int32_t windowTop();
     int32_t windowLeft();

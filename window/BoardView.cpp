@@ -29,9 +29,16 @@ void BoardView::setBoardSize(int cols, int rows)
 {
     m_cols = cols;
     m_rows = rows;
-    setFixedSize(cols * Pitch + 3, rows * Pitch + 3);
+    setFixedSize(qRound((cols * Pitch + 3) * m_zoom), qRound((rows * Pitch + 3) * m_zoom));
     m_curCol = std::min(m_curCol, cols - 1);
     m_curRow = std::min(m_curRow, rows - 1);
+}
+
+void BoardView::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    setBoardSize(m_cols, m_rows);
+    update();
 }
 
 void BoardView::setCurrentCell(int col, int row)
@@ -54,9 +61,10 @@ BoardView::Metrics BoardView::metrics() const
 {
     Metrics m;
     m.ratio = devicePixelRatioF();
-    // lines stay one device pixel up to a ratio of 1.75, so that none is
+    m.scale = m.ratio * m_zoom;
+    // lines stay one device pixel up to a scale of 1.75, so that none is
     // thicker than another
-    m.line = std::max(1, static_cast<int>(std::floor(m.ratio + 0.25)));
+    m.line = std::max(1, static_cast<int>(std::floor(m.scale + 0.25)));
     m.border = 2 * m.line;
     m.device = QSize(static_cast<int>(std::ceil(width() * m.ratio - 1e-6)),
                      static_cast<int>(std::ceil(height() * m.ratio - 1e-6)));
@@ -163,7 +171,7 @@ void BoardView::paintEvent(QPaintEvent *event)
                 continue;
             const bool forced = col == m_forcedCol && row == m_forcedRow;
             const bool current = !forced && col == m_curCol && row == m_curRow;
-            drawCell(p, col, row, deviceCellRect(m, col, row), current, m.ratio);
+            drawCell(p, col, row, deviceCellRect(m, col, row), current, m.scale);
         }
     }
 

@@ -33,6 +33,10 @@ public:
     // Gives the view its columns and rows and its outer size cols x 21 + 3
     // by rows x 21 + 3; a current cell beyond the new size comes inside it.
     void setBoardSize(int cols, int rows);
+    // Cells, lines, border and balls at zoom times their own size; the
+    // pictures are drawn at the size shown.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return m_zoom; }
     int colCount() const { return m_cols; }
     int rowCount() const { return m_rows; }
 
@@ -78,6 +82,7 @@ private:
     struct Metrics
     {
         qreal ratio;   // device pixels per logical pixel
+        qreal scale;   // device pixels per pixel of the layout's own size
         int line;      // a grid line's width
         int border;    // the sunken border's width (two lines)
         QSize device;  // the whole view
@@ -92,6 +97,7 @@ private:
 
     GameEngine &m_engine;
     PictureLists &m_pictures;
+    qreal m_zoom = 1;
     int m_cols = 9;
     int m_rows = 9;
     int m_curCol = 0;

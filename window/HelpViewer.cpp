@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include "HelpTopics.h"
+#include "Look.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,13 +10,38 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+// The help text, with the colours of its headings and notes made readable on
+// a dark desktop: the file names colours for a light page.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !Look::darkDesktop())
+            return resource;
+        QString html = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                 : resource.toString();
+        html.replace(QLatin1String("#1e3a8a"), QLatin1String("#9cc3ff"), Qt::CaseInsensitive);
+        html.replace(QLatin1String("#444444"), QLatin1String("#c8c8c8"), Qt::CaseInsensitive);
+        return html;
+    }
+};
+
+} // namespace
 
 HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
     : QDialog(parent)
     , m_helpFile(helpFile)
-    , m_browser(new QTextBrowser(this))
+    , m_browser(new HelpBrowser(this))
     , m_back(new QPushButton(tr("&Back"), this))
     , m_forward(new QPushButton(tr("&Forward"), this))
 {

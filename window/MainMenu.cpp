@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +52,23 @@ MainMenu::MainMenu(QMenuBar *bar)
     }
     // a mark of its colour on each ball, for players who tell some colours apart badly
     symbolsAction->setChecked(false);
+    sizeMenu = optionsMenu->addMenu(tr("Si&ze"));
+    sizeMenu->setObjectName(QStringLiteral("sizeMenu"));
+    largerAction = item(sizeMenu, "largerAction", tr("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    // Ctrl with the = key, where + needs Shift as well
+    largerAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    smallerAction = item(sizeMenu, "smallerAction", tr("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    sizeMenu->addSeparator();
+    auto *sizes = new QActionGroup(sizeMenu);
+    for (qreal zoom : Zooms) {
+        QAction *a = sizeMenu->addAction(QStringLiteral("\u00d7%1").arg(zoom));
+        a->setObjectName(QStringLiteral("sizeAction%1").arg(qRound(zoom * 100)));
+        a->setCheckable(true);
+        a->setData(zoom);
+        sizes->addAction(a);
+        sizeActions << a;
+    }
+    sizeActions.first()->setChecked(true);
     optionsMenu->addSeparator();
     gameSetupAction = item(optionsMenu, "gameSetupAction", tr("&Game setup..."), Qt::Key_F10);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -8,6 +9,9 @@ class QMenuBar;
 
 // The main window's menu bar with its three menus. The items are built here;
 // the main window connects them to what they do.
+// The sizes the main window offers, its own layout first.
+inline const QList<qreal> Zooms{1.0, 1.5, 2.0, 3.0};
+
 class MainMenu : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,11 @@ public:
     QAction *musicAction;
     QAction *soundAction;
     QAction *symbolsAction;
+    // "Size": the main window at x1, x1.5, x2 or x3, and a step up or down.
+    QMenu *sizeMenu;
+    QAction *largerAction;
+    QAction *smallerAction;
+    QList<QAction *> sizeActions; // one per zoom in Zooms, checkable, exclusive
     QAction *gameSetupAction;
     QMenu *helpMenu;
     QAction *contentsAction;

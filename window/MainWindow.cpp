@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString &programDir, QWidget *parent)
@@ -113,6 +115,10 @@ void MainWindow::connectMenu()
     on(m_menu->musicAction, &GameSession::applyMusicOption);
     on(m_menu->gameSetupAction, &GameSession::showGameSetup);
     connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
+    connect(m_menu->largerAction, &QAction::triggered, this, [this] { stepZoom(1); });
+    connect(m_menu->smallerAction, &QAction::triggered, this, [this] { stepZoom(-1); });
+    for (QAction *size : std::as_const(m_menu->sizeActions))
+        connect(size, &QAction::triggered, this, [this, size] { setZoom(size->data().toReal()); });
     connect(m_menu->exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(m_menu->contentsAction, &QAction::triggered, m_help, &HelpViewer::showContents);
     connect(m_menu->aboutAction, &QAction::triggered, m_about, [this] { m_about->exec(); });
@@ -145,6 +151,16 @@ void MainWindow::readOptions()
     music.setFileName(m_programDir + QStringLiteral("Clouds.mid"));
     session->guarded([&] { music.setFileName(m_settings.musicFile(music.fileName())); });
     session->guarded([&] { session->engine().AnimSpeed = m_settings.animSpeed(); });
+    // the size first: the window's place depends on it
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const int firstSize = qRound(100 * firstZoom(screen ? screen->availableGeometry().size() : QSize(800, 600)));
+    int sizePercent = firstSize;
+    session->guarded([&] { sizePercent = m_settings.windowSize(firstSize); });
+    qreal nearest = Zooms.first();
+    for (qreal z : Zooms)
+        if (std::abs(z * 100 - sizePercent) < std::abs(nearest * 100 - sizePercent))
+            nearest = z;
+    setZoom(nearest);
     int topEdge = 0;
     int leftEdge = 0;
     session->guarded([&] { topEdge = m_settings.windowTop(); });
@@ -219,6 +235,39 @@ void MainWindow::applySymbols()
 
 // -------------------------------------------------------------- layout
 
+qreal MainWindow::firstZoom(const QSize &screen)
+{
+    // the window's size at x1 with its menu bar
+    const QSize own(310, 237);
+    qreal chosen = Zooms.first();
+    for (qreal z : Zooms)
+        if (own.height() * z <= screen.height() / 3.0 && own.width() * z <= screen.width())
+            chosen = z;
+    return chosen;
+}
+
+void MainWindow::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    for (QAction *size : std::as_const(m_menu->sizeActions))
+        size->setChecked(qFuzzyCompare(size->data().toReal(), zoom));
+    m_menu->largerAction->setEnabled(zoom < Zooms.last());
+    m_menu->smallerAction->setEnabled(zoom > Zooms.first());
+    menuBar()->setFont(Look::font(qRound(11 * zoom)));
+    m_boardArea->setLineWidth(std::max(1, static_cast<int>(zoom)));
+    m_board->setZoom(zoom);
+    m_panels->setZoom(zoom);
+    fitToBoard(m_board->colCount(), m_board->rowCount());
+}
+
+void MainWindow::stepZoom(int step)
+{
+    const int at = static_cast<int>(Zooms.indexOf(m_zoom));
+    const int next = std::clamp(at + step, 0, static_cast<int>(Zooms.size()) - 1);
+    if (next != at)
+        setZoom(Zooms[next]);
+}
+
 void MainWindow::fitToBoard(int cols, int rows)
 {
     m_board->setBoardSize(cols, rows);
@@ -226,11 +275,15 @@ void MainWindow::fitToBoard(int cols, int rows)
     fitClientArea(cols >= 6 ? 310 : 215, rows >= 6 ? 219 : 124);
 }
 
-void MainWindow::fitClientArea(int clientWidth, int clientHeight)
+void MainWindow::fitClientArea(int width, int height)
 {
+    // the sizes of the layout, at the window's zoom
+    const int clientWidth = qRound(width * m_zoom);
+    const int clientHeight = qRound(height * m_zoom);
+    const int column = StatusPanels::columnWidth(m_zoom);
     m_client->setFixedSize(clientWidth, clientHeight);
-    m_boardArea->setGeometry(0, 0, clientWidth - StatusPanels::ColumnWidth, clientHeight);
-    m_panels->setGeometry(clientWidth - StatusPanels::ColumnWidth, 0, StatusPanels::ColumnWidth, clientHeight);
+    m_boardArea->setGeometry(0, 0, clientWidth - column, clientHeight);
+    m_panels->setGeometry(clientWidth - column, 0, column, clientHeight);
     // the board view is centred in the board area
     m_board->move((m_boardArea->width() - m_board->width()) / 2, (m_boardArea->height() - m_board->height()) / 2);
     adjustSize();
@@ -298,6 +351,7 @@ void MainWindow::writeOptions()
     attempt([&] { m_settings.setOption(Option::Sound, m_menu->soundAction->isChecked()); });
     attempt([&] { m_settings.writeSetup(m_session->engine()); });
     attempt([&] { m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked()); });
+    attempt([&] { m_settings.setWindowSize(qRound(m_zoom * 100)); });
     if (!firstError.isEmpty())
         DialogFrame::showErrorBox(this, firstError);
 }

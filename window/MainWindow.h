@@ -52,6 +52,14 @@ public:
     BestResultsDialog *bestResultsDialog() const { return m_bestResults; }
     PreferencesDialog *preferencesDialog() const { return m_preferences; }
     AboutBox *aboutBox() const { return m_about; }
+    // The window's zoom: 1 is the layout's own size.
+    qreal zoom() const { return m_zoom; }
+    void setZoom(qreal zoom);
+    // The zoom a first start picks for a screen of that available size: the
+    // largest whose window fills at most a third of the screen's height and
+    // fits its width; 1 at the least.
+    static qreal firstZoom(const QSize &screen);
+
     // The colour depth that start() compares with 16; by default the
     // primary screen's, 8 without a screen.
     void setColourDepthSource(std::function<int()> source) { m_colourDepth = std::move(source); }
@@ -69,7 +77,9 @@ private:
     void writeOptions();
     void placeOnScreen(int left, int top);
     void fitToBoard(int cols, int rows);
-    void fitClientArea(int clientWidth, int clientHeight);
+    void fitClientArea(int width, int height);
+    // One size larger or smaller, within the sizes offered.
+    void stepZoom(int step);
     // The "Symbols on balls" option: every ball picture shows it at once.
     void applySymbols();
     // The first game's music, once the window shows.
@@ -93,6 +103,7 @@ private:
     AboutBox *m_about = nullptr;
 
     std::function<int()> m_colourDepth;
+    qreal m_zoom = 1;
     bool m_musicAtFirstPaint = false;
     bool m_closed = false;
 };

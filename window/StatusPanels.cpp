@@ -5,6 +5,33 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
+namespace {
+
+// Every part of the column keeps its place and font size at the layout's own
+// size; a zoom scales them from there.
+const char *const BaseGeometry = "baseGeometry";
+const char *const BasePixelSize = "basePixelSize";
+
+void place(QWidget *w, const QRect &geometry)
+{
+    w->setProperty(BaseGeometry, geometry);
+    w->setGeometry(geometry);
+}
+
+// Scales the edges, so that neighbours stay neighbours at any zoom.
+QRect scaled(const QRect &r, qreal zoom)
+{
+    const int left = qRound(r.x() * zoom);
+    const int top = qRound(r.y() * zoom);
+    const int right = qRound((r.x() + r.width()) * zoom);
+    const int bottom = qRound((r.y() + r.height()) * zoom);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
 StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     : BevelPanel(parent, Outer::Raised)
     , m_pictures(pictures)
@@ -12,12 +39,12 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     setObjectName(QStringLiteral("statusColumn"));
 
     m_scorePanel = panel(this, QStringLiteral("scorePanel"), QRect(3, 3, 84, 38));
-    m_scorePicture = picture(m_scorePanel, QStringLiteral("scorePicture"), QRect(1, 1, 82, 36), placePicture(3));
+    m_scorePicture = picture(m_scorePanel, QStringLiteral("scorePicture"), QRect(1, 1, 82, 36), placeShown(3));
     label(m_scorePanel, QStringLiteral("scoreCaption"), QRect(4, 4, 77, 13), tr("Score:"), 11, true);
     m_scoreLabel = label(m_scorePanel, QStringLiteral("scoreLabel"), QRect(4, 16, 77, 17), QStringLiteral("0"), 16, true);
 
     auto *panelBest = panel(this, QStringLiteral("bestPanel"), QRect(3, 43, 84, 38));
-    picture(panelBest, QStringLiteral("bestPicture"), QRect(1, 1, 82, 36), placePicture(0));
+    picture(panelBest, QStringLiteral("bestPicture"), QRect(1, 1, 82, 36), placeShown(0));
     m_bestCaption = label(panelBest, QStringLiteral("bestCaption"), QRect(4, 4, 77, 13), tr("Best result:"), 11, false);
     m_bestLabel = label(panelBest, QStringLiteral("bestLabel"), QRect(4, 16, 77, 13), QStringLiteral("0"), 13, false);
 
@@ -26,8 +53,8 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     auto *balls = new BevelPanel(m_nextPanel, Outer::Raised, true);
     balls->setObjectName(QStringLiteral("nextBalls"));
     balls->setFill(Qt::white);
-    balls->setGeometry(1, 18, 83, 20);
-    const QPixmap &empty = m_pictures.ball(BallPose::Rest, 0, devicePixelRatioF());
+    place(balls, QRect(1, 18, 83, 20));
+    const QPixmap empty = ballShown(0);
     for (int k = 0; k < 5; ++k)
         m_nextBalls[k] = picture(balls, QStringLiteral("nextBall%1").arg(k + 1), QRect(2 + 16 * k, 2, 16, 16), empty);
 
@@ -41,15 +68,77 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
 
     m_logoPanel = new BevelPanel(this, Outer::Raised, true);
     m_logoPanel->setObjectName(QStringLiteral("logoPanel"));
-    m_logoPanel->setGeometry(6, 125, 80, 90);
-    m_logo = picture(m_logoPanel, QStringLiteral("logo"), QRect(2, 2, 76, 86), logoPicture(devicePixelRatioF()));
+    place(m_logoPanel, QRect(6, 125, 80, 90));
+    m_logoAtOwnSize = logoPicture(devicePixelRatioF());
+    m_logo = picture(m_logoPanel, QStringLiteral("logo"), QRect(2, 2, 76, 86), m_logoAtOwnSize);
+    m_bestPicture = findChild<QLabel *>(QStringLiteral("bestPicture"));
+    // the texts over the light place pictures stay dark on any desktop
+    for (QLabel *onPicture : {findChild<QLabel *>(QStringLiteral("scoreCaption")), m_scoreLabel, m_bestCaption,
+                              m_bestLabel}) {
+        QPalette dark = onPicture->palette();
+        dark.setColor(QPalette::WindowText, Qt::black);
+        onPicture->setPalette(dark);
+    }
 }
+
+int StatusPanels::columnWidth(qreal zoom)
+{
+    return qRound(ColumnWidth * zoom);
+}
+
+QFont StatusPanels::zoomedFont(int px, bool bold) const
+{
+    return Look::font(qRound(px * m_zoom), bold);
+}
+
+QPixmap StatusPanels::shownAtZoom(QPixmap drawn) const
+{
+    // drawn with zoom times the device pixels, shown zoom times as large
+    drawn.setDevicePixelRatio(devicePixelRatioF());
+    return drawn;
+}
+
+QPixmap StatusPanels::ballShown(int code) const
+{
+    return shownAtZoom(m_pictures.ball(BallPose::Rest, code, devicePixelRatioF() * m_zoom));
+}
+
+QPixmap StatusPanels::placeShown(int index) const
+{
+    return shownAtZoom(m_pictures.place(index, devicePixelRatioF() * m_zoom));
+}
+
+void StatusPanels::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    const int line = std::max(1, static_cast<int>(zoom));
+    setLineWidth(line);
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QVariant base = w->property(BaseGeometry);
+        if (base.isValid())
+            w->setGeometry(scaled(base.toRect(), zoom));
+        const QVariant px = w->property(BasePixelSize);
+        if (px.isValid()) {
+            QFont f = w->font();
+            f.setPixelSize(qRound(px.toInt() * zoom));
+            w->setFont(f);
+        }
+        if (auto *panel = qobject_cast<BevelPanel *>(w))
+            panel->setLineWidth(line);
+    }
+    m_scorePicture->setPixmap(placeShown(m_rank - 1));
+    m_bestPicture->setPixmap(placeShown(0));
+    for (int k = 0; k < 5; ++k)
+        m_nextBalls[k]->setPixmap(ballShown(m_next[k]));
+    m_logo->setPixmap(zoom == 1 ? m_logoAtOwnSize : shownAtZoom(logoPicture(devicePixelRatioF() * zoom)));
+}
+
 
 BevelPanel *StatusPanels::panel(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *p = new BevelPanel(parent, Outer::Lowered);
     p->setObjectName(name);
-    p->setGeometry(geometry);
+    place(p, geometry);
     return p;
 }
 
@@ -59,7 +148,7 @@ QLabel *StatusPanels::picture(QWidget *parent, const QString &name, const QRect 
     // the picture is transparent
     auto *l = new QLabel(parent);
     l->setObjectName(name);
-    l->setGeometry(geometry);
+    place(l, geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setPixmap(pixmap);
     return l;
@@ -70,7 +159,8 @@ QLabel *StatusPanels::label(QWidget *parent, const QString &name, const QRect &g
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setGeometry(geometry);
+    place(l, geometry);
+    l->setProperty(BasePixelSize, px);
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);
     l->setFont(Look::font(px, bold));
@@ -86,7 +176,7 @@ void StatusPanels::ShowScore(int32_t score)
 void StatusPanels::ShowRank(int32_t place)
 {
     m_rank = place;
-    m_scorePicture->setPixmap(placePicture(place - 1));
+    m_scorePicture->setPixmap(placeShown(place - 1));
     repaintScore();
 }
 
@@ -103,15 +193,15 @@ void StatusPanels::ShowBestResult(int32_t value)
 void StatusPanels::ShowBonus(int32_t bonus)
 {
     m_bestCaption->setText(tr("Bonus"));
-    m_bestCaption->setFont(Look::font(11, true));
-    m_bestLabel->setFont(Look::font(13, true));
+    m_bestCaption->setFont(zoomedFont(11, true));
+    m_bestLabel->setFont(zoomedFont(13, true));
     m_bestLabel->setText(QString::number(bonus));
 }
 
 void StatusPanels::endBonus(int32_t bestResult)
 {
-    m_bestCaption->setFont(Look::font(11, false));
-    m_bestLabel->setFont(Look::font(13, false));
+    m_bestCaption->setFont(zoomedFont(11, false));
+    m_bestLabel->setFont(zoomedFont(13, false));
     m_bestCaption->setText(tr("Best result"));
     m_bestLabel->setText(QString::number(bestResult));
 }
@@ -120,7 +210,7 @@ void StatusPanels::ShowNextBalls(const std::array<int32_t, 5> &colours)
 {
     for (int k = 0; k < 5; ++k) {
         m_next[k] = colours[k];
-        m_nextBalls[k]->setPixmap(m_pictures.ball(BallPose::Rest, colours[k], devicePixelRatioF()));
+        m_nextBalls[k]->setPixmap(ballShown(colours[k]));
         m_nextBalls[k]->repaint();
     }
 }
@@ -149,5 +239,5 @@ QPixmap StatusPanels::placePicture(int index) const
 
 QPixmap StatusPanels::logo() const
 {
-    return m_logo->pixmap();
+    return m_logoAtOwnSize;
 }

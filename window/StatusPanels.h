@@ -19,6 +19,8 @@ class StatusPanels : public BevelPanel
 
 public:
     static constexpr int ColumnWidth = 91;
+    // The column's width at a zoom of the window.
+    static int columnWidth(qreal zoom);
 
     // pictures: the main window's picture lists, which outlive the panels.
     explicit StatusPanels(PictureLists &pictures, QWidget *parent = nullptr);
@@ -40,7 +42,12 @@ public:
     void showLogo(bool on);
     void repaintScore();
 
-    // The place picture list, entries 0 to 3 (places 1, 2, 3, none).
+    // Everything in the column, its places, fonts, bevels and pictures, at
+    // zoom times its own size; the pictures are drawn at the size shown.
+    void setZoom(qreal zoom);
+
+    // The place picture list, entries 0 to 3 (places 1, 2, 3, none), and the
+    // logo, at their own size whatever the zoom (for the dialogs).
     QPixmap placePicture(int index) const;
     QPixmap logo() const;
 
@@ -57,6 +64,11 @@ public:
     int nextBallShown(int slot) const { return m_next[slot - 1]; }
 
 private:
+    QFont zoomedFont(int px, bool bold) const;
+    QPixmap shownAtZoom(QPixmap drawn) const;
+    QPixmap ballShown(int code) const;
+    QPixmap placeShown(int index) const;
+
     static BevelPanel *panel(QWidget *parent, const QString &name, const QRect &geometry);
     static QLabel *picture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &pixmap);
     static QLabel *label(QWidget *parent, const QString &name, const QRect &geometry, const QString &text, int px,
@@ -75,6 +87,9 @@ private:
     QLabel *m_setupPutGetLabel;
     BevelPanel *m_logoPanel;
     QLabel *m_logo;
+    QLabel *m_bestPicture;
+    QPixmap m_logoAtOwnSize;
+    qreal m_zoom = 1;
     int m_rank = 4;
     std::array<int32_t, 5> m_next{};
 };

@@ -46,6 +46,10 @@ private slots:
     void pausedBoardIsDimmed();
     void musicStartsWithTheFirstGame();
     void symbolsShowOnTheBoardAndTheNextPanel();
+    void zoomScalesTheWholeWindow_data();
+    void zoomScalesTheWholeWindow();
+    void zoomStepsAndIsKept();
+    void firstStartPicksASizeForTheScreen();
     void panelsFollowTheGame();
     void setupPanelReplacesTheNextPanel();
     void bonusPeriod();
@@ -337,6 +341,83 @@ void TestMainWindow::symbolsShowOnTheBoardAndTheNextPanel()
     symbols->trigger();
     QCOMPARE(boardBall(), plainBoard);
     QCOMPARE(nextBall(), plainNext);
+}
+
+void TestMainWindow::zoomScalesTheWholeWindow_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("x1") << 0;
+    QTest::newRow("x1.5") << 1;
+    QTest::newRow("x2") << 2;
+    QTest::newRow("x3") << 3;
+}
+
+// Every part of the main window scales together: the client area, the board
+// with its cells, the status column with its panels, fonts and pictures.
+void TestMainWindow::zoomScalesTheWholeWindow()
+{
+    QFETCH(int, size);
+    Rig rig;
+    rig.start();
+    rig.window->menu()->sizeActions.at(size)->trigger();
+    const qreal z = Zooms.at(size);
+    QCOMPARE(rig.window->zoom(), z);
+    QCOMPARE(rig.window->clientArea()->size(), QSize(qRound(310 * z), qRound(219 * z)));
+    QCOMPARE(rig.window->board()->size(), QSize(qRound(192 * z), qRound(192 * z)));
+    QCOMPARE(rig.window->panels()->width(), qRound(91 * z));
+    // the cells share the board evenly: a cell and its line are 21 pixels at x1
+    const QRect first = rig.window->board()->cellRect(0, 0);
+    const QRect last = rig.window->board()->cellRect(8, 8);
+    QVERIFY(qAbs((last.left() - first.left()) / 8.0 - 21 * z) <= 0.5);
+    const StatusPanels *panels = rig.window->panels();
+    QCOMPARE(panels->scoreLabel()->font().pixelSize(), qRound(16 * z));
+    QCOMPARE(panels->findChild<QWidget *>(QStringLiteral("scorePanel"))->geometry(),
+             QRect(qRound(3 * z), qRound(3 * z), qRound(87 * z) - qRound(3 * z), qRound(41 * z) - qRound(3 * z)));
+    // the pictures are drawn at the size shown, not stretched
+    const QPixmap ball = panels->findChild<QLabel *>(QStringLiteral("nextBall1"))->pixmap();
+    QCOMPARE(ball.deviceIndependentSize().toSize(), QSize(qRound(16 * z), qRound(16 * z)));
+    QCOMPARE(ball.width(), qRound(16 * z * ball.devicePixelRatio()));
+}
+
+// Ctrl++ and Ctrl+- step through the sizes and stop at the ends; the size is
+// kept for the next start.
+void TestMainWindow::zoomStepsAndIsKept()
+{
+    Rig rig;
+    rig.start();
+    QApplication::setActiveWindow(rig.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    rig.window->setZoom(1);
+    QTest::keyClick(rig.window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(rig.window->zoom(), 1.5);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(rig.window.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(rig.window->zoom(), 3.0);
+    QTest::keyClick(rig.window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(rig.window->zoom(), 2.0);
+    QVERIFY(rig.window->menu()->sizeActions.at(2)->isChecked());
+    rig.window->close();
+
+    Rig again;
+    QFile::remove(again.storeFile());
+    QVERIFY(QFile::copy(rig.storeFile(), again.storeFile()));
+    again.create();
+    QCOMPARE(again.window->zoom(), 2.0);
+}
+
+// At the first start the window takes a size that fills about a quarter to a
+// third of the screen's height, never more than fits.
+void TestMainWindow::firstStartPicksASizeForTheScreen()
+{
+    QCOMPARE(MainWindow::firstZoom(QSize(800, 600)), 1.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(1366, 740)), 1.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1050)), 1.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1080)), 1.5);
+    QCOMPARE(MainWindow::firstZoom(QSize(2560, 1400)), 1.5);
+    QCOMPARE(MainWindow::firstZoom(QSize(2560, 1600)), 2.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2100)), 2.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2160)), 3.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(500, 2160)), 1.5); // a tall, narrow screen
 }
 
 // The score, the place picture, the best result and the next balls follow

@@ -52,6 +52,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
     rig.window->menu()->showNextAction->trigger();
     rig.window->menu()->musicAction->trigger();
     rig.window->menu()->symbolsAction->trigger();
+    rig.window->menu()->sizeActions.at(2)->trigger(); // x2
 
     // preferences: the music file and the speed, stored on OK
     whenShown<PreferencesDialog>([music](PreferencesDialog *d) {
@@ -96,7 +97,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
                                QStringLiteral("InitBalls"),  QStringLiteral("Left"),        QStringLiteral("MIDI Music"),
                                QStringLiteral("Music"),      QStringLiteral("NColors"),     QStringLiteral("NGet"),
                                QStringLiteral("NPut"),       QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"),
-                               QStringLiteral("Sound"),      QStringLiteral("Symbols"),     QStringLiteral("Top")};
+                               QStringLiteral("Size"),       QStringLiteral("Sound"),      QStringLiteral("Symbols"),     QStringLiteral("Top")};
     QStringList keys = file.childKeys();
     keys.sort();
     QCOMPARE(keys, topNames);
@@ -104,7 +105,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
         {"Anim Speed", "30"}, {"BHeight", "8"},   {"BWidth", "7"},    {"InitBalls", "10"},
         {"Left", QString::number(where.x())},     {"MIDI Music", music},
         {"Music", "0"},       {"NColors", "7"},   {"NGet", "4"},      {"NPut", "4"},
-        {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Sound", "1"}, {"Symbols", "1"},
+        {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Size", "200"}, {"Sound", "1"}, {"Symbols", "1"},
         {"Top", QString::number(where.y())}};
     for (const auto &[name, value] : top)
         QCOMPARE(file.value(QString::fromLatin1(name)).toString(), value);
