@@ -104,6 +104,16 @@ void TestDarkPalette::mainWindowTextsAreReadable()
     rig.session->ShowBonus(12);
     faint += faintTexts(rig.window.get());
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    // for a person to look at: QUORVEL_SNAPSHOT_DIR names a folder
+    const QString snapshots = qEnvironmentVariable("QUORVEL_SNAPSHOT_DIR");
+    if (!snapshots.isEmpty()) {
+        rig.window->menu()->showNextAction->trigger();
+        rig.window->menu()->symbolsAction->trigger();
+        for (int size = 0; size < 4; ++size) {
+            rig.window->menu()->sizeActions.at(size)->trigger();
+            rig.window->grab().save(QStringLiteral("%1/dark-%2.png").arg(snapshots).arg(size));
+        }
+    }
 }
 
 void TestDarkPalette::dialogTextsAreReadable()
