@@ -275,6 +275,14 @@ void TestMainWindow::boardKeepsTheKeyboardAfterEveryCommand()
         menu->loadAction->trigger();
     });
 
+    // Tab and Shift+Tab come back to the board from anywhere in the window
+    board->clearFocus();
+    QTest::keyClick(rig.window.get(), Qt::Key_Tab);
+    QVERIFY(board->hasFocus());
+    board->clearFocus();
+    QTest::keyClick(rig.window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(board->hasFocus());
+
     // the keys then play: select the ball under the cursor and move it
     rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........2"});
