@@ -76,6 +76,7 @@ void GameSetupDialog::buildLayout()
     m_schemeList->setObjectName(QStringLiteral("schemeList"));
     m_schemeList->setGeometry(8, 16, 137, 21);
     m_schemeList->setEditable(false);
+    //: a narrow button
     m_saveAsButton = new QPushButton(tr("Sa&ve as..."), schemeGroup);
     m_saveAsButton->setObjectName(QStringLiteral("saveAsButton"));
     m_saveAsButton->setGeometry(148, 16, 57, 21);
@@ -95,8 +96,10 @@ void GameSetupDialog::buildLayout()
          89, 39, true);
     hint(QStringLiteral("getHint"), tr("Number of balls you need to put in line to get them out of board"),
          ballsGroup, 140, 16, 114, 39, true);
+    //: the balls put on the board each move; a short label before its number box
     makeNumber(ballsGroup, QStringLiteral("put"), tr("&Put"), 8, 64, 16, 44, 60, Setup::MinPut,
                Setup::MaxPut, 3, m_putBox, m_putUpDown);
+    //: the balls in a line that leave the board; a short label before its number box
     makeNumber(ballsGroup, QStringLiteral("get"), tr("&Get"), 140, 64, 17, 176, 60, Setup::MinGet,
                Setup::MaxGet, 5, m_getBox, m_getUpDown);
     hint(QStringLiteral("colorsHint"), tr("Sets the number of ball colors "), ballsGroup, 8, 92, 92, 26,
@@ -106,8 +109,10 @@ void GameSetupDialog::buildLayout()
          92, 126, 26, true);
     makeNumber(ballsGroup, QStringLiteral("colors"), tr("C&olors"), 8, 128, 29, 44, 124,
                Setup::MinColors, Setup::MaxColors, 6, m_colorsBox, m_colorsUpDown);
+    //: the balls on the board when a game starts; a short label before its number box
     makeNumber(ballsGroup, QStringLiteral("initial"), tr("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1,
                m_initialBox, m_initialUpDown);
+    //: after the number of initial balls: the number of cells; a few characters only
     m_initialMaxLabel = hint(QStringLiteral("initialMaxLabel"), tr("of %1").arg(81), ballsGroup, 236, 128, 24, 13);
 
     m_okButton = addOkButton(QRect(124, 280, 75, 25));

@@ -136,6 +136,7 @@ ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Sa&amp;ve as...</source>
+        <extracomment>a narrow button</extracomment>
         <translation>Sich&amp;ern...</translation>
     </message>
     <message>
@@ -172,10 +173,12 @@ ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>&amp;Put</source>
+        <extracomment>the balls put on the board each move; a short label before its number box</extracomment>
         <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Get</source>
+        <extracomment>the balls in a line that leave the board; a short label before its number box</extracomment>
         <translation>&amp;Reihe</translation>
     </message>
     <message>
@@ -192,10 +195,12 @@ ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>&amp;Initially</source>
+        <extracomment>the balls on the board when a game starts; a short label before its number box</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
         <source>of %1</source>
+        <extracomment>after the number of initial balls: the number of cells; a few characters only</extracomment>
         <translation>/ %1</translation>
     </message>
     <message>
