@@ -31,7 +31,7 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     , m_help(std::move(help))
 {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About Quorvel"));
+    setWindowTitle(tr("About Quorvel"));
     connect(this, &DialogFrame::helpRequested, this, [this](int topic) {
         if (m_help)
             m_help(topic);
@@ -67,8 +67,8 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     pictureFrame->setGeometry(148, 0, 80, 90);
     pictureIn(pictureFrame, promoPicture(devicePixelRatioF()), QStringLiteral("picture"));
 
-    label(QStringLiteral("versionLabel"), QRect(7, 89, 74, 12), QStringLiteral("Ver.1.0 2026"), false);
-    label(QStringLiteral("helpHint"), QRect(148, 89, 81, 12), QStringLiteral("See help for details"),
+    label(QStringLiteral("versionLabel"), QRect(7, 89, 74, 12), tr("Ver.%1 %2").arg(QStringLiteral("1.0"), QStringLiteral("2026")), false);
+    label(QStringLiteral("helpHint"), QRect(148, 89, 81, 12), tr("See help for details"),
                    false);
     label(QStringLiteral("titleLabel"), QRect(16, 105, 197, 26),
                    tr("Quorvel \u2014 a game of lines, made by a small independent team"), true);

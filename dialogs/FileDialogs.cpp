@@ -2,11 +2,57 @@
 
 #include "DialogFrame.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
-const QString FileDialogs::SavedGameFilter = QStringLiteral("Quorvel saved game (*.qvs)");
 const QString FileDialogs::SavedGameSuffix = QStringLiteral("qvs");
-const QString FileDialogs::OpenTitle = QStringLiteral("Load saved game");
+
+QString FileDialogs::savedGameFilter()
+{
+    return QCoreApplication::translate("FileDialogs", "Quorvel saved game (*.qvs)");
+}
+
+QString FileDialogs::openTitle()
+{
+    return QCoreApplication::translate("FileDialogs", "Load saved game");
+}
+
+FileDialogs::FileDialogs()
+    : m_folder(firstFolder())
+{
+}
+
+QString FileDialogs::firstFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // the usual name of the documents folder is given even where it was never made
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void FileDialogs::setFolder(const QString &folder)
+{
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        m_folder = folder;
+}
+
+QString FileDialogs::runInFolder(QFileDialog &dialog, QString &lastName)
+{
+    // a folder removed since it was chosen (a disc taken out) opens the first one
+    const QString folder = QFileInfo(m_folder).isDir() ? m_folder : firstFolder();
+    dialog.setDirectory(folder);
+    const bool nameInFolder = !lastName.isEmpty() && QFileInfo(lastName).absolutePath() == QFileInfo(folder).absoluteFilePath();
+    const QString chosen = run(dialog, nameInFolder ? lastName : QString(), savedGameFilter());
+    if (!chosen.isEmpty()) {
+        lastName = chosen;
+        m_folder = QFileInfo(chosen).absolutePath();
+    }
+    return chosen;
+}
 
 QString FileDialogs::run(QFileDialog &dialog, const QString &proposed, const QString &filter)
 {
@@ -27,24 +73,18 @@ QString FileDialogs::chooseSaveFile(QWidget *parent)
     // a link is returned as itself, not as the file it points to
     dialog.setOption(QFileDialog::DontResolveSymlinks);
     dialog.setFont(DialogFrame::dialogFont());
-    const QString chosen = run(dialog, m_saveName, SavedGameFilter);
-    if (!chosen.isEmpty())
-        m_saveName = chosen;
-    return chosen;
+    return runInFolder(dialog, m_saveName);
 }
 
 QString FileDialogs::chooseOpenFile(QWidget *parent)
 {
-    QFileDialog dialog(parent, OpenTitle);
+    QFileDialog dialog(parent, openTitle());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(SavedGameSuffix);
     dialog.setOption(QFileDialog::DontResolveSymlinks);
     dialog.setFont(DialogFrame::dialogFont());
-    const QString chosen = run(dialog, m_openName, SavedGameFilter);
-    if (!chosen.isEmpty())
-        m_openName = chosen;
-    return chosen;
+    return runInFolder(dialog, m_openName);
 }
 
 QString FileDialogs::chooseExistingFile(QWidget *parent, const QString &title, const QString &proposed,

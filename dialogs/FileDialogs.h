@@ -6,14 +6,18 @@ class QFileDialog;
 class QWidget;
 
 // The program's file dialogs: the saved-game commands' and the music file's.
-// The saved-game dialogs each remember the file name last chosen in them and
-// propose that name the next time they open.
+// The saved-game dialogs both open in the folder of the saved game last
+// chosen in either (at first the user's documents folder), and each proposes
+// the file name last chosen in it while that file lies in that folder.
 class FileDialogs
 {
 public:
-    static const QString SavedGameFilter; // "Quorvel saved game (*.qvs)"
+    FileDialogs();
+
     static const QString SavedGameSuffix; // "qvs", added to a name typed without one
-    static const QString OpenTitle;       // "Load saved game"
+    // "Quorvel saved game (*.qvs)" and "Load saved game", in the player's language.
+    static QString savedGameFilter();
+    static QString openTitle();
 
     // The save dialog (the system's own title); asks before replacing an
     // existing file. Returns the chosen path, or the empty text on cancel.
@@ -24,6 +28,15 @@ public:
 
     QString lastSaveName() const { return m_saveName; }
 
+    // The folder the saved-game dialogs open in next.
+    QString folder() const { return m_folder; }
+    // Opens the saved-game dialogs in folder from now on (a remembered one);
+    // an empty text or a folder that no longer exists leaves the folder as it is.
+    void setFolder(const QString &folder);
+    // Where the saved-game dialogs open at first: the user's documents
+    // folder, or the home folder when there is none.
+    static QString firstFolder();
+
     // A dialog for an existing file, proposing the given name; returns the
     // chosen file's full path, or the empty text when the player cancelled.
     static QString chooseExistingFile(QWidget *parent, const QString &title, const QString &proposed,
@@ -33,7 +46,11 @@ private:
     // Runs the dialog proposing `proposed`; returns the chosen path or the
     // empty text.
     static QString run(QFileDialog &dialog, const QString &proposed, const QString &filter);
+    // Runs a saved-game dialog in the folder, proposing lastName; a chosen
+    // file's folder becomes the folder and its path lastName.
+    QString runInFolder(QFileDialog &dialog, QString &lastName);
 
     QString m_saveName;
     QString m_openName;
+    QString m_folder;
 };

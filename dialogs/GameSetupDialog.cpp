@@ -56,7 +56,7 @@ GameSetupDialog::GameSetupDialog(SettingsStore &store, GameEngine &engine, QWidg
     , m_engine(engine)
     , m_saveSchemeDialog(new SaveSchemeDialog(this))
 {
-    setWindowTitle(QStringLiteral("Game Setup"));
+    setWindowTitle(tr("Game Setup"));
     buildLayout();
 
     connect(m_schemeList, QOverload<int>::of(&QComboBox::activated), this,
@@ -71,44 +71,49 @@ GameSetupDialog::GameSetupDialog(SettingsStore &store, GameEngine &engine, QWidg
 
 void GameSetupDialog::buildLayout()
 {
-    QGroupBox *schemeGroup = group(QStringLiteral("schemeGroup"), QStringLiteral("Scheme"), this, {4, 4, 273, 45});
+    QGroupBox *schemeGroup = group(QStringLiteral("schemeGroup"), tr("Scheme"), this, {4, 4, 273, 45});
     m_schemeList = new QComboBox(schemeGroup);
     m_schemeList->setObjectName(QStringLiteral("schemeList"));
     m_schemeList->setGeometry(8, 16, 137, 21);
     m_schemeList->setEditable(false);
-    m_saveAsButton = new QPushButton(QStringLiteral("Sa&ve as..."), schemeGroup);
+    //: a narrow button
+    m_saveAsButton = new QPushButton(tr("Sa&ve as..."), schemeGroup);
     m_saveAsButton->setObjectName(QStringLiteral("saveAsButton"));
     m_saveAsButton->setGeometry(148, 16, 57, 21);
-    m_deleteButton = new QPushButton(QStringLiteral("&Delete"), schemeGroup);
+    m_deleteButton = new QPushButton(tr("&Delete"), schemeGroup);
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
     m_deleteButton->setGeometry(208, 16, 57, 21);
 
-    QGroupBox *sizeGroup = group(QStringLiteral("sizeGroup"), QStringLiteral("Dimensions"), this, {4, 52, 273, 65});
-    hint(QStringLiteral("sizeHint"), QStringLiteral("Sets the dimensions of game board"), sizeGroup, 8, 16, 165, 13);
-    makeNumber(sizeGroup, QStringLiteral("width"), QStringLiteral("&Width"), 8, 36, 28, 44, 32, Setup::MinSide,
+    QGroupBox *sizeGroup = group(QStringLiteral("sizeGroup"), tr("Dimensions"), this, {4, 52, 273, 65});
+    hint(QStringLiteral("sizeHint"), tr("Sets the dimensions of game board"), sizeGroup, 8, 16, 165, 13);
+    makeNumber(sizeGroup, QStringLiteral("width"), tr("&Width"), 8, 36, 28, 44, 32, Setup::MinSide,
                Setup::MaxSide, 9, m_widthBox, m_widthUpDown);
-    makeNumber(sizeGroup, QStringLiteral("height"), QStringLiteral("&Height"), 140, 36, 31, 176, 32, Setup::MinSide,
+    makeNumber(sizeGroup, QStringLiteral("height"), tr("&Height"), 140, 36, 31, 176, 32, Setup::MinSide,
                Setup::MaxSide, 9, m_heightBox, m_heightUpDown);
 
-    QGroupBox *ballsGroup = group(QStringLiteral("ballsGroup"), QStringLiteral("Balls"), this, {4, 120, 273, 153});
-    hint(QStringLiteral("putHint"), QStringLiteral("Sets the number of balls to put on game step"), ballsGroup, 8, 16,
+    QGroupBox *ballsGroup = group(QStringLiteral("ballsGroup"), tr("Balls"), this, {4, 120, 273, 153});
+    hint(QStringLiteral("putHint"), tr("Sets the number of balls to put on game step"), ballsGroup, 8, 16,
          89, 39, true);
-    hint(QStringLiteral("getHint"), QStringLiteral("Number of balls you need to put in line to get them out of board"),
+    hint(QStringLiteral("getHint"), tr("Number of balls you need to put in line to get them out of board"),
          ballsGroup, 140, 16, 114, 39, true);
-    makeNumber(ballsGroup, QStringLiteral("put"), QStringLiteral("&Put"), 8, 64, 16, 44, 60, Setup::MinPut,
+    //: the balls put on the board each move; a short label before its number box
+    makeNumber(ballsGroup, QStringLiteral("put"), tr("&Put"), 8, 64, 16, 44, 60, Setup::MinPut,
                Setup::MaxPut, 3, m_putBox, m_putUpDown);
-    makeNumber(ballsGroup, QStringLiteral("get"), QStringLiteral("&Get"), 140, 64, 17, 176, 60, Setup::MinGet,
+    //: the balls in a line that leave the board; a short label before its number box
+    makeNumber(ballsGroup, QStringLiteral("get"), tr("&Get"), 140, 64, 17, 176, 60, Setup::MinGet,
                Setup::MaxGet, 5, m_getBox, m_getUpDown);
-    hint(QStringLiteral("colorsHint"), QStringLiteral("Sets the number of ball colors "), ballsGroup, 8, 92, 92, 26,
+    hint(QStringLiteral("colorsHint"), tr("Sets the number of ball colors "), ballsGroup, 8, 92, 92, 26,
          true);
     // in this font the text needs a third line at the original width of 92, which would run into the box below
-    hint(QStringLiteral("initialHint"), QStringLiteral("Sets the number of balls to put initially"), ballsGroup, 140,
+    hint(QStringLiteral("initialHint"), tr("Sets the number of balls to put initially"), ballsGroup, 140,
          92, 126, 26, true);
-    makeNumber(ballsGroup, QStringLiteral("colors"), QStringLiteral("C&olors"), 8, 128, 29, 44, 124,
+    makeNumber(ballsGroup, QStringLiteral("colors"), tr("C&olors"), 8, 128, 29, 44, 124,
                Setup::MinColors, Setup::MaxColors, 6, m_colorsBox, m_colorsUpDown);
-    makeNumber(ballsGroup, QStringLiteral("initial"), QStringLiteral("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1,
+    //: the balls on the board when a game starts; a short label before its number box
+    makeNumber(ballsGroup, QStringLiteral("initial"), tr("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1,
                m_initialBox, m_initialUpDown);
-    m_initialMaxLabel = hint(QStringLiteral("initialMaxLabel"), QStringLiteral("of 81"), ballsGroup, 236, 128, 24, 13);
+    //: after the number of initial balls: the number of cells; a few characters only
+    m_initialMaxLabel = hint(QStringLiteral("initialMaxLabel"), tr("of %1").arg(81), ballsGroup, 236, 128, 24, 13);
 
     m_okButton = addOkButton(QRect(124, 280, 75, 25));
     m_cancelButton = addCancelButton(QRect(204, 280, 75, 25));
@@ -129,7 +134,7 @@ void GameSetupDialog::applyLimits()
     const SetupLimits limits = limitsFor(m_widthBox->value(), m_heightBox->value(), m_putBox->value());
     m_getBox->setRange(Setup::MinGet, limits.getMax);
     m_initialBox->setRange(limits.initMin, limits.initMax);
-    setLabelText(m_initialMaxLabel, QStringLiteral("of ") + QString::number(limits.initMax + 1));
+    setLabelText(m_initialMaxLabel, tr("of %1").arg(limits.initMax + 1));
 }
 
 void GameSetupDialog::fillFromEngine()
@@ -204,8 +209,8 @@ void GameSetupDialog::deleteScheme()
     if (s < 0)
         return;
 
-    if (!askYesNo(this, QMessageBox::Question, QStringLiteral("Confirm"),
-                  QStringLiteral("Are you sure you want to delete this scheme?")))
+    if (!askYesNo(this, QMessageBox::Question, tr("Confirm"),
+                  tr("Are you sure you want to delete this scheme?")))
         return;
 
     m_schemes.remove(s, m_schemeList->count());

@@ -22,20 +22,27 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent, int x, 
 }
 } // namespace
 
-const QString PreferencesDialog::MidiFilter = QStringLiteral("MIDI files (*.mid *.midi *.rmi)");
-const QString PreferencesDialog::BrowseTitle = QStringLiteral("Set music MIDI file");
+QString PreferencesDialog::midiFilter()
+{
+    return tr("MIDI files (*.mid *.midi *.rmi)");
+}
+
+QString PreferencesDialog::browseTitle()
+{
+    return tr("Set music MIDI file");
+}
 
 PreferencesDialog::PreferencesDialog(QWidget *parent)
     : DialogFrame(357, 157, HelpTopic::Dialogs, parent)
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
 
-    auto *musicGroup = new QGroupBox(QStringLiteral("Music"), this);
+    auto *musicGroup = new QGroupBox(tr("Music"), this);
     musicGroup->setObjectName(QStringLiteral("musicGroup"));
     musicGroup->setGeometry(4, 4, 345, 61);
-    label(QStringLiteral("musicHint"), QStringLiteral("Quorvel can play any MIDI file during game"), musicGroup, 8,
+    label(QStringLiteral("musicHint"), tr("Quorvel can play any MIDI file during game"), musicGroup, 8,
           16, 218, 13);
-    QLabel *musicLabel = label(QStringLiteral("musicFileLabel"), QStringLiteral("Music &MIDI file"), musicGroup, 8,
+    QLabel *musicLabel = label(QStringLiteral("musicFileLabel"), tr("Music &MIDI file"), musicGroup, 8,
                                36, 70, 13);
     m_musicFileBox = new QLineEdit(musicGroup);
     m_musicFileBox->setObjectName(QStringLiteral("musicFileBox"));
@@ -52,10 +59,10 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     m_browseButton->setGeometry(312, 32, 21, 21);
     m_browseButton->setFocusPolicy(Qt::NoFocus);
 
-    auto *speedGroup = new QGroupBox(QStringLiteral("Animation"), this);
+    auto *speedGroup = new QGroupBox(tr("Animation"), this);
     speedGroup->setObjectName(QStringLiteral("speedGroup"));
     speedGroup->setGeometry(4, 68, 345, 53);
-    label(QStringLiteral("speedLabel"), QStringLiteral("Speed of animation"), speedGroup, 8, 16, 91, 13);
+    label(QStringLiteral("speedLabel"), tr("Speed of animation"), speedGroup, 8, 16, 91, 13);
     m_speedSlider = new QSlider(Qt::Horizontal, speedGroup);
     m_speedSlider->setObjectName(QStringLiteral("speedSlider"));
     m_speedSlider->setGeometry(136, 12, 189, 21);
@@ -63,8 +70,8 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     m_speedSlider->setTickInterval(10);
     m_speedSlider->setTickPosition(QSlider::TicksBelow);
     m_speedSlider->setFocusPolicy(Qt::StrongFocus);
-    label(QStringLiteral("fastestLabel"), QStringLiteral("Fastest"), speedGroup, 124, 36, 34, 13);
-    label(QStringLiteral("slowestLabel"), QStringLiteral("Slowest"), speedGroup, 300, 36, 37, 13);
+    label(QStringLiteral("fastestLabel"), tr("Fastest"), speedGroup, 124, 36, 34, 13);
+    label(QStringLiteral("slowestLabel"), tr("Slowest"), speedGroup, 300, 36, 37, 13);
 
     m_okButton = addOkButton(QRect(192, 128, 75, 25));
     m_cancelButton = addCancelButton(QRect(272, 128, 75, 25));
@@ -99,7 +106,7 @@ int PreferencesDialog::animSpeed() const
 
 void PreferencesDialog::browseMusicFile()
 {
-    const QString chosen = FileDialogs::chooseExistingFile(this, BrowseTitle, m_musicFileBox->text(), MidiFilter);
+    const QString chosen = FileDialogs::chooseExistingFile(this, browseTitle(), m_musicFileBox->text(), midiFilter());
     if (!chosen.isEmpty())
         setMusicFile(chosen);
 }

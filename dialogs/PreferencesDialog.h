@@ -30,8 +30,9 @@ public:
     // The "..." button: lets the player pick the music file.
     void browseMusicFile();
 
-    static const QString MidiFilter;
-    static const QString BrowseTitle;
+    // The music file dialog's filter and title, in the player's language.
+    static QString midiFilter();
+    static QString browseTitle();
 
     QLineEdit *musicFileBox() const { return m_musicFileBox; }
     QToolButton *browseButton() const { return m_browseButton; }

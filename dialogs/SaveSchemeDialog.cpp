@@ -10,9 +10,9 @@
 
 SaveSchemeDialog::SaveSchemeDialog(QWidget *parent) : DialogFrame(148, 78, HelpTopic::Dialogs, parent)
 {
-    setWindowTitle(QStringLiteral("Save setup scheme"));
+    setWindowTitle(tr("Save setup scheme"));
 
-    placeLabel(QStringLiteral("Save this setup scheme as..."), this, 4, 8, 136, 13)
+    placeLabel(tr("Save this setup scheme as..."), this, 4, 8, 136, 13)
         ->setObjectName(QStringLiteral("nameLabel"));
 
     m_nameBox = new QComboBox(this);

@@ -1,6 +1,7 @@
 # Installs the build into a scratch prefix and checks that exactly the files
 # the program and the desktop need are installed, each where it is looked
-# for: the program in BINDIR, its sounds, music and help in APPDATADIR.
+# for: the program in BINDIR, its sounds, music, help and translations in
+# APPDATADIR.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -24,6 +25,14 @@ endif()
 # their names) must be installed in the data folder
 file(GLOB runtime_files RELATIVE ${RUNTIME_DIR} ${RUNTIME_DIR}/*.*)
 foreach(f ${runtime_files})
+    list(APPEND expected ${APPDATADIR}/${f})
+endforeach()
+# and so must the translations the build puts in "translations" beside it
+file(GLOB translation_files RELATIVE ${RUNTIME_DIR} ${RUNTIME_DIR}/translations/*.qm)
+if(NOT translation_files)
+    message(FATAL_ERROR "no translation built in ${RUNTIME_DIR}/translations")
+endif()
+foreach(f ${translation_files})
     list(APPEND expected ${APPDATADIR}/${f})
 endforeach()
 list(REMOVE_DUPLICATES expected)

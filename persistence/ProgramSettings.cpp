@@ -29,6 +29,7 @@ QString optionName(ProgramSettings::Option option)
 }
 
 const QString kMusicFile = QStringLiteral("MIDI Music");
+const QString kSavedGamesFolder = QStringLiteral("Saved Games Folder");
 const QString kAnimSpeed = QStringLiteral("Anim Speed");
 const QString kTopEdge = QStringLiteral("Top");
 const QString kWindowSize = QStringLiteral("Size");
@@ -46,19 +47,37 @@ void ProgramSettings::setOption(Option option, bool on)
     m_store.WriteBool(kTop, optionName(option), on);
 }
 
+namespace {
+
+// A text longer than any path can be is no file name (PATH_MAX counts the
+// closing NUL).
+bool fitsAPath(const QString &path)
+{
+    return QFile::encodeName(path).size() < PATH_MAX;
+}
+
+} // namespace
+
 QString ProgramSettings::musicFile(const QString &def)
 {
     const QString path = m_store.ReadText(kTop, kMusicFile, def);
-    // a text longer than any path can be is no file name (PATH_MAX counts
-    // the closing NUL)
-    if (QFile::encodeName(path).size() >= PATH_MAX)
-        return def;
-    return path;
+    return fitsAPath(path) ? path : def;
 }
 
 void ProgramSettings::setMusicFile(const QString &path)
 {
     m_store.WriteText(kTop, kMusicFile, path);
+}
+
+QString ProgramSettings::savedGamesFolder()
+{
+    const QString folder = m_store.ReadText(kTop, kSavedGamesFolder, QString());
+    return fitsAPath(folder) ? folder : QString();
+}
+
+void ProgramSettings::setSavedGamesFolder(const QString &folder)
+{
+    m_store.WriteText(kTop, kSavedGamesFolder, folder);
 }
 
 int32_t ProgramSettings::animSpeed()

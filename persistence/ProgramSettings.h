@@ -9,7 +9,7 @@
 class GameEngine;
 
 // The program's own values at the store's top level: the options, the music
-// file, the animation speed, the window's position and the board setup. Each
+// file, the saved games' folder, the animation speed, the window's position and the board setup. Each
 // stored name is written here and nowhere else. Store failures throw
 // StoreError; a value outside its range is brought to its nearest bound.
 class ProgramSettings
@@ -32,6 +32,12 @@ public:
     // the stored text is longer than any path can be.
     QString musicFile(const QString &def);
     void setMusicFile(const QString &path);
+
+    // "Saved Games Folder": the folder of the saved game last loaded or
+    // saved; the empty text when none is stored or the stored text is longer
+    // than any path can be.
+    QString savedGamesFolder();
+    void setSavedGamesFolder(const QString &folder);
 
     // "Anim Speed" (default 50), brought into 0 to 100.
     int32_t animSpeed();

@@ -2,13 +2,14 @@
 
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace {
 
-SavedGameError fileError(const char *message, const QString &path)
+SavedGameError fileError(const QString &message, const QString &path)
 {
-    return SavedGameError(QString::fromLatin1(message).arg(path).toStdString());
+    return SavedGameError(message.arg(path).toStdString());
 }
 
 } // namespace
@@ -20,14 +21,14 @@ SavedGame loadSavedGame(const QString &path)
     case ReadOutcome::Read:
         break;
     case ReadOutcome::NotRegular:
-        throw fileError("Cannot open file %1: it is not a regular file", path);
+        throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot open file %1: it is not a regular file"), path);
     case ReadOutcome::TooLarge:
-        throw SavedGameError(QStringLiteral("Cannot open file %1: a saved game is at most %2 bytes long")
+        throw SavedGameError(QCoreApplication::translate("SavedGameFile", "Cannot open file %1: a saved game is at most %2 bytes long")
                                  .arg(path)
                                  .arg(SavedGame::MaxFileBytes)
                                  .toStdString());
     case ReadOutcome::CannotOpen:
-        throw fileError("Cannot open file %1", path);
+        throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot open file %1"), path);
     }
     return SavedGame::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
@@ -38,7 +39,7 @@ void saveSavedGame(const QString &path, const SavedGame &game)
     // must be a regular file; a device, FIFO or socket is never replaced.
     const QString target = regularWriteTarget(path);
     if (target.isEmpty())
-        throw fileError("Cannot create file %1: it is not a regular file", path);
+        throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1: it is not a regular file"), path);
 
     const std::string bytes = game.format();
     const auto size = static_cast<qint64>(bytes.size());
@@ -46,9 +47,9 @@ void saveSavedGame(const QString &path, const SavedGame &game)
     // Unbuffered, so that a write the disk cuts short is seen here: a
     // buffered flush can report a partial write as done.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw fileError("Cannot create file %1", path);
+        throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1"), path);
     if (file.write(bytes.data(), size) != size || file.size() != size || !file.commit())
-        throw fileError("Cannot create file %1", path);
+        throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1"), path);
 }
 
 void loadSavedGameInto(const QString &path, GameEngine &engine)

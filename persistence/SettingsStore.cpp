@@ -3,6 +3,7 @@
 #include "RegularFile.h"
 #include "StoreText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,17 +43,17 @@ QString keyOf(const QString &group, const QString &name)
 
 StoreError createKeyError(const QString &section)
 {
-    return StoreError(QStringLiteral("Failed to create key %1").arg(section).toStdString());
+    return StoreError(QCoreApplication::translate("SettingsStore", "Failed to create key %1").arg(section).toStdString());
 }
 
 StoreError setDataError(const QString &name)
 {
-    return StoreError(QStringLiteral("Failed to set data for '%1'").arg(name).toStdString());
+    return StoreError(QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name).toStdString());
 }
 
 StoreError deleteKeyError(const QString &section)
 {
-    return StoreError(QStringLiteral("Failed to delete key %1").arg(section).toStdString());
+    return StoreError(QCoreApplication::translate("SettingsStore", "Failed to delete key %1").arg(section).toStdString());
 }
 
 // The program's own settings stay far below this; a larger file is looked
@@ -78,7 +79,7 @@ SettingsStore::SettingsStore(const QString &filePath)
 {
     // The store is created on first use; when it cannot be, reads give their
     // defaults and every write fails.
-    const QString keepsIt = QStringLiteral("; Quorvel runs on its default settings and leaves the file as it is");
+    const QString keepsIt = QCoreApplication::translate("SettingsStore", "; Quorvel runs on its default settings and leaves the file as it is");
     switch (fileKind(filePath)) {
     case FileKind::Missing:
         if (QDir().mkpath(QFileInfo(filePath).absolutePath())) {
@@ -89,11 +90,11 @@ SettingsStore::SettingsStore(const QString &filePath)
         break;
     case FileKind::Regular:
         if (fileSize(filePath) > MaxFileBytes)
-            m_refusal = QStringLiteral("The settings file %1 is larger than %2 bytes").arg(filePath).arg(MaxFileBytes) + keepsIt;
+            m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is larger than %2 bytes").arg(filePath).arg(MaxFileBytes) + keepsIt;
         break;
     case FileKind::Directory:
     case FileKind::Special:
-        m_refusal = QStringLiteral("The settings file %1 is not a regular file").arg(filePath) + keepsIt;
+        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is not a regular file").arg(filePath) + keepsIt;
         break;
     }
     if (!m_refusal.isEmpty())
@@ -189,7 +190,7 @@ std::optional<QString> SettingsStore::readRaw(const QString &section, const QStr
         return std::nullopt;
     const QVariant value = m_settings->value(key);
     if (value.metaType().id() != QMetaType::QString)
-        throw StoreError(QStringLiteral("Invalid data type for '%1'").arg(name).toStdString());
+        throw StoreError(QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name).toStdString());
     QString text = value.toString();
     if (text.size() > MaxTextLength)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "AudioDevice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -206,7 +207,7 @@ std::runtime_error systemError(const QString &fileName)
     const char *text = SDL_GetError();
     if (text && *text)
         return std::runtime_error(text);
-    return std::runtime_error("Cannot open " + fileName.toStdString());
+    return std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open %1").arg(fileName).toStdString());
 }
 
 } // namespace
@@ -245,14 +246,13 @@ void MediaPlayer::open()
         // the file is checked here; and without its sound font it would play
         // nothing at all.
         constexpr qint64 LargestMidi = 16 * 1024 * 1024;
-        const std::string name = QFile::encodeName(m_fileName).toStdString();
         const QByteArray contents = readRegularFile(m_fileName, LargestMidi);
         const QByteArray midi = contents.size() <= LargestMidi ? standardMidi(contents) : QByteArray();
         if (midi.isEmpty())
-            throw std::runtime_error(name + ": not a MIDI sequence");
+            throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "%1: not a MIDI sequence").arg(m_fileName).toStdString());
         const std::string soundFont = AudioDevice::soundFont();
         if (!QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
-            throw std::runtime_error("Cannot open the sound font " + soundFont);
+            throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open the sound font %1").arg(QFile::decodeName(soundFont.c_str())).toStdString());
         // The synthesiser loads its sound font with the piece, which takes
         // time and memory: that waits for the first play.
         m_midi = midi;
@@ -454,5 +454,5 @@ void MediaPlayer::report(NotifyValue value)
 void MediaPlayer::requireOpen() const
 {
     if (m_state == State::Closed)
-        throw std::runtime_error("No MCI device open");
+        throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "No MCI device open").toStdString());
 }

@@ -63,6 +63,14 @@ void GameSession::applyTimers()
 void GameSession::readSetup()
 {
     guarded([this] { m_settings.readSetup(m_engine); });
+    guarded([this] { m_fileDialogs.setFolder(m_settings.savedGamesFolder()); });
+}
+
+void GameSession::rememberSavedGamesFolder()
+{
+    // the player chose a file: a store that cannot keep its folder is
+    // reported, and the load or save goes on all the same
+    guarded([this] { m_settings.setSavedGamesFolder(m_fileDialogs.folder()); });
 }
 
 void GameSession::startFirstGame()
@@ -429,8 +437,10 @@ void GameSession::loadGame()
 {
     boardCommand(Held::Load, [this] {
         const QString path = m_fileDialogs.chooseOpenFile(m_view.window);
-        if (!path.isEmpty())
-            loadGameFrom(path);
+        if (path.isEmpty())
+            return;
+        rememberSavedGamesFolder();
+        loadGameFrom(path);
     });
 }
 
@@ -451,6 +461,7 @@ void GameSession::saveGame()
         const QString path = m_fileDialogs.chooseSaveFile(m_view.window);
         if (path.isEmpty())
             return;
+        rememberSavedGamesFolder();
         saveSavedGame(path, SavedGame::fromEngine(m_engine));
     });
 }

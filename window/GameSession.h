@@ -68,7 +68,8 @@ public:
     // The bonus period's length; 0 means it never ends by itself.
     void setBonusInterval(int ms);
 
-    // Reads the stored setup into the engine.
+    // Reads the stored setup into the engine, and the folder the saved-game
+    // dialogs open in.
     void readSetup();
     // Starts the first game.
     void startFirstGame();
@@ -140,6 +141,8 @@ private:
     void runHeldCommands();
     void updateBoardEnabled();
     void endBonus();
+    // Stores the saved-game dialogs' folder after a choice.
+    void rememberSavedGamesFolder();
     bool option(QAction *action) const;
 
     ProgramSettings m_settings;

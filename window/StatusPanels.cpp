@@ -60,9 +60,9 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
 
     m_setupPanel = panel(this, QStringLiteral("setupPanel"), QRect(3, 83, 85, 38));
     label(m_setupPanel, QStringLiteral("setupCaption"), QRect(4, 1, 77, 11), tr("Current setup:"), 9, true);
-    m_setupSizeLabel = label(m_setupPanel, QStringLiteral("setupSizeLabel"), QRect(4, 12, 77, 12), QStringLiteral("9x9 / 6 colors"), 9,
+    m_setupSizeLabel = label(m_setupPanel, QStringLiteral("setupSizeLabel"), QRect(4, 12, 77, 12), tr("%1x%2 / %3 colors").arg(9).arg(9).arg(6), 9,
                        false);
-    m_setupPutGetLabel = label(m_setupPanel, QStringLiteral("setupPutGetLabel"), QRect(4, 23, 77, 12), QStringLiteral("Put: 3 / Get: 5"), 9,
+    m_setupPutGetLabel = label(m_setupPanel, QStringLiteral("setupPutGetLabel"), QRect(4, 23, 77, 12), tr("Put: %1 / Get: %2").arg(3).arg(5), 9,
                       false);
     m_setupPanel->hide();
 
@@ -217,8 +217,8 @@ void StatusPanels::ShowNextBalls(const std::array<int32_t, 5> &colours)
 
 void StatusPanels::showSetup(int width, int height, int colours, int put, int get)
 {
-    m_setupSizeLabel->setText(QStringLiteral("%1x%2 / %3 colors").arg(width).arg(height).arg(colours));
-    m_setupPutGetLabel->setText(QStringLiteral("Put: %1 / Get: %2").arg(put).arg(get));
+    m_setupSizeLabel->setText(tr("%1x%2 / %3 colors").arg(width).arg(height).arg(colours));
+    m_setupPutGetLabel->setText(tr("Put: %1 / Get: %2").arg(put).arg(get));
 }
 
 void StatusPanels::showNextPanel(bool on)

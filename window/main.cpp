@@ -2,6 +2,7 @@
 #include "DataDir.h"
 #include "GameSession.h"
 #include "Program.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -11,9 +12,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpApplication();
     QApplication::setApplicationVersion(programVersion());
+    const QString programDir = findDataDir(QApplication::applicationDirPath());
+    // in the desktop's language from the first text on, --help included
+    loadTranslations(programDir);
     const CommandLineOptions options = readCommandLine(QApplication::arguments());
 
-    const QString programDir = findDataDir(QApplication::applicationDirPath());
     Program program(SettingsStore::defaultPath(), programDir);
     if (!program.window.start())
         return 0;

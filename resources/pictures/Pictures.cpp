@@ -2,6 +2,7 @@
 
 #include "Look.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -397,7 +398,7 @@ QPixmap promoPicture(qreal dpr)
     const QFont font = pictureFont(10, true);
     p.setFont(font);
     p.setPen(QColor(30, 110, 40));
-    p.drawText(QRectF(0, 73.5, PromoWidth, 12), Qt::AlignCenter, QStringLiteral("Five in a row!"));
+    p.drawText(QRectF(0, 73.5, PromoWidth, 12), Qt::AlignCenter, QCoreApplication::translate("Pictures", "Five in a row!"));
     return QPixmap::fromImage(image);
 }
 

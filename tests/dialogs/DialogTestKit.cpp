@@ -1,5 +1,7 @@
 #include "DialogTestKit.h"
 
+#include "Translations.h"
+
 #include "NumberBox.h"
 #include "UpDown.h"
 
@@ -104,4 +106,9 @@ bool showActive(QWidget *window)
     window->show();
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
+}
+
+QString loadProgramTranslations()
+{
+    return loadTranslations(QStringLiteral(QUORVEL_RUNTIME_DIR));
 }

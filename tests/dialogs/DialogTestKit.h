@@ -72,6 +72,11 @@ private:
     QPointer<QWidget> m_answered;
 };
 
+// Loads the program's translations from the build tree in the language the
+// environment names, as the program does at start; returns the language
+// taken ("de"), or the empty text when the texts stay English.
+QString loadProgramTranslations();
+
 // Types a file name into an open file dialog's name box, as the player would.
 // (selectFile() leaves the box alone while it has the focus.)
 void typeFileName(QFileDialog *dialog, const QString &name);

@@ -3,10 +3,12 @@
 #include "FileDialogs.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -17,6 +19,7 @@ struct Seen
     QStringList filters;
     QString suffix;
     QStringList proposed;
+    QString folder;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
     QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
     bool confirmsOverwrite = false;
@@ -31,6 +34,7 @@ std::unique_ptr<ModalAnswer> answerFileDialog(Seen &seen, const QString &pick)
         seen.filters = d->nameFilters();
         seen.suffix = d->defaultSuffix();
         seen.proposed = d->selectedFiles();
+        seen.folder = d->directory().absolutePath();
         seen.mode = d->acceptMode();
         seen.fileMode = d->fileMode();
         seen.confirmsOverwrite = !d->testOption(QFileDialog::DontConfirmOverwrite);
@@ -130,6 +134,104 @@ private slots:
         QCOMPARE(dialogs.chooseOpenFile(nullptr), QString());
         QCOMPARE(seen.proposed, QStringList{saved});
         QCOMPARE(dialogs.lastSaveName(), QString());
+    }
+
+    // At first both dialogs open in the user's documents folder: the one the
+    // desktop names, else "Documents" in the home folder, else the home
+    // folder itself.
+    void firstFolderIsTheDocumentsFolder_data()
+    {
+        QTest::addColumn<QString>("makeFolder");
+        QTest::addColumn<QString>("userDirs");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QString() << QString() << QString();
+        QTest::newRow("Documents") << "Documents" << QString() << "Documents";
+        QTest::newRow("named by the desktop") << "Dokumente" << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
+                                              << "Dokumente";
+        QTest::newRow("named but missing") << QString() << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n" << QString();
+    }
+    void firstFolderIsTheDocumentsFolder()
+    {
+        QFETCH(QString, makeFolder);
+        QFETCH(QString, userDirs);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        if (!makeFolder.isEmpty())
+            QVERIFY(QDir(home.path()).mkpath(makeFolder));
+        if (!userDirs.isEmpty()) {
+            QVERIFY(QDir(home.path()).mkpath(".config"));
+            QFile f(home.filePath(".config/user-dirs.dirs"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(userDirs.toUtf8());
+        }
+        const QString folder = QDir(home.path()).absoluteFilePath(expected.isEmpty() ? "." : expected);
+        FileDialogs dialogs;
+        Seen seen;
+        auto answer = answerFileDialog(seen, QString());
+        dialogs.chooseOpenFile(nullptr);
+        QCOMPARE(seen.folder, QDir::cleanPath(folder));
+        answer = answerFileDialog(seen, QString());
+        dialogs.chooseSaveFile(nullptr);
+        QCOMPARE(seen.folder, QDir::cleanPath(folder));
+    }
+
+    // A file chosen in either dialog makes its folder the one both open in
+    // next; each proposes its own last name only while it lies there. A
+    // remembered folder is taken when it exists, and a folder removed since
+    // gives way to the first one.
+    void dialogsFollowTheFolderLastChosen()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("a"));
+        QVERIFY(QDir(dir.path()).mkpath("b"));
+        const QString a = dir.filePath("a");
+        const QString b = dir.filePath("b");
+        const QString kept = dir.filePath("b/kept.qvs");
+        {
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        FileDialogs dialogs;
+        Seen seen;
+        auto answer = answerFileDialog(seen, dir.filePath("a/game"));
+        QCOMPARE(dialogs.chooseSaveFile(nullptr), dir.filePath("a/game.qvs"));
+        QCOMPARE(dialogs.folder(), a);
+
+        answer = answerFileDialog(seen, kept);
+        QCOMPARE(dialogs.chooseOpenFile(nullptr), kept);
+        QCOMPARE(seen.folder, a);
+        QCOMPARE(dialogs.folder(), b);
+
+        // the last saved name lies in "a", so the save dialog opens in "b" without it
+        answer = answerFileDialog(seen, QString());
+        dialogs.chooseSaveFile(nullptr);
+        QCOMPARE(seen.folder, b);
+        QVERIFY(!seen.proposed.contains(dir.filePath("a/game.qvs")));
+        answer = answerFileDialog(seen, QString());
+        dialogs.chooseOpenFile(nullptr);
+        QCOMPARE(seen.proposed, QStringList{kept});
+
+        // a remembered folder; an empty text and a missing folder change nothing
+        dialogs.setFolder(a);
+        dialogs.setFolder(QString());
+        dialogs.setFolder(dir.filePath("gone"));
+        QCOMPARE(dialogs.folder(), a);
+        answer = answerFileDialog(seen, QString());
+        dialogs.chooseOpenFile(nullptr);
+        QCOMPARE(seen.folder, a);
+
+        QVERIFY(QDir(a).removeRecursively());
+        answer = answerFileDialog(seen, QString());
+        dialogs.chooseOpenFile(nullptr);
+        QCOMPARE(seen.folder, QDir(FileDialogs::firstFolder()).absolutePath());
     }
 };
 

@@ -1,6 +1,9 @@
 #include "DialogTestKit.h"
 
+#include "AboutBox.h"
+#include "BestResultsDialog.h"
 #include "NumberBox.h"
+#include "Pictures.h"
 #include "GameSetupDialog.h"
 #include "SaveSchemeDialog.h"
 #include "PreferencesDialog.h"
@@ -8,11 +11,13 @@
 #include "UpDown.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -81,7 +86,9 @@ QStringList overlaps(QWidget *parent)
         }
         if (!QRect(QPoint(0, 0), parent->size()).contains(inkRect(controls[i])))
             found << controls[i]->objectName() + " leaves its parent";
-        found << overlaps(controls[i]);
+        // the parts of a text box (viewport, scroll bars) are laid out by Qt itself
+        if (!qobject_cast<QAbstractScrollArea *>(controls[i]))
+            found << overlaps(controls[i]);
     }
     return found;
 }
@@ -113,6 +120,17 @@ private slots:
     {
         // the style the program runs with
         ProgramStyle::install();
+        // in the language the environment asks for, as the program runs;
+        // a run meant for a translation must really show it
+        const QString language = loadProgramTranslations();
+        const QString wanted = qEnvironmentVariable("QUORVEL_TEST_LANGUAGE");
+        if (!wanted.isEmpty()) {
+            QCOMPARE(language, wanted);
+            if (wanted == QStringLiteral("de")) {
+                PreferencesDialog preferences;
+                QCOMPARE(preferences.windowTitle(), QStringLiteral("Einstellungen"));
+            }
+        }
     }
 
     // A group box's caption sits in its frame line, and the frame runs above
@@ -178,9 +196,9 @@ private slots:
         GameSetupDialog setup(*env.store, env.engine);
         PreferencesDialog preferences;
         const QList<std::tuple<QDialog *, QSize, QString>> dialogs{
-            {&setup, QSize(281, 310), "Game Setup"},
-            {setup.saveSchemeDialog(), QSize(148, 78), "Save setup scheme"},
-            {&preferences, QSize(357, 157), "Preferences"}};
+            {&setup, QSize(281, 310), GameSetupDialog::tr("Game Setup")},
+            {setup.saveSchemeDialog(), QSize(148, 78), SaveSchemeDialog::tr("Save setup scheme")},
+            {&preferences, QSize(357, 157), PreferencesDialog::tr("Preferences")}};
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto &[dialog, size, caption] : dialogs) {
             dialog->show();
@@ -229,14 +247,44 @@ private slots:
         env.setSetup(10, 10, 5, 6, 8, 99);
         GameSetupDialog setup(*env.store, env.engine);
         setup.show();
-        QCOMPARE(setup.initialMaxLabel()->text(), QString("of 100"));
-        expectNone(clippedTexts(&setup));
-        expectNone(clippedTexts(setup.saveSchemeDialog()));
+        QCOMPARE(setup.initialMaxLabel()->text(), GameSetupDialog::tr("of %1").arg(100));
         PreferencesDialog preferences;
-        expectNone(clippedTexts(&preferences));
-        for (QWidget *d : std::initializer_list<QWidget *>{&setup, setup.saveSchemeDialog(), &preferences}) {
+        AboutBox about(logoPicture(1.0));
+        about.show();
+        BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
+        bestResults.show();
+        const std::initializer_list<QWidget *> dialogs{&setup, setup.saveSchemeDialog(), &preferences, &about,
+                                                       &bestResults};
+        for (QWidget *d : dialogs)
+            expectNone(clippedTexts(d));
+        for (QWidget *d : dialogs) {
             nameControls(d);
             expectNone(overlaps(d));
+        }
+    }
+
+    // Within each dialog no two controls share an access key, in any language.
+    void accessKeysUnique()
+    {
+        StoreAndEngine env;
+        GameSetupDialog setup(*env.store, env.engine);
+        PreferencesDialog preferences;
+        BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
+        for (QWidget *d : std::initializer_list<QWidget *>{&setup, setup.saveSchemeDialog(), &preferences, &bestResults}) {
+            QStringList texts;
+            for (QLabel *label : d->findChildren<QLabel *>())
+                texts << label->text();
+            for (QAbstractButton *button : d->findChildren<QAbstractButton *>())
+                texts << button->text();
+            QMap<QChar, QString> keys;
+            for (const QString &text : texts) {
+                const qsizetype amp = text.indexOf(QLatin1Char('&'));
+                if (amp < 0 || amp + 1 >= text.size())
+                    continue;
+                const QChar key = text.at(amp + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + QStringLiteral(" / ") + text));
+                keys.insert(key, text);
+            }
         }
     }
 

@@ -7,19 +7,25 @@
 #include "SettingsStore.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 
 namespace {
 
-void answerFileDialog(const QString &path)
+// Answers the next file dialog with path; folder, when given, gets the
+// folder the dialog opened in.
+void answerFileDialog(const QString &path, QString *folder = nullptr)
 {
-    whenShown<QFileDialog>([path](QFileDialog *dialog) {
+    whenShown<QFileDialog>([path, folder](QFileDialog *dialog) {
+        if (folder)
+            *folder = dialog->directory().absolutePath();
         // typed into the name box, as a player would; a dialog that refuses
         // the name is closed so that the test fails instead of hanging
         auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -54,6 +60,7 @@ private slots:
     void setupDialogCancelChangesNothing();
     void preferencesApplyAndStore();
     void preferencesWithABadMusicFile();
+    void savedGamesFolderAcrossRuns();
 };
 
 void TestCommands::saveThenLoad_data()
@@ -252,6 +259,50 @@ void TestCommands::preferencesWithABadMusicFile()
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QStringLiteral("none")), QStringLiteral("none"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("none")), QStringLiteral("none"));
+}
+
+// The saved-game dialogs open in the documents folder at first, then in the
+// folder last chosen, also after the program was started again; a store that
+// cannot keep the folder is reported, and the game is saved all the same.
+void TestCommands::savedGamesFolderAcrossRuns()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("games")));
+    const QString games = home.filePath(QStringLiteral("games"));
+
+    Rig rig;
+    rig.start();
+    QString folder;
+    answerFileDialog(games + QStringLiteral("/one.qvs"), &folder);
+    rig.window->menu()->saveAction->trigger();
+    QCOMPARE(folder, home.filePath(QStringLiteral("Documents")));
+    QVERIFY(QFile::exists(games + QStringLiteral("/one.qvs")));
+    {
+        SettingsStore store(rig.storeFile());
+        QCOMPARE(store.ReadText(QString(), QStringLiteral("Saved Games Folder"), QString()), games);
+    }
+
+    // the program started again on the same store
+    rig.window->close();
+    rig.window.reset();
+    rig.start();
+    answerFileDialog(games + QStringLiteral("/one.qvs"), &folder);
+    rig.window->menu()->loadAction->trigger();
+    QCOMPARE(folder, games);
+
+    // a folder where the store's file was: no write can reach it
+    QVERIFY(QFile::remove(rig.storeFile()));
+    QVERIFY(QDir().mkdir(rig.storeFile()));
+    QString shown;
+    answerFileDialog(home.filePath(QStringLiteral("two.qvs")));
+    answerErrorBox(&shown);
+    rig.window->menu()->saveAction->trigger();
+    QCOMPARE(shown, QStringLiteral("Failed to create key "));
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("two.qvs"))));
 }
 
 QTEST_MAIN(TestCommands)

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -53,6 +54,15 @@ void TestStoredNames::everyValueUnderItsStoredName()
     rig.window->menu()->musicAction->trigger();
     rig.window->menu()->symbolsAction->trigger();
     rig.window->menu()->sizeActions.at(2)->trigger(); // x2
+
+    // a game saved: its folder is kept
+    const QString savedGame = rig.store.filePath(QStringLiteral("kept.qvs"));
+    whenShown<QFileDialog>([savedGame](QFileDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(savedGame);
+        static_cast<QDialog *>(d)->accept();
+    });
+    rig.window->menu()->saveAction->trigger();
+    QVERIFY(QFile::exists(savedGame));
 
     // preferences: the music file and the speed, stored on OK
     whenShown<PreferencesDialog>([music](PreferencesDialog *d) {
@@ -96,8 +106,9 @@ void TestStoredNames::everyValueUnderItsStoredName()
     const QStringList topNames{QStringLiteral("Anim Speed"), QStringLiteral("BHeight"),     QStringLiteral("BWidth"),
                                QStringLiteral("InitBalls"),  QStringLiteral("Left"),        QStringLiteral("MIDI Music"),
                                QStringLiteral("Music"),      QStringLiteral("NColors"),     QStringLiteral("NGet"),
-                               QStringLiteral("NPut"),       QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"),
-                               QStringLiteral("Size"),       QStringLiteral("Sound"),      QStringLiteral("Symbols"),     QStringLiteral("Top")};
+                               QStringLiteral("NPut"),       QStringLiteral("Saved Games Folder"),
+                               QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"), QStringLiteral("Size"),
+                               QStringLiteral("Sound"),      QStringLiteral("Symbols"),     QStringLiteral("Top")};
     QStringList keys = file.childKeys();
     keys.sort();
     QCOMPARE(keys, topNames);
@@ -105,6 +116,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
         {"Anim Speed", "30"}, {"BHeight", "8"},   {"BWidth", "7"},    {"InitBalls", "10"},
         {"Left", QString::number(where.x())},     {"MIDI Music", music},
         {"Music", "0"},       {"NColors", "7"},   {"NGet", "4"},      {"NPut", "4"},
+        {"Saved Games Folder", rig.store.path()},
         {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Size", "200"}, {"Sound", "1"}, {"Symbols", "1"},
         {"Top", QString::number(where.y())}};
     for (const auto &[name, value] : top)

@@ -1,0 +1,513 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Über Quorvel</translation>
+    </message>
+    <message>
+        <source>Line them up, watch them go, and keep the board clear!</source>
+        <translation>Aufreihen, verschwinden sehen und das Feld frei halten!</translation>
+    </message>
+    <message>
+        <source>Ver.%1 %2</source>
+        <translation>Vers. %1 %2</translation>
+    </message>
+    <message>
+        <source>See help for details</source>
+        <translation>Mehr in der Hilfe</translation>
+    </message>
+    <message>
+        <source>Quorvel — a game of lines, made by a small independent team</source>
+        <translation>Quorvel — ein Reihenspiel von einem kleinen, unabhängigen Team</translation>
+    </message>
+    <message>
+        <source>Free software for the Linux desktop: no account, no network, just the game.</source>
+        <translation>Freie Software für den Linux-Desktop: kein Konto, kein Netz, nur das Spiel.</translation>
+    </message>
+    <message>
+        <source>Press F1 for the rules.
+Options, schemes and best results
+stay in your own settings file.
+Thank you for playing!
+
+© 2026 Bramwick. Free software
+under the GNU GPL v3 or later,
+with no warranty.</source>
+        <translation>F1 zeigt die Spielregeln.
+Optionen, Schemata und Bestenlisten
+bleiben in Ihrer eigenen Einstellungsdatei.
+Danke fürs Spielen!
+
+© 2026 Bramwick. Freie Software
+unter der GNU GPL v3 oder später,
+ohne jede Gewährleistung.</translation>
+    </message>
+</context>
+<context>
+    <name>BestResultsDialog</name>
+    <message>
+        <source>Best results</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spielende</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Line up coloured balls to clear them from the board.</source>
+        <translation>Farbige Kugeln in Reihen legen und so das Spielfeld räumen.</translation>
+    </message>
+    <message>
+        <source>A saved game (.qvs) to open.</source>
+        <translation>Ein gespeichertes Spiel (.qvs), das geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Only one saved game can be opened.</source>
+        <translation>Es kann nur ein gespeichertes Spiel geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFrame</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <source>Unexpected failure</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Quorvel saved game (*.qvs)</source>
+        <translation>Gespeichertes Quorvel-Spiel (*.qvs)</translation>
+    </message>
+    <message>
+        <source>Load saved game</source>
+        <translation>Gespeichertes Spiel laden</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <source>Resume &amp;play</source>
+        <translation>&amp;Weiterspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
+    <name>GameSetupDialog</name>
+    <message>
+        <source>Game Setup</source>
+        <translation>Spieleinstellungen</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as...</source>
+        <extracomment>a narrow button</extracomment>
+        <translation>Sich&amp;ern...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Sets the dimensions of game board</source>
+        <translation>Legt die Größe des Spielfelds fest</translation>
+    </message>
+    <message>
+        <source>&amp;Width</source>
+        <translation>&amp;Breite</translation>
+    </message>
+    <message>
+        <source>&amp;Height</source>
+        <translation>&amp;Höhe</translation>
+    </message>
+    <message>
+        <source>Balls</source>
+        <translation>Kugeln</translation>
+    </message>
+    <message>
+        <source>Sets the number of balls to put on game step</source>
+        <translation>Kugeln, die jeder Zug neu ins Feld bringt</translation>
+    </message>
+    <message>
+        <source>Number of balls you need to put in line to get them out of board</source>
+        <translation>So viele Kugeln in einer Reihe verlassen das Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Put</source>
+        <extracomment>the balls put on the board each move; a short label before its number box</extracomment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Get</source>
+        <extracomment>the balls in a line that leave the board; a short label before its number box</extracomment>
+        <translation>&amp;Reihe</translation>
+    </message>
+    <message>
+        <source>Sets the number of ball colors </source>
+        <translation>Anzahl der Farben der Kugeln</translation>
+    </message>
+    <message>
+        <source>Sets the number of balls to put initially</source>
+        <translation>Kugeln auf dem Feld zu Beginn des Spiels</translation>
+    </message>
+    <message>
+        <source>C&amp;olors</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Initially</source>
+        <extracomment>the balls on the board when a game starts; a short label before its number box</extracomment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <extracomment>after the number of initial balls: the number of cells; a few characters only</extracomment>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheme?</source>
+        <translation>Soll dieses Schema wirklich gelöscht werden?</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Quorvel-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be found.</source>
+        <translation>Die Hilfedatei %1 ist nicht zu finden.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Best results...</source>
+        <translation>Beste &amp;Ergebnisse...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;ferences...</source>
+        <translation>Einstell&amp;ungen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Show &amp;next</source>
+        <translation>&amp;Nächste zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musik</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Klänge</translation>
+    </message>
+    <message>
+        <source>S&amp;ymbols on balls</source>
+        <translation>&amp;Symbole auf Kugeln</translation>
+    </message>
+    <message>
+        <source>&amp;Game setup...</source>
+        <translation>Spiel&amp;einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Larger</source>
+        <translation>&amp;Größer</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller</source>
+        <translation>&amp;Kleiner</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Your display preferences are set to less than 16 bit color.
+Quorvel requires at least 16 bit color (64K colors).
+Do you really want to start Quorvel?</source>
+        <translation>Ihre Anzeige ist auf weniger als 16 Bit Farbtiefe eingestellt.
+Quorvel braucht mindestens 16 Bit Farbtiefe (64K Farben).
+Möchten Sie Quorvel trotzdem starten?</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlayer</name>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1: not a MIDI sequence</source>
+        <translation>%1: keine MIDI-Sequenz</translation>
+    </message>
+    <message>
+        <source>Cannot open the sound font %1</source>
+        <translation>Die SoundFont-Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Kein MCI-Gerät geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Five in a row!</source>
+        <translation>Fünf gewinnt!</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>MIDI files (*.mid *.midi *.rmi)</source>
+        <translation>MIDI-Dateien (*.mid *.midi *.rmi)</translation>
+    </message>
+    <message>
+        <source>Set music MIDI file</source>
+        <translation>MIDI-Datei für die Musik wählen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Quorvel can play any MIDI file during game</source>
+        <translation>Quorvel spielt während des Spiels jede MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>Music &amp;MIDI file</source>
+        <translation>&amp;MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Speed of animation</source>
+        <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Langsam</translation>
+    </message>
+</context>
+<context>
+    <name>SaveSchemeDialog</name>
+    <message>
+        <source>Save setup scheme</source>
+        <translation>Schema sichern</translation>
+    </message>
+    <message>
+        <source>Save this setup scheme as...</source>
+        <translation>Schema sichern unter...</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameFile</name>
+    <message>
+        <source>Cannot open file %1: it is not a regular file</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: a saved game is at most %2 bytes long</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: ein gespeichertes Spiel ist höchstens %2 Bytes lang</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: it is not a regular file</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Fehler beim Anlegen des Schlüssels %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Fehler beim Schreiben des Werts &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to delete key %1</source>
+        <translation>Fehler beim Löschen des Schlüssels %1</translation>
+    </message>
+    <message>
+        <source>; Quorvel runs on its default settings and leaves the file as it is</source>
+        <translation>; Quorvel läuft mit seinen Standardeinstellungen und lässt die Datei unverändert</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 bytes</source>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a regular file</source>
+        <translation>Die Einstellungsdatei %1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanels</name>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Best result:</source>
+        <translation>Bestwert:</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Nächste:</translation>
+    </message>
+    <message>
+        <source>Current setup:</source>
+        <translation>Einstellung:</translation>
+    </message>
+    <message>
+        <source>%1x%2 / %3 colors</source>
+        <translation>%1x%2 / %3 Farben</translation>
+    </message>
+    <message>
+        <source>Put: %1 / Get: %2</source>
+        <translation>Neu: %1 / Reihe: %2</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Best result</source>
+        <translation>Bestwert</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+QString loadTranslations(const QString &dataDir, const QStringList &languages)
+{
+    const QString ourDir = QDir(dataDir).filePath(QStringLiteral("translations"));
+    for (const QString &language : languages) {
+        const QLocale wanted(language);
+        if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
+            return QString();
+        auto *ours = new QTranslator(QCoreApplication::instance());
+        // "quorvel_de_AT" falls back to "quorvel_de"
+        if (!ours->load(QStringLiteral("quorvel_") + wanted.name(), ourDir)) {
+            delete ours;
+            continue;
+        }
+        QCoreApplication::installTranslator(ours);
+        // Qt's texts only in a language the program speaks too, so that a
+        // dialog never mixes two languages
+        auto *qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(QStringLiteral("qtbase_") + wanted.name(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+        return QLocale::languageToCode(wanted.language());
+    }
+    return QString();
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// Puts the program's texts, and Qt's own (its file dialogs and standard
+// buttons), into the first of the languages ("de-DE", "fr", in the order the
+// desktop prefers them: LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the
+// program has a translation for; English, the language of the source texts, ends the
+// search. The program's translations lie in "translations" under dataDir
+// (the folder of the sounds, music and help), Qt's where Qt keeps them.
+// Returns the language taken ("de"), or the empty text when the texts stay
+// English. Call once, after the application object exists.
+QString loadTranslations(const QString &dataDir, const QStringList &languages = QLocale::system().uiLanguages());
