@@ -8,9 +8,14 @@
 class AudioDevice
 {
 public:
-    // Opens the output unless it is open already. Throws std::runtime_error
-    // with the system's text when no output can be opened; the next call
-    // tries again.
+    // Starts opening the output on a thread of its own, so that the program
+    // can go on building its window meanwhile; the next open() takes the
+    // result. Does nothing when the output is open or being opened.
+    static void openInBackground();
+
+    // Opens the output unless it is open already, waiting for an opening
+    // started in the background. Throws std::runtime_error with the system's
+    // text when no output can be opened; the next call tries again.
     static void open();
 
     static bool isOpen();

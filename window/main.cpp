@@ -1,3 +1,4 @@
+#include "AudioDevice.h"
 #include "CommandLine.h"
 #include "DataDir.h"
 #include "GameSession.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     setUpApplication();
     QApplication::setApplicationVersion(programVersion());
     const CommandLineOptions options = readCommandLine(QApplication::arguments());
+    // the audio output opens while the window is being built
+    AudioDevice::openInBackground();
 
     const QString programDir = findDataDir(QApplication::applicationDirPath());
     Program program(SettingsStore::defaultPath(), programDir);
