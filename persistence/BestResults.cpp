@@ -35,13 +35,11 @@ void loadBestResults(SettingsStore &store, GameEngine &engine)
 void storeBestResults(SettingsStore &store, const GameEngine &engine)
 {
     const QString section = bestResultsSection(engine);
-    store.batch([&] {
-        for (int place = 1; place <= 3; ++place) {
-            store.WriteInteger(section, scoreName(place), engine.HighScores[place]);
-            store.WriteText(section, playerName(place),
-                            QString::fromStdString(engine.HighScoreNames[place]));
-        }
-    });
+    for (int place = 1; place <= 3; ++place) {
+        store.WriteInteger(section, scoreName(place), engine.HighScores[place]);
+        store.WriteText(section, playerName(place),
+                        QString::fromStdString(engine.HighScoreNames[place]));
+    }
 }
 
 int32_t placeInTable(const GameEngine &engine)

@@ -18,9 +18,8 @@ QString bestResultsSection(const GameEngine &engine);
 // runs engine.RankFromTable().
 void loadBestResults(SettingsStore &store, GameEngine &engine);
 
-// Stores all three places, score before name, place 1 first, in one save:
-// all of them or, when the store fails, none. A setup without a stored table
-// gets one.
+// Stores all three places, score before name, place 1 first; a setup without
+// a stored table gets one.
 void storeBestResults(SettingsStore &store, const GameEngine &engine);
 
 // The place, 1 to 3, that Score takes in the table held in HighScores: below
