@@ -14,11 +14,30 @@ bool g_open = false;
 int g_users = 0;
 std::string g_soundFont = QUORVEL_SOUNDFONT;
 
-// An opening under way in the background, and its failure once it is over.
-// Never destroyed: a program that exits while it runs must not be ended by
-// the thread's destructor.
+// An opening or a closing under way in the background, and the opening's
+// failure once it is over. Never destroyed: a program that exits while it
+// runs must not be ended by the thread's destructor.
 std::thread &g_opening = *new std::thread;
 std::string g_openingFailure;
+bool g_closing = false;
+
+void closeOutput()
+{
+    // Mix_Quit is left out on purpose: the mixer of this SDL2_mixer
+    // generation plays MIDI silently after its MIDI library was unloaded and
+    // loaded again, and the library costs nothing while loaded.
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Waits for a closing under way.
+void finishClosing()
+{
+    if (g_closing) {
+        g_opening.join();
+        g_closing = false;
+    }
+}
 
 std::string systemText(const char *fallback)
 {
@@ -52,6 +71,7 @@ std::string openOutput(const std::string &soundFont)
 
 void AudioDevice::openInBackground()
 {
+    finishClosing();
     if (g_open || g_opening.joinable())
         return;
     g_openingFailure.clear();
@@ -60,6 +80,7 @@ void AudioDevice::openInBackground()
 
 void AudioDevice::open()
 {
+    finishClosing();
     if (g_open)
         return;
     std::string failure;
@@ -84,6 +105,7 @@ bool AudioDevice::isOpen()
 
 bool AudioDevice::shutDown()
 {
+    finishClosing();
     if (g_opening.joinable()) {
         try {
             open();
@@ -95,12 +117,28 @@ bool AudioDevice::shutDown()
         return true;
     if (g_users > 0)
         return false;
-    // Mix_Quit is left out on purpose: the mixer of this SDL2_mixer
-    // generation plays MIDI silently after its MIDI library was unloaded and
-    // loaded again, and the library costs nothing while loaded.
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeOutput();
     g_open = false;
+    return true;
+}
+
+bool AudioDevice::shutDownInBackground()
+{
+    finishClosing();
+    if (g_opening.joinable()) {
+        try {
+            open();
+        } catch (const std::exception &) {
+            return true;
+        }
+    }
+    if (!g_open)
+        return true;
+    if (g_users > 0)
+        return false;
+    g_open = false;
+    g_closing = true;
+    g_opening = std::thread(closeOutput);
     return true;
 }
 

@@ -26,6 +26,11 @@ public:
     // start the next.
     static bool shutDown();
 
+    // The same, with the closing done on a thread of its own (it waits for
+    // the audio thread to stop): the program saves its settings meanwhile.
+    // The next open() or shutDown() waits for it.
+    static bool shutDownInBackground();
+
     // The General MIDI sound font that music is played with: the one the
     // build names, unless set otherwise. A change holds for music opened
     // afterwards.

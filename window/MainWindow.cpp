@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "BestResultsDialog.h"
 #include "BevelPanel.h"
+#include "AudioDevice.h"
 #include "BoardView.h"
 #include "DialogFrame.h"
 #include "GameSession.h"
@@ -315,6 +316,7 @@ void MainWindow::writeOptions()
     const QPoint position = pos();
     hide();
     m_sound.closeAll();
+    AudioDevice::shutDownInBackground();
     m_closed = true;
     if (!m_settings.store().refusal().isEmpty())
         return;
