@@ -2,7 +2,8 @@
 // start-up. Run by window_bench as: bare_window --t0=<CLOCK_MONOTONIC ns>,
 // taken just before it was started. Prints one line,
 //   RESULT frame_ms=<t0 to the first painted frame> hwm_kb=<VmHWM> platform=<name>
-// and quits.
+// and quits. With --stay (as x_window_bench runs it) it stays until its
+// window is closed.
 
 #include "BenchProbes.h"
 
@@ -20,9 +21,21 @@
 int main(int argc, char *argv[])
 {
     long long t0 = 0;
+    bool stay = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--t0=", 5) == 0)
             t0 = std::atoll(argv[i] + 5);
+        else if (std::strcmp(argv[i], "--stay") == 0)
+            stay = true;
+    }
+    if (stay) {
+        QApplication app(argc, argv);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Bare"));
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(QStringLiteral("Bare window"), &window));
+        window.show();
+        return app.exec();
     }
     if (t0 <= 0) {
         std::fprintf(stderr, "usage: bare_window --t0=<CLOCK_MONOTONIC nanoseconds>\n");

@@ -13,3 +13,15 @@ add_dependencies(window_bench bare_window)
 if(TARGET quorvel_sounds)
     add_dependencies(window_bench quorvel_sounds)
 endif()
+
+# The real program and the bare window as the X server sees them: first
+# pixels, memory, CPU with the music playing, and closing.
+# Run it under Xvfb without a window manager: bin/x_window_bench
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+add_executable(x_window_bench ${CMAKE_CURRENT_LIST_DIR}/x_window_bench.cpp)
+target_link_libraries(x_window_bench PRIVATE PkgConfig::XCB)
+add_dependencies(x_window_bench bare_window quorvel)
+if(TARGET quorvel_rendered_music)
+    add_dependencies(x_window_bench quorvel_sounds quorvel_rendered_music)
+endif()

@@ -10,13 +10,20 @@
 //  2. CPU over wall time while a ball walks 10 cells at AnimSpeed 100 and the
 //     next balls are put: goal at most 5 % (the waits sleep);
 //  3. CPU over wall time while a selected ball jumps and nothing else
-//     happens: goal at most 1 % of one core.
+//     happens, the music playing: goal at most 1 % of one core;
+//  4. a turn with the real window's hooks at AnimSpeed 0 (a ball selected
+//     and moved one cell, the next balls put, the lines checked, all drawn):
+//     its time and its heap allocations (every malloc of the process, Qt's
+//     included), medians over many turns; goal at most 100 us.
+// The first frame as the X server sees it, the memory with the music
+// playing and the closing are x_window_bench's.
 // CPU is the whole process's (every thread, the audio thread's mixing too),
 // from getrusage. The sounds play on SDL's dummy driver. Run it under Xvfb
 // (DISPLAY set) or with QT_QPA_PLATFORM=offscreen:
 //   window_bench [--runs=N] [--seconds=S]
-// It starts itself again as window_bench --child=<start|move|jump>.
+// It starts itself again as window_bench --child=<start|move|jump|turn>.
 
+#include "AudioDevice.h"
 #include "BenchProbes.h"
 #include "BoardView.h"
 #include "GameSession.h"
@@ -38,6 +45,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +59,58 @@
 #include <vector>
 
 extern char **environ;
+
+// Every heap allocation of the process, counted on its way to glibc's own.
+extern "C" {
+void *__libc_malloc(size_t size);
+void *__libc_calloc(size_t count, size_t size);
+void *__libc_realloc(void *p, size_t size);
+void *__libc_memalign(size_t alignment, size_t size);
+void __libc_free(void *p);
+}
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+extern "C" {
+void *malloc(size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void *calloc(size_t count, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+void *realloc(void *p, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+void *memalign(size_t alignment, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, size);
+}
+void *aligned_alloc(size_t alignment, size_t size)
+{
+    return memalign(alignment, size);
+}
+int posix_memalign(void **out, size_t alignment, size_t size)
+{
+    void *p = memalign(alignment, size);
+    if (!p)
+        return ENOMEM;
+    *out = p;
+    return 0;
+}
+void free(void *p)
+{
+    __libc_free(p);
+}
+}
 
 namespace {
 
@@ -94,6 +155,7 @@ int childStart(int argc, char *argv[], long long t0, const QString &settingsFile
 {
     QApplication app(argc, argv);
     setUpApplication();
+    AudioDevice::openInBackground(); // as main() does
     const long long tApp = monotonicNs();
     armWatchdog(30);
 
@@ -120,13 +182,13 @@ int childStart(int argc, char *argv[], long long t0, const QString &settingsFile
     return probe.seen() ? 0 : fail("no frame painted");
 }
 
-// Writes what the move and jump runs need into a fresh store: AnimSpeed 100
-// and the music off, so that the figures are of the waits and the timer.
-void prepareStore(const QString &settingsFile)
+// Writes what the move and jump runs need into a fresh store: AnimSpeed 100,
+// and the music off for the move, so that its figure is of the waits.
+void prepareStore(const QString &settingsFile, bool music = false, int animSpeed = 100)
 {
     SettingsStore store(settingsFile);
-    store.WriteInteger(QString(), QStringLiteral("Anim Speed"), 100);
-    store.WriteBool(QString(), QStringLiteral("Music"), false);
+    store.WriteInteger(QString(), QStringLiteral("Anim Speed"), animSpeed);
+    store.WriteBool(QString(), QStringLiteral("Music"), music);
 }
 
 // Builds the main window, shows it and waits for its first frame and a
@@ -207,7 +269,7 @@ int childMove(int argc, char *argv[], const QString &settingsFile)
 // selected and jumping.
 int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
 {
-    prepareStore(settingsFile);
+    prepareStore(settingsFile, true);
     QApplication app(argc, argv);
     setUpApplication();
     armWatchdog(2 * seconds + 60);
@@ -231,10 +293,76 @@ int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
     const Span jumping = measured([&] { runEvents(seconds * 1000); });
 
     std::printf("RESULT idle_wall_ms=%.2f idle_cpu_ms=%.2f wall_ms=%.2f cpu_ms=%.2f ticks=%d interval_ms=%d sound=%d "
-                "platform=%s\n",
+                "music=%d platform=%s\n",
                 idle.wallMs, idle.cpuMs, jumping.wallMs, jumping.cpuMs,
                 ticks, window.session()->jumpTimer()->interval(), window.menu()->soundAction->isChecked() ? 1 : 0,
-                qPrintable(QGuiApplication::platformName()));
+                window.menu()->musicAction->isChecked() ? 1 : 0, qPrintable(QGuiApplication::platformName()));
+    std::fflush(stdout);
+    window.close();
+    return 0;
+}
+
+// Turns at AnimSpeed 0 through the window: a ball with a free cell beside it
+// is selected and moved there; the board is emptied (outside the measure)
+// before it could fill up.
+int childTurn(int argc, char *argv[], const QString &settingsFile, int turns)
+{
+    prepareStore(settingsFile, false, 0);
+    QApplication app(argc, argv);
+    setUpApplication();
+    armWatchdog(120);
+    MainProgram program(settingsFile, programDir());
+    MainWindow &window = program.window;
+    if (!showAndSettle(program))
+        return fail("the main window did not start");
+    GameEngine &e = window.session()->engine();
+    if (e.AnimSpeed != 0)
+        return fail("unexpected speed");
+    std::vector<double> us;
+    std::vector<double> allocations;
+    for (int t = 0; t < turns; ++t) {
+        int free = 0;
+        for (int c = 0; c < e.BWidth; ++c)
+            for (int r = 0; r < e.BHeight; ++r)
+                free += e.Board[c][r] == 0;
+        if (free < 12) {
+            for (auto &column : e.Board)
+                column.fill(0);
+            e.Board[t % e.BWidth][0] = 1 + t % e.NColors;
+            window.board()->RedrawBoard();
+            runEvents(5);
+        }
+        int fromC = -1, fromR = -1, toC = -1, toR = -1;
+        for (int c = 0; c < e.BWidth && fromC < 0; ++c) {
+            for (int r = 0; r < e.BHeight && fromC < 0; ++r) {
+                if (e.Board[c][r] <= 0)
+                    continue;
+                const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
+                for (const auto &n : next) {
+                    if (n[0] >= 0 && n[1] >= 0 && n[0] < e.BWidth && n[1] < e.BHeight && e.Board[n[0]][n[1]] == 0) {
+                        fromC = c, fromR = r, toC = n[0], toR = n[1];
+                        break;
+                    }
+                }
+            }
+        }
+        if (fromC < 0)
+            return fail("no ball can move");
+        const long a0 = g_allocations.load();
+        const long long t0 = monotonicNs();
+        clickCell(window, fromC, fromR);
+        clickCell(window, toC, toR);
+        const long long t1 = monotonicNs();
+        allocations.push_back(double(g_allocations.load() - a0));
+        us.push_back(double(t1 - t0) / 1e3);
+        if (e.Selected)
+            return fail("the ball did not move");
+        runEvents(1);
+    }
+    std::sort(us.begin(), us.end());
+    std::sort(allocations.begin(), allocations.end());
+    std::printf("RESULT turn_us=%.1f allocations=%.0f platform=%s\n", us[us.size() / 2],
+                allocations[allocations.size() / 2], qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     window.close();
     return 0;
@@ -460,7 +588,7 @@ int parentMain(const std::string &self, int runs, int seconds)
 
     std::vector<double> jump;
     std::vector<double> idle;
-    std::printf("\nA selected ball jumping, %d s, against the window at rest, %d s (music off)\n", seconds, seconds);
+    std::printf("\nA selected ball jumping, %d s, against the window at rest, %d s (music on)\n", seconds, seconds);
     for (int i = 0; i < 2; ++i) {
         const Result r = runChild({self, "--child=jump", freshSettings(), "--seconds=" + std::to_string(seconds)});
         if (r.empty()) {
@@ -471,13 +599,32 @@ int parentMain(const std::string &self, int runs, int seconds)
         const double share = 100.0 * number(r, "cpu_ms") / number(r, "wall_ms");
         idle.push_back(idleShare);
         jump.push_back(share);
-        std::printf("  at rest %5.2f %%   jumping %5.2f %% (CPU %.1f ms in %.0f ms, %s ticks of %s ms)  sound %s\n",
+        std::printf("  at rest %5.2f %%   jumping %5.2f %% (CPU %.1f ms in %.0f ms, %s ticks of %s ms)  sound %s, "
+                    "music %s\n",
                     idleShare, share, number(r, "cpu_ms"), number(r, "wall_ms"), text(r, "ticks").c_str(),
-                    text(r, "interval_ms").c_str(), text(r, "sound") == "1" ? "on" : "off");
+                    text(r, "interval_ms").c_str(), text(r, "sound") == "1" ? "on" : "off",
+                    text(r, "music") == "1" ? "on" : "off");
     }
     if (!jump.empty())
         std::printf("  median jumping %.2f %% of one core (at rest %.2f %%)   goal at most 1 %%   %s\n", median(jump),
                     median(idle), verdict(median(jump) <= 1.0));
+
+    std::vector<double> turnUs;
+    std::vector<double> turnAllocations;
+    std::printf("\nA turn through the window at AnimSpeed 0 (median of 300 turns a run)\n");
+    for (int i = 0; i < 3; ++i) {
+        const Result r = runChild({self, "--child=turn", freshSettings(), "--turns=300"});
+        if (r.empty()) {
+            ++failures;
+            continue;
+        }
+        turnUs.push_back(number(r, "turn_us"));
+        turnAllocations.push_back(number(r, "allocations"));
+        std::printf("  %8.1f us   %6.0f allocations\n", number(r, "turn_us"), number(r, "allocations"));
+    }
+    if (!turnUs.empty())
+        std::printf("  median %.1f us a turn, %.0f allocations   goal at most 100 us   %s\n", median(turnUs),
+                    median(turnAllocations), verdict(median(turnUs) <= 100.0));
 
     std::error_code ignored;
     std::filesystem::remove_all(temp, ignored);
@@ -507,6 +654,7 @@ int main(int argc, char *argv[])
     QString settings;
     int runs = 5;
     int seconds = 5;
+    int turns = 300;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--child=", 0) == 0)
@@ -519,6 +667,8 @@ int main(int argc, char *argv[])
             runs = std::max(1, std::atoi(a.c_str() + 7));
         else if (a.rfind("--seconds=", 0) == 0)
             seconds = std::max(1, std::atoi(a.c_str() + 10));
+        else if (a.rfind("--turns=", 0) == 0)
+            turns = std::max(1, std::atoi(a.c_str() + 8));
     }
 
     if (child.empty())
@@ -534,5 +684,7 @@ int main(int argc, char *argv[])
         return childMove(argc, argv, settings);
     if (child == "jump")
         return childJump(argc, argv, settings, seconds);
+    if (child == "turn")
+        return childTurn(argc, argv, settings, turns);
     return fail("unknown child or missing --t0");
 }

@@ -155,12 +155,14 @@ void ProgramSettings::readSetup(GameEngine &engine)
 
 void ProgramSettings::writeSetup(const GameEngine &engine)
 {
-    m_store.WriteInteger(kTop, QStringLiteral("Setup Scheme"), engine.SetupScheme);
-    m_store.WriteInteger(kTop, QStringLiteral("BHeight"), engine.BHeight);
-    m_store.WriteInteger(kTop, QStringLiteral("BWidth"), engine.BWidth);
-    m_store.WriteInteger(kTop, QStringLiteral("NPut"), engine.NPut);
-    m_store.WriteInteger(kTop, QStringLiteral("NGet"), engine.NGet);
-    m_store.WriteInteger(kTop, QStringLiteral("NColors"), engine.NColors);
-    m_store.WriteInteger(kTop, QStringLiteral("InitBalls"), engine.InitBalls);
+    m_store.batch([&] {
+        m_store.WriteInteger(kTop, QStringLiteral("Setup Scheme"), engine.SetupScheme);
+        m_store.WriteInteger(kTop, QStringLiteral("BHeight"), engine.BHeight);
+        m_store.WriteInteger(kTop, QStringLiteral("BWidth"), engine.BWidth);
+        m_store.WriteInteger(kTop, QStringLiteral("NPut"), engine.NPut);
+        m_store.WriteInteger(kTop, QStringLiteral("NGet"), engine.NGet);
+        m_store.WriteInteger(kTop, QStringLiteral("NColors"), engine.NColors);
+        m_store.WriteInteger(kTop, QStringLiteral("InitBalls"), engine.InitBalls);
+    });
 }
 

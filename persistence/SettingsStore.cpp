@@ -141,10 +141,11 @@ void SettingsStore::dropOverlongValues()
                 for (const auto &entry : overlong)
                     m_settings->remove(entry.first);
             },
-            [&] {
+            [this, overlong] {
                 for (const auto &[key, value] : overlong)
                     m_settings->setValue(key, value);
-            });
+            },
+            StoreError(std::string()));
     });
 }
 
@@ -159,6 +160,49 @@ void SettingsStore::locked(const std::function<void()> &work)
     QLockFile lock(m_path + QStringLiteral(".update.lock"));
     lock.tryLock(10000);
     work();
+}
+
+void SettingsStore::batch(const std::function<void()> &work)
+{
+    if (m_inBatch) {
+        work();
+        return;
+    }
+    if (fileUsable()) {
+        if (m_settings->status() != QSettings::NoError)
+            reopen();
+        m_settings->sync();
+    }
+    m_inBatch = true;
+    try {
+        work();
+    } catch (...) {
+        undoBatch();
+        throw;
+    }
+    m_inBatch = false;
+    if (m_pending.empty())
+        return;
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError) {
+        m_pending.clear();
+        return;
+    }
+    const StoreError failure = m_pending.front().failure;
+    undoBatch();
+    throw failure;
+}
+
+void SettingsStore::undoBatch()
+{
+    m_inBatch = false;
+    // Latest first, so that each change finds what the one before left.
+    for (auto change = m_pending.rbegin(); change != m_pending.rend(); ++change)
+        change->undo();
+    const bool changed = !m_pending.empty();
+    m_pending.clear();
+    if (changed)
+        reopen();
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -177,7 +221,9 @@ void SettingsStore::reopen()
 void SettingsStore::refresh()
 {
     // Another copy of the program may have written since; nothing is cached.
-    m_settings->sync();
+    // A batch's changes stay in memory until its end.
+    if (!m_inBatch)
+        m_settings->sync();
 }
 
 std::optional<QString> SettingsStore::readRaw(const QString &section, const QString &name)
@@ -200,8 +246,14 @@ std::optional<QString> SettingsStore::readRaw(const QString &section, const QStr
     return text;
 }
 
-bool SettingsStore::commit(const std::function<void()> &change, const std::function<void()> &undo)
+bool SettingsStore::commit(const std::function<void()> &change, const std::function<void()> &undo,
+                           const StoreError &failure)
 {
+    if (m_inBatch) {
+        change();
+        m_pending.push_back({undo, failure});
+        return true;
+    }
     if (m_settings->status() != QSettings::NoError)
         reopen();
     change();
@@ -230,12 +282,13 @@ void SettingsStore::writeRaw(const QString &section, const QString &name, const 
     const bool existed = m_settings->contains(key);
     const QVariant before = m_settings->value(key);
     const bool done = commit([&] { m_settings->setValue(key, text); },
-                             [&] {
+                             [this, key, existed, before] {
                                  if (existed)
                                      m_settings->setValue(key, before);
                                  else
                                      m_settings->remove(key);
-                             });
+                             },
+                             failure);
     if (!done)
         throw failure;
 }
@@ -330,7 +383,8 @@ bool SettingsStore::DeleteSection(const QString &section)
     const KeyValues before = valuesBelow(group);
     if (before.empty())
         return false;
-    if (!commit([&] { m_settings->remove(group); }, [&] { restore(group, before); }))
+    if (!commit([&] { m_settings->remove(group); }, [this, group, before] { restore(group, before); },
+                deleteKeyError(section)))
         throw deleteKeyError(section);
     return true;
 }
@@ -355,10 +409,11 @@ void SettingsStore::MoveSection(const QString &oldSection, const QString &newSec
                 m_settings->setValue(to + key.mid(from.size()), value);
             m_settings->remove(from);
         },
-        [&] {
+        [this, from, to, values] {
             m_settings->remove(to);
             restore(from, values);
-        });
+        },
+        createKeyError(newSection));
     if (!done)
         throw createKeyError(newSection);
 }

@@ -84,6 +84,14 @@ public:
     // on to it), work runs all the same.
     void locked(const std::function<void()> &work);
 
+    // Runs work with every change it makes held in memory, and then saves
+    // them all to the file in one synced save, so that they reach the disk
+    // together or not at all. When a change fails, or the save does, none of
+    // them is kept and the first change's failure is thrown, with the text
+    // it has outside a batch. Reads inside work see the batch's changes.
+    // A batch inside a batch joins the outer one.
+    void batch(const std::function<void()> &work);
+
 private:
     using KeyValues = std::vector<std::pair<QString, QVariant>>;
 
@@ -98,8 +106,12 @@ private:
     std::optional<QString> readRaw(const QString &section, const QString &name);
     void writeRaw(const QString &section, const QString &name, const QString &text);
     // Applies change and syncs; when the file could not be written, undo
-    // takes the change back out of memory and false is returned.
-    bool commit(const std::function<void()> &change, const std::function<void()> &undo);
+    // takes the change back out of memory and false is returned. Inside a
+    // batch the sync waits for the batch's end, where failure is thrown
+    // should the save fail.
+    bool commit(const std::function<void()> &change, const std::function<void()> &undo,
+                const StoreError &failure);
+    void undoBatch();
     bool groupExists(const QString &group);
     // Every value at or below the group, by full key.
     KeyValues valuesBelow(const QString &group);
@@ -109,4 +121,12 @@ private:
     QString m_refusal;
     // None while the file is refused: opening one reads the file at once.
     std::unique_ptr<QSettings> m_settings;
+
+    struct PendingChange
+    {
+        std::function<void()> undo;
+        StoreError failure;
+    };
+    bool m_inBatch = false;
+    std::vector<PendingChange> m_pending;
 };

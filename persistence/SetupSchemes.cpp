@@ -53,13 +53,15 @@ void SetupSchemes::create(int index)
 void SetupSchemes::save(int index, const QString &name, const Values &values)
 {
     const QString s = section(index);
-    m_store.WriteText(s, kName, name);
-    m_store.WriteInteger(s, valueName(Value::Width), values.width);
-    m_store.WriteInteger(s, valueName(Value::Height), values.height);
-    m_store.WriteInteger(s, valueName(Value::Get), values.get);
-    m_store.WriteInteger(s, valueName(Value::Put), values.put);
-    m_store.WriteInteger(s, valueName(Value::Colors), values.colors);
-    m_store.WriteInteger(s, valueName(Value::InitBalls), values.initBalls);
+    m_store.batch([&] {
+        m_store.WriteText(s, kName, name);
+        m_store.WriteInteger(s, valueName(Value::Width), values.width);
+        m_store.WriteInteger(s, valueName(Value::Height), values.height);
+        m_store.WriteInteger(s, valueName(Value::Get), values.get);
+        m_store.WriteInteger(s, valueName(Value::Put), values.put);
+        m_store.WriteInteger(s, valueName(Value::Colors), values.colors);
+        m_store.WriteInteger(s, valueName(Value::InitBalls), values.initBalls);
+    });
 }
 
 void SetupSchemes::remove(int index, int count)

@@ -35,7 +35,8 @@ public:
     int32_t value(int index, Value value, int32_t def);
     // Makes the section of a scheme added at the end of the list.
     void create(int index);
-    // Writes the name and the values of scheme `index`.
+    // Writes the name and the values of scheme `index`, in one save: all of
+    // them or, when the store fails, none.
     void save(int index, const QString &name, const Values &values);
     // Deletes scheme `index` of `count` and moves the later ones down by one.
     void remove(int index, int count);

@@ -6,12 +6,38 @@
 #include <cassert>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
 bool g_open = false;
 int g_users = 0;
 std::string g_soundFont = QUORVEL_SOUNDFONT;
+
+// An opening or a closing under way in the background, and the opening's
+// failure once it is over. Never destroyed: a program that exits while it
+// runs must not be ended by the thread's destructor.
+std::thread &g_opening = *new std::thread;
+std::string g_openingFailure;
+bool g_closing = false;
+
+void closeOutput()
+{
+    // Mix_Quit is left out on purpose: the mixer of this SDL2_mixer
+    // generation plays MIDI silently after its MIDI library was unloaded and
+    // loaded again, and the library costs nothing while loaded.
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Waits for a closing under way.
+void finishClosing()
+{
+    if (g_closing) {
+        g_opening.join();
+        g_closing = false;
+    }
+}
 
 std::string systemText(const char *fallback)
 {
@@ -21,24 +47,54 @@ std::string systemText(const char *fallback)
 
 } // namespace
 
-void AudioDevice::open()
+// Opens SDL's audio and the mixer; the failure's text, or empty.
+std::string openOutput(const std::string &soundFont)
 {
-    if (g_open)
-        return;
     // The mixer looks for its sound fonts as it opens, so they are named first.
-    Mix_SetSoundFonts(g_soundFont.c_str());
+    Mix_SetSoundFonts(soundFont.c_str());
     // SDL would otherwise turn SIGTERM and SIGINT into events of its own that
     // nobody reads, and the program could no longer be ended by a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw std::runtime_error(systemText("No audio output"));
-    if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Channels, BufferFrames, nullptr, 0) != 0) {
+        return systemText("No audio output");
+    if (Mix_OpenAudioDevice(AudioDevice::Rate, AUDIO_S16SYS, AudioDevice::Channels, AudioDevice::BufferFrames,
+                            nullptr, 0)
+        != 0) {
         const std::string text = systemText("No audio output");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error(text);
+        return text;
     }
     // Without the MIDI library only the music fails to open.
     Mix_Init(MIX_INIT_MID);
+    return std::string();
+}
+
+void AudioDevice::openInBackground()
+{
+    finishClosing();
+    if (g_open || g_opening.joinable())
+        return;
+    g_openingFailure.clear();
+    g_opening = std::thread([font = g_soundFont] { g_openingFailure = openOutput(font); });
+}
+
+void AudioDevice::open()
+{
+    finishClosing();
+    if (g_open)
+        return;
+    std::string failure;
+    if (g_opening.joinable()) {
+        g_opening.join();
+        failure = g_openingFailure;
+    } else {
+        failure = openOutput(g_soundFont);
+    }
+    if (!failure.empty()) {
+        // SDL keeps its error text per thread: the caller's own is set too.
+        SDL_SetError("%s", failure.c_str());
+        throw std::runtime_error(failure);
+    }
     g_open = true;
 }
 
@@ -49,16 +105,40 @@ bool AudioDevice::isOpen()
 
 bool AudioDevice::shutDown()
 {
+    finishClosing();
+    if (g_opening.joinable()) {
+        try {
+            open();
+        } catch (const std::exception &) {
+            return true;
+        }
+    }
     if (!g_open)
         return true;
     if (g_users > 0)
         return false;
-    // Mix_Quit is left out on purpose: the mixer of this SDL2_mixer
-    // generation plays MIDI silently after its MIDI library was unloaded and
-    // loaded again, and the library costs nothing while loaded.
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeOutput();
     g_open = false;
+    return true;
+}
+
+bool AudioDevice::shutDownInBackground()
+{
+    finishClosing();
+    if (g_opening.joinable()) {
+        try {
+            open();
+        } catch (const std::exception &) {
+            return true;
+        }
+    }
+    if (!g_open)
+        return true;
+    if (g_users > 0)
+        return false;
+    g_open = false;
+    g_closing = true;
+    g_opening = std::thread(closeOutput);
     return true;
 }
 

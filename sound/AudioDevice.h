@@ -8,9 +8,14 @@
 class AudioDevice
 {
 public:
-    // Opens the output unless it is open already. Throws std::runtime_error
-    // with the system's text when no output can be opened; the next call
-    // tries again.
+    // Starts opening the output on a thread of its own, so that the program
+    // can go on building its window meanwhile; the next open() takes the
+    // result. Does nothing when the output is open or being opened.
+    static void openInBackground();
+
+    // Opens the output unless it is open already, waiting for an opening
+    // started in the background. Throws std::runtime_error with the system's
+    // text when no output can be opened; the next call tries again.
     static void open();
 
     static bool isOpen();
@@ -20,6 +25,11 @@ public:
     // once its players are closed; tests call it to end one output file and
     // start the next.
     static bool shutDown();
+
+    // The same, with the closing done on a thread of its own (it waits for
+    // the audio thread to stop): the program saves its settings meanwhile.
+    // The next open() or shutDown() waits for it.
+    static bool shutDownInBackground();
 
     // The General MIDI sound font that music is played with: the one the
     // build names, unless set otherwise. A change holds for music opened

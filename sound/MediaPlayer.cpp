@@ -256,6 +256,7 @@ void MediaPlayer::open()
         // The synthesiser loads its sound font with the piece, which takes
         // time and memory: that waits for the first play.
         m_midi = midi;
+        m_openRendering = QFileInfo(m_rendering).isFile() ? m_rendering : QString();
     }
 
     AudioDevice::retain();
@@ -380,8 +381,20 @@ void MediaPlayer::start()
         if (owner && owner != this)
             owner->yieldStream();
         registry.setMusicOwner(this);
-        if (!m_music)
+        // The rendering holds the piece as it loops; a single round is
+        // the synthesiser's.
+        const bool streamed = m_looping && !m_openRendering.isEmpty();
+        if (m_music && streamed != m_musicStreamed) {
+            Mix_FreeMusic(m_music);
+            m_music = nullptr;
+        }
+        m_musicStreamed = streamed;
+        if (!m_music && streamed)
+            m_music = Mix_LoadMUS(QFile::encodeName(m_openRendering).constData());
+        if (!m_music) {
+            m_musicStreamed = false;
             m_music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(m_midi.constData(), int(m_midi.size())), MUS_MID, 1);
+        }
         // The mixer loops the piece itself: a restart from the window's
         // thread would come only after the synthesiser reports the end, two
         // seconds after the last sound.

@@ -57,6 +57,14 @@ public:
     // Takes effect at the next open.
     void setFileName(const QString &fileName) { m_fileName = fileName; }
 
+    // A sequencer's piece rendered ahead of time, as it loops, to a stream
+    // that the mixer plays as it is (Ogg Vorbis), played in place of
+    // synthesising fileName() while looping: the same music, started without
+    // the synthesiser's sound font. Empty for none. Open still checks the
+    // MIDI file; a rendering that will not load, and a play that does not
+    // loop, leave the piece to the synthesiser. Takes effect at the next open.
+    void setRendering(const QString &streamFile) { m_rendering = streamFile; }
+
     void open();
     void close();
     void play();
@@ -108,6 +116,9 @@ private:
 
     DeviceKind m_kind;
     QString m_fileName;
+    QString m_rendering;
+    QString m_openRendering; // the rendering taken at open
+    bool m_musicStreamed = false; // m_music is the rendering
     State m_state = State::Closed;
     Mix_Chunk *m_chunk = nullptr;
     _Mix_Music *m_music = nullptr; // loaded at the first play

@@ -2,7 +2,30 @@
 
 #include "AudioDevice.h"
 
+#include <QFileInfo>
+
 #include <exception>
+
+namespace {
+
+// The default piece's rendering, when fileName is that piece and the sound
+// font in use is the one that it was rendered with; empty otherwise.
+QString renderingOf(const QString &fileName, const QString &defaultMusic)
+{
+    if (defaultMusic.isEmpty())
+        return QString();
+    const QString piece = QFileInfo(fileName).canonicalFilePath();
+    if (piece.isEmpty() || piece != QFileInfo(defaultMusic).canonicalFilePath())
+        return QString();
+    const QString font = QFileInfo(QString::fromStdString(AudioDevice::soundFont())).canonicalFilePath();
+    if (font != QStringLiteral(QUORVEL_RENDERED_WITH_FONT))
+        return QString();
+    QString rendering = defaultMusic;
+    rendering.replace(rendering.size() - 4, 4, QStringLiteral(".ogg"));
+    return rendering;
+}
+
+} // namespace
 
 SoundPlayers::SoundPlayers(QObject *parent)
     : QObject(parent)
@@ -45,6 +68,7 @@ bool SoundPlayers::openEffects(const QString &programDir)
 bool SoundPlayers::openMusic(const QString &fileName)
 {
     music.setFileName(fileName);
+    music.setRendering(renderingOf(fileName, m_defaultMusic));
     try {
         music.open();
     } catch (const std::exception &) {

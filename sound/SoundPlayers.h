@@ -41,6 +41,12 @@ public:
     // the Music option is then to be switched off.
     bool openMusic(const QString &fileName);
 
+    // The program's own piece: when the music to open is this very file, the
+    // player streams its rendering made at build time (the same name ending
+    // in ".ogg"), as long as the sound font in use is the one it was
+    // rendered with.
+    void setDefaultMusic(const QString &midiFile) { m_defaultMusic = midiFile; }
+
     // Gives the effect's player a play command; Error plays and waits until
     // it has sounded. The caller checks the Sound option. An effect whose
     // player is not open is skipped, so a game event never fails for want of
@@ -57,4 +63,7 @@ signals:
     // Every completion report of the music player; the game takes these to
     // start a piece that ended again.
     void musicNotify(MediaPlayer::NotifyValue value);
+
+private:
+    QString m_defaultMusic;
 };

@@ -304,7 +304,7 @@ void GameSession::GameOver()
         // the table of this game's start is shown and entered instead
     }
     m_engine.EnterResult();
-    BestResultsDialog *dialog = m_view.bestResults;
+    BestResultsDialog *dialog = m_view.bestResults();
     dialog->prepareGameOver(m_engine);
     PlayEffect(Effect::End);
     // closing the dialog by its title bar keeps the result, as OK does
@@ -468,13 +468,14 @@ void GameSession::saveGame()
 
 void GameSession::showBestResults()
 {
-    m_view.bestResults->prepareBestResults(m_engine);
-    m_view.bestResults->exec();
+    BestResultsDialog *dialog = m_view.bestResults();
+    dialog->prepareBestResults(m_engine);
+    dialog->exec();
 }
 
 void GameSession::showPreferences()
 {
-    PreferencesDialog *dialog = m_view.preferences;
+    PreferencesDialog *dialog = m_view.preferences();
     MediaPlayer &music = m_sound.music;
     dialog->setMusicFile(music.fileName());
     dialog->setAnimSpeed(m_engine.AnimSpeed);
@@ -497,9 +498,10 @@ void GameSession::showPreferences()
 void GameSession::showGameSetup()
 {
     boardCommand(Held::Setup, [this] {
-        if (m_view.gameSetup->exec() != QDialog::Accepted)
+        GameSetupDialog *dialog = m_view.gameSetup();
+        if (dialog->exec() != QDialog::Accepted)
             return;
-        m_view.gameSetup->applySetup();
+        dialog->applySetup();
         runEngineOp([this] { m_engine.StartNewGame(); });
     });
 }

@@ -32,9 +32,10 @@ struct SessionView
     BoardView *board = nullptr;
     StatusPanels *panels = nullptr;
     MainMenu *menu = nullptr; // its check marks are the options
-    BestResultsDialog *bestResults = nullptr;
-    GameSetupDialog *gameSetup = nullptr;
-    PreferencesDialog *preferences = nullptr;
+    // The dialogs, which the window may build on first use.
+    std::function<BestResultsDialog *()> bestResults;
+    std::function<GameSetupDialog *()> gameSetup;
+    std::function<PreferencesDialog *()> preferences;
 };
 
 // Runs the game: owns the engine with its generator and clock, the jump and

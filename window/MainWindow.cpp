@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "BestResultsDialog.h"
 #include "BevelPanel.h"
+#include "AudioDevice.h"
 #include "BoardView.h"
 #include "DialogFrame.h"
 #include "GameSession.h"
@@ -45,13 +46,45 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
         return screen ? screen->depth() : 8;
     };
     buildWidgets();
-    buildDialogs();
-    m_session->attach({this, m_board, m_panels, m_menu, m_bestResults, m_gameSetup, m_preferences});
+    // the dialogs and the help are built just after the window's first
+    // paint, or when first needed
+    m_session->attach({this, m_board, m_panels, m_menu, [this] { return bestResultsDialog(); },
+                       [this] { return gameSetupDialog(); }, [this] { return preferencesDialog(); }});
     connectMenu();
     readOptions();
 }
 
 MainWindow::~MainWindow() = default;
+
+HelpViewer *MainWindow::helpViewer()
+{
+    buildDialogs();
+    return m_help;
+}
+
+GameSetupDialog *MainWindow::gameSetupDialog()
+{
+    buildDialogs();
+    return m_gameSetup;
+}
+
+BestResultsDialog *MainWindow::bestResultsDialog()
+{
+    buildDialogs();
+    return m_bestResults;
+}
+
+PreferencesDialog *MainWindow::preferencesDialog()
+{
+    buildDialogs();
+    return m_preferences;
+}
+
+AboutBox *MainWindow::aboutBox()
+{
+    buildDialogs();
+    return m_about;
+}
 
 void MainWindow::buildWidgets()
 {
@@ -78,14 +111,15 @@ void MainWindow::buildWidgets()
     m_board->installEventFilter(this);
     fitClientArea(310, 219);
 
-    m_help = new HelpViewer(m_programDir + QStringLiteral("Quorv.html"), this);
     m_board->setFocus();
 }
 
 void MainWindow::buildDialogs()
 {
-    GameSession *session = m_session;
-    m_gameSetup = new GameSetupDialog(m_settings.store(), session->engine(), this);
+    if (m_about)
+        return;
+    m_help = new HelpViewer(m_programDir + QStringLiteral("Quorv.html"), this);
+    m_gameSetup = new GameSetupDialog(m_settings.store(), m_session->engine(), this);
     m_bestResults = new BestResultsDialog(
         {m_panels->placePicture(0), m_panels->placePicture(1), m_panels->placePicture(2)}, this);
     m_preferences = new PreferencesDialog(this);
@@ -120,9 +154,9 @@ void MainWindow::connectMenu()
     for (QAction *size : std::as_const(m_menu->sizeActions))
         connect(size, &QAction::triggered, this, [this, size] { setZoom(size->data().toReal()); });
     connect(m_menu->exitAction, &QAction::triggered, this, &MainWindow::close);
-    connect(m_menu->contentsAction, &QAction::triggered, m_help, &HelpViewer::showContents);
-    connect(m_menu->aboutAction, &QAction::triggered, m_about, [this] { m_about->exec(); });
-    connect(m_menu, &MainMenu::menuHelpRequested, this, [this] { m_help->showTopic(HelpTopic::Commands); });
+    connect(m_menu->contentsAction, &QAction::triggered, this, [this] { helpViewer()->showContents(); });
+    connect(m_menu->aboutAction, &QAction::triggered, this, [this] { aboutBox()->exec(); });
+    connect(m_menu, &MainMenu::menuHelpRequested, this, [this] { helpViewer()->showTopic(HelpTopic::Commands); });
     m_menu->undoAction->setEnabled(false);
 
     connect(&m_sound, &SoundPlayers::musicNotify, session,
@@ -149,6 +183,7 @@ void MainWindow::readOptions()
     GameSession *session = m_session;
     MediaPlayer &music = m_sound.music;
     music.setFileName(m_programDir + QStringLiteral("Clouds.mid"));
+    m_sound.setDefaultMusic(m_programDir + QStringLiteral("Clouds.mid"));
     session->guarded([&] { music.setFileName(m_settings.musicFile(music.fileName())); });
     session->guarded([&] { session->engine().AnimSpeed = m_settings.animSpeed(); });
     // the size first: the window's place depends on it
@@ -295,6 +330,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_board && event->type() == QEvent::Paint && m_musicAtFirstPaint)
         QTimer::singleShot(0, this, [this] { startMusicOnce(); });
+    if (watched == m_board && event->type() == QEvent::Paint && !m_about)
+        QTimer::singleShot(0, this, [this] { buildDialogs(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -321,37 +358,37 @@ void MainWindow::closeEvent(QCloseEvent *event)
     writeOptions();
     m_session->shutDown();
     event->accept();
-    m_help->close();
+    if (m_help)
+        m_help->close();
     qApp->quit();
 }
 
 void MainWindow::writeOptions()
 {
+    // The window goes at once; the values it leaves are saved after.
+    const QPoint position = pos();
+    hide();
     m_sound.closeAll();
+    AudioDevice::shutDownInBackground();
     m_closed = true;
     if (!m_settings.store().refusal().isEmpty())
         return;
 
-    // The program closes even when the store fails; the first failure is
-    // shown and the remaining values are still tried.
-    QString firstError;
-    auto attempt = [&](const std::function<void()> &write) {
-        try {
-            write();
-        } catch (const std::exception &e) {
-            if (firstError.isEmpty())
-                firstError = QString::fromUtf8(e.what());
-        }
-    };
+    // All the values go to the disk in one save. The program closes even
+    // when the store fails; the first failure is shown.
     using Option = ProgramSettings::Option;
-    attempt([&] { m_settings.setWindowTop(y()); });
-    attempt([&] { m_settings.setWindowLeft(x()); });
-    attempt([&] { m_settings.setOption(Option::ShowNext, m_menu->showNextAction->isChecked()); });
-    attempt([&] { m_settings.setOption(Option::Music, m_menu->musicAction->isChecked()); });
-    attempt([&] { m_settings.setOption(Option::Sound, m_menu->soundAction->isChecked()); });
-    attempt([&] { m_settings.writeSetup(m_session->engine()); });
-    attempt([&] { m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked()); });
-    attempt([&] { m_settings.setWindowSize(qRound(m_zoom * 100)); });
-    if (!firstError.isEmpty())
-        DialogFrame::showErrorBox(this, firstError);
+    try {
+        m_settings.store().batch([&] {
+            m_settings.setWindowTop(position.y());
+            m_settings.setWindowLeft(position.x());
+            m_settings.setOption(Option::ShowNext, m_menu->showNextAction->isChecked());
+            m_settings.setOption(Option::Music, m_menu->musicAction->isChecked());
+            m_settings.setOption(Option::Sound, m_menu->soundAction->isChecked());
+            m_settings.writeSetup(m_session->engine());
+            m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked());
+            m_settings.setWindowSize(qRound(m_zoom * 100));
+        });
+    } catch (const std::exception &e) {
+        DialogFrame::showErrorBox(this, QString::fromUtf8(e.what()));
+    }
 }

@@ -47,11 +47,13 @@ public:
     MainMenu *menu() const { return m_menu; }
     BevelPanel *boardArea() const { return m_boardArea; }
     QWidget *clientArea() const { return m_client; }
-    HelpViewer *helpViewer() const { return m_help; }
-    GameSetupDialog *gameSetupDialog() const { return m_gameSetup; }
-    BestResultsDialog *bestResultsDialog() const { return m_bestResults; }
-    PreferencesDialog *preferencesDialog() const { return m_preferences; }
-    AboutBox *aboutBox() const { return m_about; }
+    // The dialogs and the help, built on first use (or just after the
+    // window's first paint).
+    HelpViewer *helpViewer();
+    GameSetupDialog *gameSetupDialog();
+    BestResultsDialog *bestResultsDialog();
+    PreferencesDialog *preferencesDialog();
+    AboutBox *aboutBox();
     // The window's zoom: 1 is the layout's own size.
     qreal zoom() const { return m_zoom; }
     void setZoom(qreal zoom);

@@ -1,3 +1,4 @@
+#include "AudioDevice.h"
 #include "CommandLine.h"
 #include "DataDir.h"
 #include "GameSession.h"
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     // in the desktop's language from the first text on, --help included
     loadTranslations(programDir);
     const CommandLineOptions options = readCommandLine(QApplication::arguments());
+    // the audio output opens while the window is being built
+    AudioDevice::openInBackground();
 
     Program program(SettingsStore::defaultPath(), programDir);
     if (!program.window.start())

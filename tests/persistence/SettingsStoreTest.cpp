@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -577,6 +579,99 @@ TEST_F(SettingsStoreTest, TwoRunningCopiesWritingInTurnLoseNothing)
     for (int round = 0; round < 12; ++round)
         EXPECT_EQ(fresh.ReadInteger(QStringLiteral("Mine"), QStringLiteral("V%1").arg(round), -1), round);
     EXPECT_FALSE(fresh.SectionExists(QStringLiteral("Setup0")));
+}
+
+} // namespace
+
+namespace {
+
+// A batch's changes stay in memory, where reads see them, until its end, when
+// they all reach the file in one save.
+TEST_F(SettingsStoreTest, BatchReachesTheFileOnceAtItsEnd)
+{
+    SettingsStore store(path());
+    store.WriteInteger(QString(), QStringLiteral("NPut"), 3);
+    store.WriteInteger(QStringLiteral("Setup0"), QStringLiteral("Width"), 5);
+    const QByteArray before = fileText();
+    QByteArray during;
+    store.batch([&] {
+        store.WriteInteger(QString(), QStringLiteral("NPut"), 4);
+        store.WriteText(QStringLiteral("Setup1"), QStringLiteral("Name"), QStringLiteral("Wide"));
+        store.batch([&] { store.WriteBool(QString(), QStringLiteral("Music"), false); });
+        store.DeleteSection(QStringLiteral("Setup0"));
+        EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 4);
+        EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup0")));
+        during = fileText();
+    });
+    EXPECT_EQ(during, before);
+
+    SettingsStore reopened(path());
+    EXPECT_EQ(reopened.ReadInteger(QString(), QStringLiteral("NPut"), 3), 4);
+    EXPECT_EQ(reopened.ReadText(QStringLiteral("Setup1"), QStringLiteral("Name"), QString()), QStringLiteral("Wide"));
+    EXPECT_FALSE(reopened.ReadBool(QString(), QStringLiteral("Music"), true));
+    EXPECT_FALSE(reopened.SectionExists(QStringLiteral("Setup0")));
+}
+
+// When the batch's save fails, or one of its changes does, none of its changes
+// is kept, in the file or in memory, and the first change's failure is reported
+// as it would be outside a batch.
+TEST_F(SettingsStoreTest, FailedBatchKeepsNothingAndNamesItsFirstChange)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(SettingsStore &)> firstChange;
+        bool diskFull;
+        std::string error;
+    };
+    const QString longText(300, QLatin1Char('x'));
+    const Case cases[] = {
+        {"value in a section that is there",
+         [&](SettingsStore &s) { s.WriteText(QStringLiteral("Setup1"), QStringLiteral("Name"), longText); }, true,
+         "Failed to set data for 'Name'"},
+        {"value in a new section",
+         [&](SettingsStore &s) { s.WriteText(QStringLiteral("Setup5"), QStringLiteral("Name"), longText); }, true,
+         "Failed to create key Setup5"},
+        {"deleted section", [](SettingsStore &s) { s.DeleteSection(QStringLiteral("Setup1")); }, true,
+         "Failed to delete key Setup1"},
+        {"change that fails at once, after others",
+         [](SettingsStore &s) {
+             s.WriteInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 9);
+             s.WriteInteger(QStringLiteral("\\Config"), QStringLiteral("Depth"), 8);
+         },
+         false, "Failed to create key \\Config"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path());
+        SettingsStore store(path());
+        store.WriteInteger(QString(), QStringLiteral("NPut"), 3);
+        store.WriteInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 7);
+        const QByteArray before = fileText();
+        std::string error;
+        {
+            std::optional<DiskFull> full;
+            if (c.diskFull)
+                full.emplace(before.size() + 8);
+            error = storeErrorOf([&] {
+                store.batch([&] {
+                    c.firstChange(store);
+                    store.WriteInteger(QString(), QStringLiteral("NPut"), 5);
+                    store.WriteText(QStringLiteral("Setup6"), QStringLiteral("Name"), longText);
+                });
+            });
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fileText(), before);
+        EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 0), 3);
+        EXPECT_EQ(store.ReadInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 0), 7);
+        EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup5")));
+        EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup6")));
+
+        // the store takes the next batch once the disk does
+        store.batch([&] { store.WriteInteger(QString(), QStringLiteral("NPut"), 4); });
+        EXPECT_EQ(SettingsStore(path()).ReadInteger(QString(), QStringLiteral("NPut"), 0), 4);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "SoundTestKit.h"
 
+#include "AudioDevice.h"
 #include "SoundPlayers.h"
 
 #include <QElapsedTimer>
@@ -151,6 +152,43 @@ TEST(ShippedEffects, LevelsAreEvenAndTheErrorIsShort)
     }
     for (double other : others)
         EXPECT_NEAR(error, other, 3.0) << levels;
+}
+
+// The program's own piece, looping, streams its rendering made at build time;
+// the same piece picked from elsewhere, and a round that does not loop, go
+// through the synthesiser. Taking the sound font away after the open tells
+// the two apart: the synthesiser loads it only at the first play.
+TEST_F(Players, OnlyTheDefaultPieceLoopingStreamsItsRendering)
+{
+    struct Case
+    {
+        const char *what;
+        bool picked;
+        bool looping;
+        bool sounds;
+    };
+    const Case cases[] = {
+        {"the default piece, looping", false, true, true},
+        {"a copy of it picked elsewhere", true, true, false},
+        {"the default piece, one round", false, false, false},
+    };
+    const QString shipped = QString(QUORVEL_RUNTIME_DIR) + "/Clouds.mid";
+    ASSERT_TRUE(QFile::copy(shipped, path("Clouds.mid")));
+    m_sound.setDefaultMusic(shipped);
+    const std::string font = AudioDevice::soundFont();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_sound.music.setLooping(c.looping);
+        ASSERT_TRUE(m_sound.openMusic(c.picked ? path("Clouds.mid") : shipped));
+        AudioDevice::setSoundFont(QFile::encodeName(path("missing.sf2")).toStdString());
+        m_sound.music.play();
+        QTest::qWait(1500);
+        m_sound.closeAll();
+        AudioDevice::setSoundFont(font);
+        const std::vector<int16_t> out = output();
+        const bool sounded = std::any_of(out.begin(), out.end(), [](int16_t s) { return std::abs(int(s)) > 200; });
+        EXPECT_EQ(sounded, c.sounds);
+    }
 }
 
 TEST_F(Players, ShippedMusicSounds)
