@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window with one widget, the yardstick for the main window's
 // start-up. Run by window_bench as: bare_window --t0=<CLOCK_MONOTONIC ns>,
 // taken just before it was started. Prints one line,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine timings with hooks that do nothing and AnimSpeed 0, and a count of
 // the heap allocations made inside engine operations.
 #include "GameEngine.h"

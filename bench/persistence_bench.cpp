@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the store and the saved-game reader cost: a read and a write of the
 // store (each re-reads or writes the file, so that two running copies stay in
 // step), and reading and writing a 10 by 10 saved game in memory.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Latency of an effect and CPU of the music, on SDL's disk driver; prints its
 # figures. Run it from the build: bench/sound_bench [folder of the sounds].
 find_package(PkgConfig REQUIRED)

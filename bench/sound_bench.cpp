@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound costs, measured on SDL's disk driver (44.1 kHz, 1024-frame
 // buffers, so one buffer lasts 23.2 ms):
 //  - latency: from playEffect to the effect's first audible sample, over many

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window's start-up, memory and CPU while a ball moves or jumps,
 # against a bare Qt window; prints its figures. Both programs sit beside
 # quorvel, so the main window finds the sounds, the music and the help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window costs, printed with its goals:
 //  1. start-up, from the moment the program is started to its first painted
 //     frame, and peak memory (VmHWM) at that frame; the real main window (as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a player meets it, watched from the X server: the real
 // quorvel (its first start, on a settings folder of its own, the music on)
 // against the bare Qt window, in turns, each start a process of its own.

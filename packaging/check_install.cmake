@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that exactly the files
 # the program and the desktop need are installed, each where it is looked
 # for: the program in BINDIR, its sounds, music, help and translations in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as PNG files in the folder layout of the hicolor
 // icon theme: <folder>/<side>x<side>/apps/<name>.png for every side given.
 #include "Pictures.h"

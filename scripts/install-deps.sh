@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Quorvel needs to build, run and test.
 # Runs apt-get as root, or through sudo; does nothing when all are present.
 set -e

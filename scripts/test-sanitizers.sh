@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvel with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan (benchmarks left out) and runs the whole test suite there. Any
 # report of a memory error, a leak or undefined behaviour fails its test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a MIDI file through the mixer, as the program's music player does
 // when it loops, and writes what it sounds like as an Ogg Vorbis stream,
 // which the program then plays in the piece's place: the same music without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's seven sound effects and its background music into the
 // folder given as the only argument.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the dialogs to PNG files, for a person to look at:
 //     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder>
 #include "DialogTestKit.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each dialog opens under its own caption (nothing appended to it) and, once
 # closed, gives the keyboard back to the board: a move with the keys right
 # after it plays. Then a move with the mouse.

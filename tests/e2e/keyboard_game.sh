@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game played with the keyboard alone across the commands that replace the
 # board: a move straight after the start, then Restart (F2), a load (Ctrl+O)
 # and an undo (Ctrl+Z), each followed by a move with the arrow keys, Return

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game played with the keyboard alone: straight after the start, the arrow
 # keys move the board's cursor to a ball, Return selects it, an arrow key and
 # Space move it to the free cell beside it, and the saved game shows the ball

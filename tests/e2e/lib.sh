@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the end-to-end cases: the real program on an X server of
 # its own (Xvfb, the xcb platform), a fresh settings folder, its sound through
 # SDL's disk driver into a file, driven with xdotool as a player drives it.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A music file that is a FIFO does not hold the start-up up: the window
 # appears, the music is off (the file did not open), and closing stores
 # "Music" as "0".

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The music loops without a hole: a minute and more after it begins, its
 # first round runs into the second with nothing quieter than -60 dBFS for
 # 100 ms, and it does not fade on either side of the seam. The disk driver

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With "&Music" on (a fresh start), the music plays on its own with the first
 # game: the sound that the program puts out is not silent at any moment
 # between 2 s and 7 s after the start, after the Start effect has faded.

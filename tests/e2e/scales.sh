@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The board at a pixel ratio of $1 (1.5, 2): the keyboard cursor walks over
 # the board, and what the screen then shows is what a full painting of the
 # board shows: no frame left behind, no seam, no pixel left unpainted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second copy of the program, as far as the store is concerned: opens the
 // store at a path, does one read or write, and exits.
 //   StoreTool write <path> <section> <name> <text>

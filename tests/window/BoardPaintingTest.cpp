@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view at the pixel ratio of the screen it runs on (CTest runs
 // this test at 1, 1.25, 1.5, 2 and 3): painted completely, with grid lines
 // of one width, and no trace of an old cursor frame after the cursor moved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that use the dialogs: saving and loading games, the game
 // setup and the preferences, answered from timers on the offscreen platform.
 #include "WindowRig.h"

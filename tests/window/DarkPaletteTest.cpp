@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a dark desktop (a dark palette, set here in code as a desktop sets it)
 // every text of the main window, its dialogs and its help stays readable:
 // a contrast of at least 4.5:1 against what lies behind it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a player drives it: clicks, keys and menu
 // commands on the offscreen platform, with a store in a temporary folder.
 #include "WindowRig.h"

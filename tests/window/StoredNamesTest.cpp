@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the program keeps in its settings file, written through the
 // program's own commands and read back with a plain INI reader by the stored
 // names: the file's names and texts are a format that other copies of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes: the reader either refuses them with a short message of its own
 // or returns a game that lies inside every range, and that game survives
 // writing and reading. Each input is tried as it is and once more grown far

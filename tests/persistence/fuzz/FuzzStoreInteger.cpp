@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's integer rule against a second, independent reading of it built
 // on std::from_chars; the two must agree on every text.
 #include "StoreText.h"
