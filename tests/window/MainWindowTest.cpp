@@ -128,7 +128,9 @@ void TestMainWindow::clicksSelectAndMove()
 {
     Rig rig;
     rig.start();
-    rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+    // the moved ball completes a line, so no new ball can land on the cell
+    // it left and the board after the move is known
+    rig.setBoard({"1....1111", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........2"});
     rig.click(4, 4); // nothing selected, an empty cell: nothing happens
     QVERIFY(!rig.e().Selected);
@@ -139,11 +141,12 @@ void TestMainWindow::clicksSelectAndMove()
     rig.click(8, 8); // another ball takes the selection
     QCOMPARE(int(rig.e().SelCol), 8);
     rig.click(0, 0);
-    rig.click(3, 0);
+    rig.click(4, 0);
     QVERIFY(!rig.e().Selected);
     QVERIFY(!rig.session->jumpTimer()->isActive());
-    QCOMPARE(rig.e().Board[3][0], 1);
-    QCOMPARE(rig.e().Board[0][0], 0);
+    QCOMPARE(rig.e().Score, 5);
+    for (int c = 0; c < 9; ++c)
+        QCOMPARE(rig.e().Board[c][0], 0);
     QVERIFY(rig.window->board()->isEnabled());
     QVERIFY(rig.noMarks());
 }
