@@ -46,8 +46,6 @@ std::string systemText(const char *fallback)
     return text && *text ? std::string(text) : std::string(fallback);
 }
 
-} // namespace
-
 // Opens SDL's audio and the mixer; the failure's text, or empty.
 std::string openOutput(const std::string &soundFont)
 {
@@ -69,6 +67,8 @@ std::string openOutput(const std::string &soundFont)
     Mix_Init(MIX_INIT_MID);
     return std::string();
 }
+
+} // namespace
 
 void AudioDevice::openInBackground()
 {
@@ -104,12 +104,17 @@ bool AudioDevice::isOpen()
     return g_open;
 }
 
-bool AudioDevice::shutDown()
+namespace {
+
+// Closes the output once any opening or closing under way has ended, unless a
+// player still holds it; in the background, on a thread of its own that the
+// next open() or shut-down waits for. False while a player holds it.
+bool closeUnused(bool inBackground)
 {
     finishClosing();
     if (g_opening.joinable()) {
         try {
-            open();
+            AudioDevice::open();
         } catch (const std::exception &) {
             return true;
         }
@@ -118,29 +123,26 @@ bool AudioDevice::shutDown()
         return true;
     if (g_users > 0)
         return false;
-    closeOutput();
     g_open = false;
+    if (inBackground) {
+        g_closing = true;
+        g_opening = std::thread(closeOutput);
+    } else {
+        closeOutput();
+    }
     return true;
+}
+
+} // namespace
+
+bool AudioDevice::shutDown()
+{
+    return closeUnused(false);
 }
 
 bool AudioDevice::shutDownInBackground()
 {
-    finishClosing();
-    if (g_opening.joinable()) {
-        try {
-            open();
-        } catch (const std::exception &) {
-            return true;
-        }
-    }
-    if (!g_open)
-        return true;
-    if (g_users > 0)
-        return false;
-    g_open = false;
-    g_closing = true;
-    g_opening = std::thread(closeOutput);
-    return true;
+    return closeUnused(true);
 }
 
 std::string AudioDevice::soundFont()

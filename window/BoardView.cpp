@@ -137,21 +137,6 @@ void BoardView::RedrawBoard()
     repaint();
 }
 
-namespace {
-
-// A ring `width` device pixels wide along the rectangle's inside: topLeft on
-// the top and left, bottomRight on the bottom and right, which also own the
-// two corners where they meet the others.
-void fillBevel(QPainter &p, const QRect &r, int width, const QColor &topLeft, const QColor &bottomRight)
-{
-    p.fillRect(QRect(r.left(), r.top(), r.width() - width, width), topLeft);
-    p.fillRect(QRect(r.left(), r.top(), width, r.height() - width), topLeft);
-    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), bottomRight);
-    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), bottomRight);
-}
-
-} // namespace
-
 void BoardView::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
@@ -161,8 +146,8 @@ void BoardView::paintEvent(QPaintEvent *event)
     const QRect all(QPoint(0, 0), m.device);
 
     // the sunken border, two lines wide, around the grid lines' silver
-    fillBevel(p, all, m.line, Look::shadow(), Look::highlight());
-    fillBevel(p, all.adjusted(m.line, m.line, -m.line, -m.line), m.line, Look::darkShadow(), Look::buttonFace());
+    Look::drawBevel(p, all, Look::shadow(), Look::highlight(), m.line);
+    Look::drawBevel(p, all.adjusted(m.line, m.line, -m.line, -m.line), Look::darkShadow(), Look::buttonFace(), m.line);
     p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), Look::silver());
 
     const QRegion region = event->region();
@@ -172,7 +157,7 @@ void BoardView::paintEvent(QPaintEvent *event)
                 continue;
             const bool forced = col == m_forcedCol && row == m_forcedRow;
             const bool current = !forced && col == m_curCol && row == m_curRow;
-            drawCell(p, col, row, deviceCellRect(m, col, row), current, m.scale);
+            drawCell(p, col, row, deviceCellRect(m, col, row), current, m);
         }
     }
 
@@ -184,12 +169,11 @@ void BoardView::paintEvent(QPaintEvent *event)
     }
 }
 
-void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, qreal ratio)
+void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, const Metrics &m)
 {
     painter.fillRect(rect, Qt::white);
     if (current && m_engine.CursorFrame) {
-        const int w = std::max(1, static_cast<int>(std::floor(ratio + 0.25)));
-        fillBevel(painter, rect, w, cursorColor(), cursorColor());
+        Look::drawBevel(painter, rect, cursorColor(), cursorColor(), m.line);
     }
     m_engine.CursorFrame = true;
 
@@ -203,7 +187,7 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
         else if (m_engine.JumpPhase == 2)
             pose = BallPose::Up;
     }
-    const QPixmap &ball = m_pictures.ball(pose, code, ratio);
+    const QPixmap &ball = m_pictures.ball(pose, code, m.scale);
     const QSize size = ball.size();
     const QPoint at = rect.topLeft() + QPoint((rect.width() - size.width()) / 2, (rect.height() - size.height()) / 2);
     painter.drawPixmap(QRect(at, size), ball, ball.rect());

@@ -91,7 +91,7 @@ private:
     Metrics metrics() const;
     static Span span(const Metrics &m, int extent, int count, int index);
     QRect deviceCellRect(const Metrics &m, int col, int row) const;
-    void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, qreal ratio);
+    void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, const Metrics &m);
     void followPointer(const QPoint &pos);
     void stepTowardsPointer();
     void press(QMouseEvent *event, bool moveCurrent);

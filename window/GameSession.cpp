@@ -50,11 +50,6 @@ bool GameSession::guarded(const std::function<void()> &f)
     return runGuarded(m_view.window, f);
 }
 
-bool GameSession::option(QAction *action) const
-{
-    return action->isChecked();
-}
-
 void GameSession::applyTimers()
 {
     m_jumpTimer.setInterval(m_engine.AnimSpeed * 2 + 50);
@@ -81,7 +76,7 @@ void GameSession::startFirstGame()
 
 void GameSession::startMusicIfWanted()
 {
-    if (option(m_view.menu->musicAction) && !m_engine.Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
+    if (m_view.menu->musicAction->isChecked() && !m_engine.Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
         m_sound.music.play();
 }
 
@@ -180,7 +175,7 @@ void GameSession::RedrawBoard()
 
 void GameSession::PlayEffect(Effect effect)
 {
-    if (option(m_view.menu->soundAction))
+    if (m_view.menu->soundAction->isChecked())
         m_sound.playEffect(effect);
 }
 
@@ -396,7 +391,7 @@ void GameSession::togglePause()
     // A music command that fails (no music device open) is reported once the
     // rest of the pause or resume has been carried out.
     std::exception_ptr musicFailure;
-    if (option(m_view.menu->musicAction)) {
+    if (m_view.menu->musicAction->isChecked()) {
         try {
             if (e.Paused)
                 m_sound.music.stop();
@@ -509,12 +504,12 @@ void GameSession::showGameSetup()
 
 void GameSession::applyShowNext()
 {
-    m_view.panels->showNextPanel(option(m_view.menu->showNextAction));
+    m_view.panels->showNextPanel(m_view.menu->showNextAction->isChecked());
 }
 
 void GameSession::applyMusicOption()
 {
-    if (option(m_view.menu->musicAction))
+    if (m_view.menu->musicAction->isChecked())
         m_sound.music.play();
     else
         m_sound.music.stop();
@@ -536,6 +531,6 @@ void GameSession::applicationActivated()
 void GameSession::musicNotified()
 {
     // a closed player reports no mode of stopped, so its reports start nothing
-    if (m_sound.music.mode() == MediaPlayer::Mode::Stopped && option(m_view.menu->musicAction) && !m_engine.Paused)
+    if (m_sound.music.mode() == MediaPlayer::Mode::Stopped && m_view.menu->musicAction->isChecked() && !m_engine.Paused)
         m_sound.music.play();
 }

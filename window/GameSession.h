@@ -145,7 +145,6 @@ private:
     void endBonus();
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
-    bool option(QAction *action) const;
 
     ProgramSettings m_settings;
     SoundPlayers &m_sound;
