@@ -321,6 +321,8 @@ int childTurn(int argc, char *argv[], const QString &settingsFile, int turns)
         return fail("unexpected speed");
     std::vector<double> us;
     std::vector<double> allocations;
+    std::vector<double> paintUs;
+    std::vector<double> paintAllocations;
     for (int t = 0; t < turns; ++t) {
         int free = 0;
         for (int c = 0; c < e.BWidth; ++c)
@@ -354,16 +356,25 @@ int childTurn(int argc, char *argv[], const QString &settingsFile, int turns)
         clickCell(window, fromC, fromR);
         clickCell(window, toC, toR);
         const long long t1 = monotonicNs();
-        allocations.push_back(double(g_allocations.load() - a0));
+        const long a1 = g_allocations.load();
+        // the paint that shows the turn, which the window makes once the
+        // click has returned: everything posted is handled now
+        QCoreApplication::sendPostedEvents();
+        const long long t2 = monotonicNs();
+        allocations.push_back(double(a1 - a0));
         us.push_back(double(t1 - t0) / 1e3);
+        paintUs.push_back(double(t2 - t1) / 1e3);
+        paintAllocations.push_back(double(g_allocations.load() - a1));
         if (e.Selected)
             return fail("the ball did not move");
         runEvents(1);
     }
-    std::sort(us.begin(), us.end());
-    std::sort(allocations.begin(), allocations.end());
-    std::printf("RESULT turn_us=%.1f allocations=%.0f platform=%s\n", us[us.size() / 2],
-                allocations[allocations.size() / 2], qPrintable(QGuiApplication::platformName()));
+    auto mid = [](std::vector<double> &v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("RESULT turn_us=%.1f allocations=%.0f paint_us=%.1f paint_allocations=%.0f platform=%s\n", mid(us),
+                mid(allocations), mid(paintUs), mid(paintAllocations), qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     window.close();
     return 0;
@@ -612,6 +623,7 @@ int parentMain(const std::string &self, int runs, int seconds)
 
     std::vector<double> turnUs;
     std::vector<double> turnAllocations;
+    std::vector<double> paintUs;
     std::printf("\nA turn through the window at AnimSpeed 0 (median of 300 turns a run)\n");
     for (int i = 0; i < 3; ++i) {
         const Result r = runChild({self, "--child=turn", freshSettings(), "--turns=300"});
@@ -621,11 +633,15 @@ int parentMain(const std::string &self, int runs, int seconds)
         }
         turnUs.push_back(number(r, "turn_us"));
         turnAllocations.push_back(number(r, "allocations"));
-        std::printf("  %8.1f us   %6.0f allocations\n", number(r, "turn_us"), number(r, "allocations"));
+        paintUs.push_back(number(r, "paint_us"));
+        std::printf("  turn %8.1f us %6.0f allocations   then its paint %8.1f us %6.0f allocations\n",
+                    number(r, "turn_us"), number(r, "allocations"), number(r, "paint_us"),
+                    number(r, "paint_allocations"));
     }
     if (!turnUs.empty())
-        std::printf("  median %.1f us a turn, %.0f allocations   goal at most 100 us   %s\n", median(turnUs),
-                    median(turnAllocations), verdict(median(turnUs) <= 100.0));
+        std::printf("  median %.1f us a turn, %.0f allocations   goal at most 100 us   %s\n"
+                    "  (the one paint that shows it afterwards: median %.1f us, not part of the goal)\n",
+                    median(turnUs), median(turnAllocations), verdict(median(turnUs) <= 100.0), median(paintUs));
 
     std::error_code ignored;
     std::filesystem::remove_all(temp, ignored);

@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "Pictures.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -40,6 +41,13 @@ void BoardView::setZoom(qreal zoom)
     m_zoom = zoom;
     setBoardSize(m_cols, m_rows);
     update();
+}
+
+void BoardView::setTakesInput(bool on)
+{
+    m_takesInput = on;
+    if (!on)
+        m_dragTimer.stop();
 }
 
 void BoardView::setCurrentCell(int col, int row)
@@ -89,7 +97,11 @@ QRect BoardView::deviceCellRect(const Metrics &m, int col, int row) const
 
 QRect BoardView::cellRect(int col, int row) const
 {
-    const Metrics m = metrics();
+    return cellRect(metrics(), col, row);
+}
+
+QRect BoardView::cellRect(const Metrics &m, int col, int row) const
+{
     const QRect d = deviceCellRect(m, col, row);
     const int left = static_cast<int>(std::floor(d.left() / m.ratio + 1e-6));
     const int top = static_cast<int>(std::floor(d.top() / m.ratio + 1e-6));
@@ -132,6 +144,17 @@ void BoardView::RedrawCell(int col, int row)
     m_forcedCol = m_forcedRow = -1;
 }
 
+void BoardView::markCell(int col, int row)
+{
+    if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)
+        return;
+    m_marked[col][row] = true;
+    // the cell counts as drawn now, as RedrawCell's would: a cursor frame
+    // hidden after this call stays hidden when the paint comes
+    m_engine.CursorFrame = true;
+    update(cellRect(col, row).adjusted(-1, -1, 1, 1));
+}
+
 void BoardView::RedrawBoard()
 {
     repaint();
@@ -153,11 +176,13 @@ void BoardView::paintEvent(QPaintEvent *event)
     const QRegion region = event->region();
     for (int row = 0; row < m_rows; ++row) {
         for (int col = 0; col < m_cols; ++col) {
-            if (!region.intersects(cellRect(col, row)))
+            if (!region.intersects(cellRect(m, col, row)))
                 continue;
-            const bool forced = col == m_forcedCol && row == m_forcedRow;
+            const bool marked = m_marked[col][row];
+            m_marked[col][row] = false;
+            const bool forced = marked || (col == m_forcedCol && row == m_forcedRow);
             const bool current = !forced && col == m_curCol && row == m_curRow;
-            drawCell(p, col, row, deviceCellRect(m, col, row), current, m);
+            drawCell(p, col, row, deviceCellRect(m, col, row), current, !marked, m);
         }
     }
 
@@ -169,13 +194,15 @@ void BoardView::paintEvent(QPaintEvent *event)
     }
 }
 
-void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, const Metrics &m)
+void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, bool counts,
+                         const Metrics &m)
 {
     painter.fillRect(rect, Qt::white);
     if (current && m_engine.CursorFrame) {
         Look::drawBevel(painter, rect, cursorColor(), cursorColor(), m.line);
     }
-    m_engine.CursorFrame = true;
+    if (counts)
+        m_engine.CursorFrame = true;
 
     const int32_t code = m_engine.Board[col][row];
     if (code <= 0 || code >= 9)
@@ -193,8 +220,27 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
     painter.drawPixmap(QRect(at, size), ball, ball.rect());
 }
 
+void BoardView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        // The board looks the same switched on or off, and it is switched
+        // off and on again for every move: no repaint of the whole board for
+        // that. Assistive tools still hear of it.
+#if QT_CONFIG(accessibility)
+        QAccessible::State state;
+        state.disabled = true;
+        QAccessibleStateChangeEvent change(this, state);
+        QAccessible::updateAccessibility(&change);
+#endif
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
 void BoardView::press(QMouseEvent *event, bool moveCurrent)
 {
+    if (!m_takesInput)
+        return;
     setFocus(Qt::MouseFocusReason);
     if (event->button() != Qt::LeftButton)
         return;
@@ -219,7 +265,7 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void BoardView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_leftHeld || !(event->buttons() & Qt::LeftButton))
+    if (!m_leftHeld || !m_takesInput || !(event->buttons() & Qt::LeftButton))
         return;
     followPointer(event->position().toPoint());
 }
@@ -239,7 +285,7 @@ void BoardView::followPointer(const QPoint &pos)
 
 void BoardView::stepTowardsPointer()
 {
-    if (!m_leftHeld || !isEnabled()) {
+    if (!m_leftHeld || !takesInput()) {
         m_dragTimer.stop();
         return;
     }
@@ -265,7 +311,11 @@ void BoardView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_dragTimer.stop();
+    const bool held = m_leftHeld;
     m_leftHeld = false;
+    // a release whose press the board did not take is not a click
+    if (!m_takesInput || !held)
+        return;
     int col, row;
     const QPoint pos = event->position().toPoint();
     if (rect().contains(pos) && cellAt(pos, col, row))
@@ -275,6 +325,10 @@ void BoardView::mouseReleaseEvent(QMouseEvent *event)
 
 void BoardView::keyPressEvent(QKeyEvent *event)
 {
+    if (!m_takesInput) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Left: setCurrentCell(m_curCol - 1, m_curRow); break;

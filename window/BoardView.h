@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QColor>
+
+#include <array>
+#include <bitset>
+
 #include <QTimer>
 #include <QWidget>
 
@@ -54,8 +58,19 @@ public:
     // nearest cell is still given) and beyond the last cell.
     bool cellAt(const QPoint &pos, int &col, int &row) const;
 
+    // Whether clicks and keys on the board reach the game. Switched off for
+    // the length of a move; unlike a disabled widget the board keeps the
+    // keyboard focus meanwhile, so nothing else is focused and refocused
+    // at every move.
+    void setTakesInput(bool on);
+    bool takesInput() const { return m_takesInput && isEnabled(); }
+
     // Paints the cell at once as an ordinary (not current) cell.
     void RedrawCell(int col, int row);
+    // The same, but painted with whatever else is waiting when the window
+    // next handles its events: a cell changed several times in a row is
+    // painted once, and a whole step reaches the screen in one go.
+    void markCell(int col, int row);
     // Paints every cell at once.
     void RedrawBoard();
 
@@ -72,6 +87,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Where a column (or row) of cells begins and ends, in device pixels.
@@ -91,7 +107,10 @@ private:
     Metrics metrics() const;
     static Span span(const Metrics &m, int extent, int count, int index);
     QRect deviceCellRect(const Metrics &m, int col, int row) const;
-    void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, const Metrics &m);
+    QRect cellRect(const Metrics &m, int col, int row) const;
+    // A cell is painted as ordinary when forced; a cell painted for
+    // markCell has already counted as drawn for the cursor frame.
+    void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, bool counts, const Metrics &m);
     void followPointer(const QPoint &pos);
     void stepTowardsPointer();
     void press(QMouseEvent *event, bool moveCurrent);
@@ -105,7 +124,10 @@ private:
     int m_curRow = 0;
     int m_forcedCol = -1;
     int m_forcedRow = -1;
+    // cells marked by markCell and not yet painted, a bit per cell
+    std::array<std::bitset<10>, 10> m_marked{};
     bool m_leftHeld = false;
+    bool m_takesInput = true;
     QPoint m_pointer;
     QTimer m_dragTimer;
 };

@@ -38,6 +38,7 @@ GameSession::~GameSession() = default;
 void GameSession::attach(const SessionView &view)
 {
     m_view = view;
+    m_view.window->installEventFilter(this);
     connect(m_view.board, &BoardView::mouseDown, this,
             [this](Qt::MouseButton b) { guarded([&] { pressOnBoard(b); }); });
     connect(m_view.board, &BoardView::mouseUp, this,
@@ -82,16 +83,48 @@ void GameSession::startMusicIfWanted()
 
 // ------------------------------------------------------- held commands
 
+void GameSession::holdPainting()
+{
+    m_holdPaint = true;
+}
+
+void GameSession::releasePainting()
+{
+    m_holdPaint = false;
+    if (m_paintHeld) {
+        m_paintHeld = false;
+        // everything marked dirty meanwhile is painted in one pass, as soon
+        // as the window handles its events again
+        QCoreApplication::postEvent(m_view.window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+}
+
+bool GameSession::eventFilter(QObject *watched, QEvent *event)
+{
+    // A swallowed request leaves the window's dirty region as it is and no
+    // further request is made until releasePainting sends one. A dialog
+    // over the window lets it paint.
+    if (watched == m_view.window && event->type() == QEvent::UpdateRequest && m_holdPaint
+        && !QApplication::activeModalWidget()) {
+        m_paintHeld = true;
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void GameSession::runEngineOp(const std::function<void()> &f)
 {
+    if (m_busy == 0 && m_engine.AnimSpeed == 0 && m_view.window->isVisible())
+        holdPainting();
     ++m_busy;
     updateBoardEnabled();
     auto done = [this] {
         if (--m_busy == 0) {
+            releasePainting();
             // an operation cut short by a failure leaves no board switched off
             m_boardInput = true;
             updateBoardEnabled();
-            if (m_focusWanted && m_view.board->isEnabled())
+            if (m_focusWanted && m_view.board->takesInput())
                 m_view.board->setFocus(Qt::OtherFocusReason);
             m_focusWanted = false;
             syncUndoAction();
@@ -153,7 +186,10 @@ void GameSession::syncUndoAction()
 void GameSession::updateBoardEnabled()
 {
     const bool on = m_boardInput && !m_engine.Paused && m_busy == 0;
-    m_view.board->setEnabled(on);
+    // A paused game's board is switched off as a whole; during a move it
+    // only ignores clicks and keys.
+    m_view.board->setEnabled(!m_engine.Paused);
+    m_view.board->setTakesInput(on);
     // A board switched off has lost the keyboard focus to nobody; it takes it
     // back as soon as it is on again, so that the keys keep playing after
     // every command. Outside a dialog only: a dialog keeps its own focus.
@@ -165,7 +201,12 @@ void GameSession::updateBoardEnabled()
 
 void GameSession::RedrawCell(int col, int row)
 {
-    m_view.board->RedrawCell(col, row);
+    // With no pause between the steps nobody sees a step on its own: the
+    // cells changed between two event dispatches are painted together.
+    if (m_holdPaint)
+        m_view.board->markCell(col, row);
+    else
+        m_view.board->RedrawCell(col, row);
 }
 
 void GameSession::RedrawBoard()
@@ -187,6 +228,10 @@ void GameSession::PaceDelay(int32_t ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;
     }
+    // the speed was raised in the middle of an operation: its steps are
+    // shown from now on
+    if (ms > 0 && m_holdPaint)
+        releasePainting();
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -260,7 +305,7 @@ void GameSession::SetBoardInput(bool on)
 
 void GameSession::FocusBoard()
 {
-    if (m_view.board->isEnabled())
+    if (m_view.board->takesInput())
         m_view.board->setFocus(Qt::OtherFocusReason);
     else
         m_focusWanted = true;
@@ -300,6 +345,9 @@ void GameSession::GameOver()
         // the table of this game's start is shown and entered instead
     }
     m_engine.EnterResult();
+    // the full board is shown before the table asks for a name
+    const bool held = m_holdPaint;
+    releasePainting();
     BestResultsDialog *dialog = m_view.bestResults();
     dialog->prepareGameOver(m_engine);
     PlayEffect(Effect::End);
@@ -313,6 +361,7 @@ void GameSession::GameOver()
     } else {
         eraseBestResults(store, m_engine);
     }
+    m_holdPaint = held;
     m_engine.StartNewGame();
 }
 
@@ -339,7 +388,7 @@ void GameSession::clickCell()
         e.Selected = !arrived;
     } else {
         e.JumpPhase = 1;
-        RedrawCell(e.SelCol, e.SelRow);
+        m_view.board->RedrawCell(e.SelCol, e.SelRow);
         e.SelCol = static_cast<uint8_t>(col);
         e.SelRow = static_cast<uint8_t>(row);
     }
@@ -374,7 +423,7 @@ void GameSession::advanceJump()
     e.JumpPhase = static_cast<uint8_t>((e.JumpPhase + 1) % 3);
     if (e.JumpPhase == 1)
         PlayEffect(Effect::Jump);
-    RedrawCell(e.SelCol, e.SelRow);
+    m_view.board->RedrawCell(e.SelCol, e.SelRow);
 }
 
 // ------------------------------------------------------------ commands

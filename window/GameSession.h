@@ -133,6 +133,9 @@ signals:
     // The board now has this many columns and rows; the window fits itself.
     void boardResized(int cols, int rows);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     enum class Held { Restart, Undo, Load, Save, Setup, Close };
 
@@ -142,6 +145,12 @@ private:
     void boardCommand(Held command, const std::function<void()> &f);
     void runHeldCommands();
     void updateBoardEnabled();
+    // At AnimSpeed 0 an engine operation's steps have no pause between them,
+    // so none of them is shown on its own: the window's painting is held
+    // while the operation runs and everything it changed is painted in one
+    // go when it returns (or before it waits for the player).
+    void holdPainting();
+    void releasePainting();
     void endBonus();
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
@@ -161,5 +170,7 @@ private:
     bool m_boardInput = true;
     bool m_focusWanted = false;
     bool m_shutDown = false;
+    bool m_holdPaint = false;  // the window's update requests wait
+    bool m_paintHeld = false;  // and one of them is waiting
     std::vector<std::pair<Held, std::function<void()>>> m_held;
 };

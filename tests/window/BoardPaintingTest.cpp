@@ -18,6 +18,7 @@ class TestBoardPainting : public QObject
 private slots:
     void paintedCompletelyWithEvenLines();
     void movedCursorLeavesNoTrail();
+    void turnAtSpeedZeroIsPaintedOnceAndRight();
 };
 
 namespace {
@@ -144,6 +145,52 @@ void TestBoardPainting::movedCursorLeavesNoTrail()
         for (int x = 0; x < fresh.width(); ++x)
             differing += screen.pixelColor(x, y).rgb() != fresh.pixelColor(x, y).rgb();
     QCOMPARE(differing, 0);
+}
+
+// At AnimSpeed 0 nobody could see a step on its own: the move, the removed
+// or put balls and the score reach the screen in one paint after the click,
+// and that paint leaves the board as a fresh painting of it would.
+void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
+{
+    Rig rig;
+    rig.start();
+    QCOMPARE(rig.e().AnimSpeed, 0);
+    BoardView *board = rig.window->board();
+    for (const bool scoring : {false, true}) {
+        // a ball walks from the corner; on the second round it completes a
+        // line of five, which vanishes
+        rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+                      ".........", scoring ? ".11112..." : "........2"});
+        board->setFocus();
+        QCoreApplication::processEvents();
+        QImage screen = rendered(board);
+
+        PaintRecorder recorder;
+        board->installEventFilter(&recorder);
+        rig.click(0, 0);
+        QCoreApplication::processEvents();
+        recorder.regions.clear(); // the selection and the cursor, before the move
+        rig.click(0, 8);
+        QVERIFY(!rig.e().Selected);
+        QVERIFY(recorder.regions.isEmpty()); // nothing while the turn ran
+        QCoreApplication::processEvents();
+        board->removeEventFilter(&recorder);
+        QCOMPARE(recorder.regions.size(), 1);
+        QCOMPARE(rig.e().Board[0][0], 0);
+        if (scoring)
+            QCOMPARE(rig.e().Board[1][8], 0);
+        else
+            QCOMPARE(rig.e().Board[0][8], 1);
+
+        board->render(&screen, recorder.regions[0].boundingRect().topLeft(), recorder.regions[0],
+                      QWidget::RenderFlags());
+        const QImage fresh = rendered(board);
+        int differing = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x)
+                differing += screen.pixelColor(x, y).rgb() != fresh.pixelColor(x, y).rgb();
+        QCOMPARE(differing, 0);
+    }
 }
 
 QTEST_MAIN(TestBoardPainting)

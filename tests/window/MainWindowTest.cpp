@@ -38,6 +38,7 @@ private slots:
     void geometryFollowsTheSetup();
     void currentCellComesInsideAShrunkBoard();
     void clicksSelectAndMove();
+    void boardIgnoresClicksAndKeysDuringAMoveButKeepsTheFocus();
     void dragMovesTheBall();
     void moveWithoutPathKeepsTheSelection();
     void keysMoveTheCurrentCell_data();
@@ -705,6 +706,39 @@ void startSlowMove(Rig &rig)
 }
 
 } // namespace
+
+// The board takes no click or key while a ball moves, and keeps the keyboard
+// focus all the same: nothing else is focused at every move.
+void TestMainWindow::boardIgnoresClicksAndKeysDuringAMoveButKeepsTheFocus()
+{
+    Rig rig;
+    rig.start();
+    BoardView *board = rig.window->board();
+    board->setFocus();
+    bool focusKept = true;
+    bool clickTaken = false;
+    int curColMid = -1;
+    QTimer::singleShot(150, [&] {
+        focusKept = QApplication::focusWidget() == board;
+        // the ball at (5, 0) would be picked, and the cursor would move
+        const int before = board->currentCol();
+        rig.click(5, 0);
+        QTest::keyClick(board, Qt::Key_Left);
+        QTest::keyClick(board, Qt::Key_Space);
+        clickTaken = rig.e().SelCol == 5 && rig.e().SelRow == 0;
+        curColMid = board->currentCol() - before;
+    });
+    startSlowMove(rig);
+    QCOMPARE(rig.e().Board[8][8], 1);
+    QVERIFY(focusKept);
+    QVERIFY(!clickTaken);
+    QCOMPARE(curColMid, 0);
+    QVERIFY(!rig.e().Selected);
+    QCOMPARE(QApplication::focusWidget(), board);
+    // and takes them again once the move is over
+    rig.click(5, 0);
+    QVERIFY(rig.e().Selected);
+}
 
 // Restart, Undo and Game setup chosen during a move wait for it; the move
 // ends as it began and the held Restart then starts a new game.
