@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SdlLibrary.h"
 
+#include <atomic>
 #include <cassert>
 #include <stdexcept>
 #include <string>
@@ -15,56 +15,51 @@ bool g_open = false;
 int g_users = 0;
 std::string g_soundFont = QUORVEL_SOUNDFONT;
 
-// An opening or a closing under way in the background, and the opening's
-// failure once it is over. Never destroyed: a program that exits while it
-// runs must not be ended by the thread's destructor.
+// An opening under way in the background, and its failure once it is over.
+// Never destroyed: a program that exits while it runs must not be ended by
+// the thread's destructor.
 std::thread &g_opening = *new std::thread;
 std::string g_openingFailure;
-bool g_closing = false;
+std::atomic<bool> g_openingDone{true};
+bool g_leftToExit = false;
 
 void closeOutput()
 {
     // Mix_Quit is left out on purpose: the mixer of this SDL2_mixer
     // generation plays MIDI silently after its MIDI library was unloaded and
     // loaded again, and the library costs nothing while loaded.
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-// Waits for a closing under way.
-void finishClosing()
-{
-    if (g_closing) {
-        g_opening.join();
-        g_closing = false;
-    }
+    sdl().Mix_CloseAudio();
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string systemText(const char *fallback)
 {
-    const char *text = SDL_GetError();
+    const char *text = sdl().SDL_GetError();
     return text && *text ? std::string(text) : std::string(fallback);
 }
 
 // Opens SDL's audio and the mixer; the failure's text, or empty.
 std::string openOutput(const std::string &soundFont)
 {
+    const std::string missing = SdlLibrary::load();
+    if (!missing.empty())
+        return missing;
     // The mixer looks for its sound fonts as it opens, so they are named first.
-    Mix_SetSoundFonts(soundFont.c_str());
+    sdl().Mix_SetSoundFonts(soundFont.c_str());
     // SDL would otherwise turn SIGTERM and SIGINT into events of its own that
     // nobody reads, and the program could no longer be ended by a signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return systemText("No audio output");
-    if (Mix_OpenAudioDevice(AudioDevice::Rate, AUDIO_S16SYS, AudioDevice::Channels, AudioDevice::BufferFrames,
-                            nullptr, 0)
+    if (sdl().Mix_OpenAudioDevice(AudioDevice::Rate, AUDIO_S16SYS, AudioDevice::Channels,
+                                  AudioDevice::BufferFrames, nullptr, 0)
         != 0) {
         const std::string text = systemText("No audio output");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return text;
     }
     // Without the MIDI library only the music fails to open.
-    Mix_Init(MIX_INIT_MID);
+    sdl().Mix_Init(MIX_INIT_MID);
     return std::string();
 }
 
@@ -72,16 +67,23 @@ std::string openOutput(const std::string &soundFont)
 
 void AudioDevice::openInBackground()
 {
-    finishClosing();
     if (g_open || g_opening.joinable())
         return;
     g_openingFailure.clear();
-    g_opening = std::thread([font = g_soundFont] { g_openingFailure = openOutput(font); });
+    g_openingDone = false;
+    g_opening = std::thread([font = g_soundFont] {
+        g_openingFailure = openOutput(font);
+        g_openingDone = true;
+    });
+}
+
+bool AudioDevice::openingFinished()
+{
+    return g_openingDone;
 }
 
 void AudioDevice::open()
 {
-    finishClosing();
     if (g_open)
         return;
     std::string failure;
@@ -93,7 +95,8 @@ void AudioDevice::open()
     }
     if (!failure.empty()) {
         // SDL keeps its error text per thread: the caller's own is set too.
-        SDL_SetError("%s", failure.c_str());
+        if (SdlLibrary::loaded())
+            sdl().SDL_SetError("%s", failure.c_str());
         throw std::runtime_error(failure);
     }
     g_open = true;
@@ -104,17 +107,14 @@ bool AudioDevice::isOpen()
     return g_open;
 }
 
-namespace {
-
-// Closes the output once any opening or closing under way has ended, unless a
-// player still holds it; in the background, on a thread of its own that the
-// next open() or shut-down waits for. False while a player holds it.
-bool closeUnused(bool inBackground)
+bool AudioDevice::shutDown()
 {
-    finishClosing();
+    if (g_leftToExit)
+        return true;
+    // an opening under way ends first
     if (g_opening.joinable()) {
         try {
-            AudioDevice::open();
+            open();
         } catch (const std::exception &) {
             return true;
         }
@@ -124,25 +124,13 @@ bool closeUnused(bool inBackground)
     if (g_users > 0)
         return false;
     g_open = false;
-    if (inBackground) {
-        g_closing = true;
-        g_opening = std::thread(closeOutput);
-    } else {
-        closeOutput();
-    }
+    closeOutput();
     return true;
 }
 
-} // namespace
-
-bool AudioDevice::shutDown()
+void AudioDevice::leaveToExit()
 {
-    return closeUnused(false);
-}
-
-bool AudioDevice::shutDownInBackground()
-{
-    return closeUnused(true);
+    g_leftToExit = true;
 }
 
 std::string AudioDevice::soundFont()
@@ -153,7 +141,9 @@ std::string AudioDevice::soundFont()
 void AudioDevice::setSoundFont(const std::string &path)
 {
     g_soundFont = path;
-    Mix_SetSoundFonts(g_soundFont.c_str());
+    // an output not yet open names it as it opens
+    if (g_open)
+        sdl().Mix_SetSoundFonts(g_soundFont.c_str());
 }
 
 void AudioDevice::retain()

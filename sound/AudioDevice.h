@@ -9,10 +9,13 @@
 class AudioDevice
 {
 public:
-    // Starts opening the output on a thread of its own, so that the program
-    // can go on building its window meanwhile; the next open() takes the
-    // result. Does nothing when the output is open or being opened.
+    // Starts loading the sound libraries and opening the output on a thread
+    // of its own, so that the program goes on meanwhile; the next open()
+    // takes the result. Does nothing when the output is open or being opened.
     static void openInBackground();
+    // True unless an opening started in the background is still under way:
+    // open() then returns without waiting.
+    static bool openingFinished();
 
     // Opens the output unless it is open already, waiting for an opening
     // started in the background. Throws std::runtime_error with the system's
@@ -27,10 +30,13 @@ public:
     // start the next.
     static bool shutDown();
 
-    // The same, with the closing done on a thread of its own (it waits for
-    // the audio thread to stop): the program saves its settings meanwhile.
-    // The next open() or shutDown() waits for it.
-    static bool shutDownInBackground();
+    // The program's end: its players have stopped and freed everything, so
+    // the output plays nothing but silence. Closing it would wait for SDL's
+    // audio thread to wake from its wait on the device (up to a buffer's
+    // length and more) for nothing anybody hears or the system keeps, so it
+    // is left open and goes with the process; shutDown() does nothing from
+    // now on.
+    static void leaveToExit();
 
     // The General MIDI sound font that music is played with: the one the
     // build names, unless set otherwise. A change holds for music opened

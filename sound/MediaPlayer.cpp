@@ -8,8 +8,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SdlLibrary.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,8 +41,8 @@ public:
 
     static void installCallbacks()
     {
-        Mix_ChannelFinished(&MediaRegistry::channelFinished);
-        Mix_HookMusicFinished(&MediaRegistry::musicFinished);
+        sdl().Mix_ChannelFinished(&MediaRegistry::channelFinished);
+        sdl().Mix_HookMusicFinished(&MediaRegistry::musicFinished);
     }
 
     int acquireChannel(MediaPlayer *player)
@@ -57,8 +56,8 @@ public:
                 m_channels.push_back(nullptr);
             m_channels[size_t(channel)] = player;
         }
-        if (channel >= Mix_AllocateChannels(-1))
-            Mix_AllocateChannels(channel + 1);
+        if (channel >= sdl().Mix_AllocateChannels(-1))
+            sdl().Mix_AllocateChannels(channel + 1);
         return channel;
     }
 
@@ -205,7 +204,7 @@ QByteArray readRegularFile(const QString &fileName, qint64 limit)
 
 std::runtime_error systemError(const QString &fileName)
 {
-    const char *text = SDL_GetError();
+    const char *text = sdl().SDL_GetError();
     if (text && *text)
         return std::runtime_error(text);
     return std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open %1").arg(fileName).toStdString());
@@ -228,8 +227,8 @@ void MediaPlayer::open()
 {
     close();
 
-    SDL_ClearError(); // so that a failure below reports its own text
     AudioDevice::open();
+    sdl().SDL_ClearError(); // so that a failure below reports its own text
     MediaRegistry::installCallbacks();
 
     if (m_kind == DeviceKind::WaveAudio) {
@@ -238,7 +237,7 @@ void MediaPlayer::open()
         if (wave.size() > LargestWave)
             throw std::runtime_error(QFile::encodeName(m_fileName).toStdString() + ": too large for a sound");
         // the mixer decodes the sound into a buffer of its own
-        m_chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
+        m_chunk = sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
         if (!m_chunk)
             throw systemError(m_fileName);
         m_channel = MediaRegistry::instance().acquireChannel(this);
@@ -274,13 +273,13 @@ void MediaPlayer::close()
     if (m_kind == DeviceKind::WaveAudio) {
         MediaRegistry::instance().releaseChannel(m_channel);
         m_channel = -1;
-        Mix_FreeChunk(m_chunk);
+        sdl().Mix_FreeChunk(m_chunk);
         m_chunk = nullptr;
     } else {
         if (MediaRegistry::instance().musicOwner() == this)
             MediaRegistry::instance().setMusicOwner(nullptr);
         if (m_music)
-            Mix_FreeMusic(m_music);
+            sdl().Mix_FreeMusic(m_music);
         m_music = nullptr;
         m_midi.clear();
     }
@@ -304,9 +303,9 @@ void MediaPlayer::play()
         break; // plays on from where it is
     case State::Stopped:
         if (m_kind == DeviceKind::WaveAudio)
-            Mix_Resume(m_channel);
+            sdl().Mix_Resume(m_channel);
         else
-            Mix_ResumeMusic();
+            sdl().Mix_ResumeMusic();
         m_state = State::Playing;
         break;
     case State::Ready:
@@ -341,9 +340,9 @@ void MediaPlayer::stop()
     noteEnd();
     if (m_state == State::Playing) {
         if (m_kind == DeviceKind::WaveAudio)
-            Mix_Pause(m_channel);
+            sdl().Mix_Pause(m_channel);
         else
-            Mix_PauseMusic();
+            sdl().Mix_PauseMusic();
         noteEnd(); // it may have come to its end just before the pause
         if (m_state == State::Playing) {
             m_state = State::Stopped;
@@ -375,7 +374,7 @@ void MediaPlayer::start()
 
     int result;
     if (m_kind == DeviceKind::WaveAudio) {
-        result = Mix_PlayChannel(m_channel, m_chunk, m_looping ? -1 : 0);
+        result = sdl().Mix_PlayChannelTimed(m_channel, m_chunk, m_looping ? -1 : 0, -1);
     } else {
         MediaRegistry &registry = MediaRegistry::instance();
         MediaPlayer *owner = registry.musicOwner();
@@ -386,20 +385,20 @@ void MediaPlayer::start()
         // the synthesiser's.
         const bool streamed = m_looping && !m_openRendering.isEmpty();
         if (m_music && streamed != m_musicStreamed) {
-            Mix_FreeMusic(m_music);
+            sdl().Mix_FreeMusic(m_music);
             m_music = nullptr;
         }
         m_musicStreamed = streamed;
         if (!m_music && streamed)
-            m_music = Mix_LoadMUS(QFile::encodeName(m_openRendering).constData());
+            m_music = sdl().Mix_LoadMUS(QFile::encodeName(m_openRendering).constData());
         if (!m_music) {
             m_musicStreamed = false;
-            m_music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(m_midi.constData(), int(m_midi.size())), MUS_MID, 1);
+            m_music = sdl().Mix_LoadMUSType_RW(sdl().SDL_RWFromConstMem(m_midi.constData(), int(m_midi.size())), MUS_MID, 1);
         }
         // The mixer loops the piece itself: a restart from the window's
         // thread would come only after the synthesiser reports the end, two
         // seconds after the last sound.
-        result = m_music ? Mix_PlayMusic(m_music, m_looping ? -1 : 0) : -1;
+        result = m_music ? sdl().Mix_PlayMusic(m_music, m_looping ? -1 : 0) : -1;
     }
 
     if (result < 0) {
@@ -418,9 +417,9 @@ void MediaPlayer::halt()
 {
     noteEnd();
     if (m_kind == DeviceKind::WaveAudio)
-        Mix_HaltChannel(m_channel);
+        sdl().Mix_HaltChannel(m_channel);
     else if (MediaRegistry::instance().musicOwner() == this)
-        Mix_HaltMusic();
+        sdl().Mix_HaltMusic();
     if (m_state == State::Playing || m_state == State::Stopped)
         m_state = State::Ready;
     if (m_playReportPending) {

@@ -75,9 +75,16 @@ void GameSession::startFirstGame()
     guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
 }
 
+void GameSession::playersOpened()
+{
+    m_playersOpen = true;
+    PlayEffect(Effect::Start);
+    startMusicIfWanted();
+}
+
 void GameSession::startMusicIfWanted()
 {
-    if (m_view.menu->musicAction->isChecked() && !m_engine.Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
+    if (m_playersOpen && m_view.menu->musicAction->isChecked() && !m_engine.Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
         m_sound.music.play();
 }
 
@@ -440,7 +447,7 @@ void GameSession::togglePause()
     // A music command that fails (no music device open) is reported once the
     // rest of the pause or resume has been carried out.
     std::exception_ptr musicFailure;
-    if (m_view.menu->musicAction->isChecked()) {
+    if (m_playersOpen && m_view.menu->musicAction->isChecked()) {
         try {
             if (e.Paused)
                 m_sound.music.stop();
@@ -558,6 +565,9 @@ void GameSession::applyShowNext()
 
 void GameSession::applyMusicOption()
 {
+    // before the players open, the check mark alone is the option
+    if (!m_playersOpen)
+        return;
     if (m_view.menu->musicAction->isChecked())
         m_sound.music.play();
     else

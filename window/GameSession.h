@@ -77,6 +77,11 @@ public:
     void startFirstGame();
     // Starts the music when its option is on and the game is not paused.
     void startMusicIfWanted();
+    // The sound players have been opened (or have failed to), after the
+    // first game began: its start is heard now and its music starts. Until
+    // then the music commands have nothing to play or stop.
+    void playersOpened();
+    bool playersOpen() const { return m_playersOpen; }
     // Runs f under the error guard; false when it failed.
     bool guarded(const std::function<void()> &f);
     // Runs `close` now, or once the operation under way has returned.
@@ -170,6 +175,7 @@ private:
     bool m_boardInput = true;
     bool m_focusWanted = false;
     bool m_shutDown = false;
+    bool m_playersOpen = false;
     bool m_holdPaint = false;  // the window's update requests wait
     bool m_paintHeld = false;  // and one of them is waiting
     std::vector<std::pair<Held, std::function<void()>>> m_held;

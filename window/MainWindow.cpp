@@ -210,7 +210,6 @@ void MainWindow::readOptions()
     session->guarded([&] { m_menu->symbolsAction->setChecked(m_settings.option(Option::Symbols)); });
     m_pictures.setSymbols(m_menu->symbolsAction->isChecked());
     session->applyTimers();
-    openPlayers();
 }
 
 void MainWindow::openPlayers()
@@ -253,11 +252,12 @@ bool MainWindow::start()
         return false;
     }
 
-    // the music (and the synthesiser's sound font with it) starts once the
-    // window has been painted, so that the window shows without waiting; a
-    // window that is never painted (minimised at once) starts it a little later
-    m_musicAtFirstPaint = true;
-    QTimer::singleShot(1500, this, [this] { startMusicOnce(); });
+    // The sound libraries load, and the players open, once the window has
+    // been painted, so that the window shows without waiting for them; a
+    // window that is never painted (minimised at once) has them a little
+    // later.
+    m_soundAtFirstPaint = true;
+    QTimer::singleShot(1500, this, [this] { startSoundOnce(); });
     m_session->startFirstGame();
     return true;
 }
@@ -329,19 +329,37 @@ void MainWindow::fitClientArea(int width, int height)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_board && event->type() == QEvent::Paint && m_musicAtFirstPaint)
-        QTimer::singleShot(0, this, [this] { startMusicOnce(); });
+    if (watched == m_board && event->type() == QEvent::Paint && m_soundAtFirstPaint)
+        QTimer::singleShot(0, this, [this] { startSoundOnce(); });
     if (watched == m_board && event->type() == QEvent::Paint && !m_about)
         QTimer::singleShot(0, this, [this] { buildDialogs(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::startMusicOnce()
+void MainWindow::startSoundOnce()
 {
-    if (!m_musicAtFirstPaint || m_closed)
+    if (!m_soundAtFirstPaint || m_closed)
         return;
-    m_musicAtFirstPaint = false;
-    m_session->guarded([this] { m_session->startMusicIfWanted(); });
+    m_soundAtFirstPaint = false;
+    AudioDevice::openInBackground();
+    // the window goes on taking events while the libraries load
+    m_soundWait = new QTimer(this);
+    m_soundWait->setInterval(10);
+    connect(m_soundWait, &QTimer::timeout, this, [this] {
+        if (AudioDevice::openingFinished() || m_closed)
+            soundOutputReady();
+    });
+    m_soundWait->start();
+}
+
+void MainWindow::soundOutputReady()
+{
+    if (m_soundWait)
+        m_soundWait->stop();
+    if (m_closed || m_session->playersOpen())
+        return;
+    openPlayers();
+    m_session->guarded([this] { m_session->playersOpened(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -369,8 +387,12 @@ void MainWindow::writeOptions()
     // The window goes at once; the values it leaves are saved after.
     const QPoint position = pos();
     hide();
+    // A window closed before its players opened learns now which of them
+    // cannot open, so that the options are stored as always; nothing plays.
+    if (!m_session->playersOpen() && !m_closed)
+        openPlayers();
     m_sound.closeAll();
-    AudioDevice::shutDownInBackground();
+    AudioDevice::leaveToExit();
     m_closed = true;
     if (!m_settings.store().refusal().isEmpty())
         return;

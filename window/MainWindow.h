@@ -26,6 +26,8 @@ class StatusPanels;
 // dialogs and help it opens. It assembles these parts, connects the menu to
 // the game session, reads the options at start-up and writes them when it
 // closes; the session runs the game itself.
+class QTimer;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -85,8 +87,11 @@ private:
     void stepZoom(int step);
     // The "Symbols on balls" option: every ball picture shows it at once.
     void applySymbols();
-    // The first game's music, once the window shows.
-    void startMusicOnce();
+    // The sound, once the window shows: the libraries load and the output
+    // opens in the background, then the players open, the first game's
+    // start is heard and its music starts.
+    void startSoundOnce();
+    void soundOutputReady();
 
     ProgramSettings m_settings;
     SoundPlayers &m_sound;
@@ -107,6 +112,7 @@ private:
 
     std::function<int()> m_colourDepth;
     qreal m_zoom = 1;
-    bool m_musicAtFirstPaint = false;
+    bool m_soundAtFirstPaint = false;
+    QTimer *m_soundWait = nullptr;
     bool m_closed = false;
 };

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AudioDevice.h"
 #include "CommandLine.h"
 #include "DataDir.h"
 #include "GameSession.h"
@@ -18,9 +17,6 @@ int main(int argc, char *argv[])
     // in the desktop's language from the first text on, --help included
     loadTranslations(programDir);
     const CommandLineOptions options = readCommandLine(QApplication::arguments());
-    // the audio output opens while the window is being built
-    AudioDevice::openInBackground();
-
     Program program(SettingsStore::defaultPath(), programDir);
     if (!program.window.start())
         return 0;

@@ -39,6 +39,7 @@ private slots:
     void currentCellComesInsideAShrunkBoard();
     void clicksSelectAndMove();
     void boardIgnoresClicksAndKeysDuringAMoveButKeepsTheFocus();
+    void closedBeforeThePlayersOpenStoresTheOptionsAsAlways();
     void dragMovesTheBall();
     void moveWithoutPathKeepsTheSelection();
     void keysMoveTheCurrentCell_data();
@@ -797,6 +798,22 @@ void TestMainWindow::closingDuringAMoveWaitsForIt()
     QTRY_VERIFY(!rig.window->isVisible());
     QSettings ini(rig.storeFile(), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("BWidth")).toString(), QStringLiteral("9"));
+}
+
+// The players open just after the window's first paint. A window closed
+// before that still stores the options as a failed open leaves them.
+void TestMainWindow::closedBeforeThePlayersOpenStoresTheOptionsAsAlways()
+{
+    Rig rig;
+    rig.create();
+    QVERIFY(rig.window->start());
+    QVERIFY(!rig.session->playersOpen());
+    rig.window->show();
+    rig.window->close();
+    SettingsStore store(rig.storeFile());
+    // no sound files in the program folder
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("0"));
 }
 
 // Closing writes the twelve values of the window, options and setup.

@@ -56,6 +56,8 @@ struct Rig
         e().AnimSpeed = 0;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // the players open once the window has been painted
+        QTRY_VERIFY(session->playersOpen());
     }
 
     GameEngine &e() { return session->engine(); }
