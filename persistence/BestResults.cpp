@@ -36,11 +36,13 @@ void loadBestResults(SettingsStore &store, GameEngine &engine)
 void storeBestResults(SettingsStore &store, const GameEngine &engine)
 {
     const QString section = bestResultsSection(engine);
-    for (int place = 1; place <= 3; ++place) {
-        store.WriteInteger(section, scoreName(place), engine.HighScores[place]);
-        store.WriteText(section, playerName(place),
-                        QString::fromStdString(engine.HighScoreNames[place]));
-    }
+    // the whole table in one save: on the disk it is the old one or the new
+    store.batch([&] {
+        for (int place = 1; place <= 3; ++place) {
+            store.WriteInteger(section, scoreName(place), engine.HighScores[place]);
+            store.WriteText(section, playerName(place), QString::fromStdString(engine.HighScoreNames[place]));
+        }
+    });
 }
 
 int32_t placeInTable(const GameEngine &engine)
@@ -55,11 +57,16 @@ int32_t placeInTable(const GameEngine &engine)
 
 void enterBestResult(SettingsStore &store, GameEngine &engine)
 {
+    // The lock comes first: the batch reads the file afresh as it begins,
+    // so the table it changes is the one that no other copy can change
+    // before it is saved.
     store.locked([&] {
-        loadBestResults(store, engine);
-        engine.Rank = placeInTable(engine);
-        engine.EnterResult();
-        storeBestResults(store, engine);
+        store.batch([&] {
+            loadBestResults(store, engine);
+            engine.Rank = placeInTable(engine);
+            engine.EnterResult();
+            storeBestResults(store, engine);
+        });
     });
 }
 

@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -159,8 +162,30 @@ void SettingsStore::locked(const std::function<void()> &work)
     // Not QSettings' own lock file: it takes that one for every write, and
     // would wait for this one's holder, itself.
     QLockFile lock(m_path + QStringLiteral(".update.lock"));
-    lock.tryLock(10000);
+    if (lock.tryLock(10000))
+        markFileChanged();
     work();
+}
+
+void SettingsStore::markFileChanged()
+{
+    // QSettings reads the file again only when its size or its modification
+    // time (to the millisecond) differs from the copy it holds. A read made
+    // while another copy of the program replaced the file can be held with
+    // the new file's size and time but the old contents, and would then be
+    // taken for current. Moving the time on by a millisecond makes the next
+    // read, under the lock, a fresh one.
+    const QByteArray path = QFile::encodeName(m_path);
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[1].tv_nsec += 1000000;
+    if (times[1].tv_nsec >= 1000000000) {
+        times[1].tv_nsec -= 1000000000;
+        ++times[1].tv_sec;
+    }
+    ::utimensat(AT_FDCWD, path.constData(), times, 0);
 }
 
 void SettingsStore::batch(const std::function<void()> &work)

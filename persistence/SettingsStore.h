@@ -102,6 +102,8 @@ private:
     void dropOverlongValues();
     void reopen();
     void refresh();
+    // Makes every reader of the file, this one included, read it afresh.
+    void markFileChanged();
     // The text of a value, cut at its first NUL; nothing when it is missing.
     // Throws when the value is not text.
     std::optional<QString> readRaw(const QString &section, const QString &name);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -580,6 +582,28 @@ TEST_F(SettingsStoreTest, TwoRunningCopiesWritingInTurnLoseNothing)
     for (int round = 0; round < 12; ++round)
         EXPECT_EQ(fresh.ReadInteger(QStringLiteral("Mine"), QStringLiteral("V%1").arg(round), -1), round);
     EXPECT_FALSE(fresh.SectionExists(QStringLiteral("Setup0")));
+}
+
+// The file is replaced by another copy just as this one reads it: what this
+// one holds is the old contents under the new file's size and time. Under
+// the lock that copies take for a change, the read is a fresh one all the
+// same, so the change is made to what is really there.
+TEST_F(SettingsStoreTest, ReadsUnderTheLockAreFreshEvenWhenSizeAndTimeMatch)
+{
+    auto writeWithTime = [this](const QByteArray &contents, const timespec &when) {
+        writeFile(contents);
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), times, 0), 0);
+    };
+    const timespec when{1700000000, 250000000};
+    writeWithTime("[HS1]\nName=Ann\n", when);
+    SettingsStore mine(path());
+    EXPECT_EQ(mine.ReadText(QStringLiteral("HS1"), QStringLiteral("Name"), QString()), QStringLiteral("Ann"));
+    // the same size and the same time, to the nanosecond
+    writeWithTime("[HS1]\nName=Bob\n", when);
+    QString seen;
+    mine.locked([&] { seen = mine.ReadText(QStringLiteral("HS1"), QStringLiteral("Name"), QString()); });
+    EXPECT_EQ(seen, QStringLiteral("Bob"));
 }
 
 } // namespace
