@@ -73,6 +73,10 @@ void AudioDevice::openInBackground()
     g_openingDone = false;
     g_opening = std::thread([font = g_soundFont] {
         g_openingFailure = openOutput(font);
+        // SDL keeps this thread's error text in memory of its own, which it
+        // frees only when told, in the thread, before the thread ends
+        if (SdlLibrary::loaded())
+            sdl().SDL_TLSCleanup();
         g_openingDone = true;
     });
 }

@@ -15,6 +15,7 @@
     X(SDL_GetError)                                                                                                    \
     X(SDL_SetError)                                                                                                    \
     X(SDL_ClearError)                                                                                                  \
+    X(SDL_TLSCleanup)                                                                                                  \
     X(SDL_SetHint)                                                                                                     \
     X(SDL_InitSubSystem)                                                                                               \
     X(SDL_QuitSubSystem)                                                                                               \

@@ -257,7 +257,7 @@ bool MainWindow::start()
     // window that is never painted (minimised at once) has them a little
     // later.
     m_soundAtFirstPaint = true;
-    QTimer::singleShot(1500, this, [this] { startSoundOnce(); });
+    QTimer::singleShot(1500, this, [this] { afterFirstFrame(); });
     m_session->startFirstGame();
     return true;
 }
@@ -329,11 +329,17 @@ void MainWindow::fitClientArea(int width, int height)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_board && event->type() == QEvent::Paint && m_soundAtFirstPaint)
-        QTimer::singleShot(0, this, [this] { startSoundOnce(); });
-    if (watched == m_board && event->type() == QEvent::Paint && !m_about)
-        QTimer::singleShot(0, this, [this] { buildDialogs(); });
+    if (watched == m_board && event->type() == QEvent::Paint && (m_soundAtFirstPaint || !m_about))
+        QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::afterFirstFrame()
+{
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(windowIcon());
+    startSoundOnce();
+    buildDialogs();
 }
 
 void MainWindow::startSoundOnce()

@@ -87,6 +87,9 @@ private:
     void stepZoom(int step);
     // The "Symbols on balls" option: every ball picture shows it at once.
     void applySymbols();
+    // What waits for the window's first frame: the window icon, the sound
+    // and the dialogs.
+    void afterFirstFrame();
     // The sound, once the window shows: the libraries load and the output
     // opens in the background, then the players open, the first game's
     // start is heard and its music starts.

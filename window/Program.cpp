@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Program.h"
 
-#include "Pictures.h"
 #include "ProgramStyle.h"
 
 #include <QApplication>
@@ -11,7 +10,8 @@ void setUpApplication()
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationName(QStringLiteral("Bramwick"));
     QApplication::setDesktopFileName(QStringLiteral("org.bramwick.Quorvel"));
-    QApplication::setWindowIcon(windowIcon());
+    // The window icon is the main window's to set, just after its first
+    // frame: desktops find the icon through the desktop file meanwhile.
     ProgramStyle::install();
     // the main window alone ends the program, even with the help open
     QApplication::setQuitOnLastWindowClosed(false);

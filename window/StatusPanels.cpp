@@ -40,12 +40,13 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     setObjectName(QStringLiteral("statusColumn"));
 
     m_scorePanel = panel(this, QStringLiteral("scorePanel"), QRect(3, 3, 84, 38));
-    m_scorePicture = picture(m_scorePanel, QStringLiteral("scorePicture"), QRect(1, 1, 82, 36), placeShown(3));
+    // the pictures come with the zoom (setZoom), drawn once at the size shown
+    m_scorePicture = picture(m_scorePanel, QStringLiteral("scorePicture"), QRect(1, 1, 82, 36), QPixmap());
     label(m_scorePanel, QStringLiteral("scoreCaption"), QRect(4, 4, 77, 13), tr("Score:"), 11, true);
     m_scoreLabel = label(m_scorePanel, QStringLiteral("scoreLabel"), QRect(4, 16, 77, 17), QStringLiteral("0"), 16, true);
 
     auto *panelBest = panel(this, QStringLiteral("bestPanel"), QRect(3, 43, 84, 38));
-    picture(panelBest, QStringLiteral("bestPicture"), QRect(1, 1, 82, 36), placeShown(0));
+    picture(panelBest, QStringLiteral("bestPicture"), QRect(1, 1, 82, 36), QPixmap());
     m_bestCaption = label(panelBest, QStringLiteral("bestCaption"), QRect(4, 4, 77, 13), tr("Best result:"), 11, false);
     m_bestLabel = label(panelBest, QStringLiteral("bestLabel"), QRect(4, 16, 77, 13), QStringLiteral("0"), 13, false);
 
@@ -55,9 +56,8 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     balls->setObjectName(QStringLiteral("nextBalls"));
     balls->setFill(Qt::white);
     place(balls, QRect(1, 18, 83, 20));
-    const QPixmap empty = ballShown(0);
     for (int k = 0; k < 5; ++k)
-        m_nextBalls[k] = picture(balls, QStringLiteral("nextBall%1").arg(k + 1), QRect(2 + 16 * k, 2, 16, 16), empty);
+        m_nextBalls[k] = picture(balls, QStringLiteral("nextBall%1").arg(k + 1), QRect(2 + 16 * k, 2, 16, 16), QPixmap());
 
     m_setupPanel = panel(this, QStringLiteral("setupPanel"), QRect(3, 83, 85, 38));
     label(m_setupPanel, QStringLiteral("setupCaption"), QRect(4, 1, 77, 11), tr("Current setup:"), 9, true);
@@ -70,8 +70,7 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     m_logoPanel = new BevelPanel(this, Outer::Raised, true);
     m_logoPanel->setObjectName(QStringLiteral("logoPanel"));
     place(m_logoPanel, QRect(6, 125, 80, 90));
-    m_logoAtOwnSize = logoPicture(devicePixelRatioF());
-    m_logo = picture(m_logoPanel, QStringLiteral("logo"), QRect(2, 2, 76, 86), m_logoAtOwnSize);
+    m_logo = picture(m_logoPanel, QStringLiteral("logo"), QRect(2, 2, 76, 86), QPixmap());
     m_bestPicture = findChild<QLabel *>(QStringLiteral("bestPicture"));
     // the texts over the light place pictures stay dark on any desktop
     for (QLabel *onPicture : {findChild<QLabel *>(QStringLiteral("scoreCaption")), m_scoreLabel, m_bestCaption,
@@ -131,7 +130,7 @@ void StatusPanels::setZoom(qreal zoom)
     m_bestPicture->setPixmap(placeShown(0));
     for (int k = 0; k < 5; ++k)
         m_nextBalls[k]->setPixmap(ballShown(m_next[k]));
-    m_logo->setPixmap(zoom == 1 ? m_logoAtOwnSize : shownAtZoom(logoPicture(devicePixelRatioF() * zoom)));
+    m_logo->setPixmap(zoom == 1 ? logo() : shownAtZoom(logoPicture(devicePixelRatioF() * zoom)));
 }
 
 
@@ -235,10 +234,13 @@ void StatusPanels::showLogo(bool on)
 
 QPixmap StatusPanels::placePicture(int index) const
 {
-    return m_pictures.place(index, devicePixelRatioF());
+    // drawn on their own: the picture lists stay at the size shown
+    return ::placePicture(index, devicePixelRatioF());
 }
 
 QPixmap StatusPanels::logo() const
 {
+    if (m_logoAtOwnSize.isNull())
+        m_logoAtOwnSize = logoPicture(devicePixelRatioF());
     return m_logoAtOwnSize;
 }

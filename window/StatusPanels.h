@@ -89,7 +89,7 @@ private:
     BevelPanel *m_logoPanel;
     QLabel *m_logo;
     QLabel *m_bestPicture;
-    QPixmap m_logoAtOwnSize;
+    mutable QPixmap m_logoAtOwnSize; // drawn when first wanted
     qreal m_zoom = 1;
     int m_rank = 4;
     std::array<int32_t, 5> m_next{};
