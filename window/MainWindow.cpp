@@ -337,7 +337,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::afterFirstFrame()
 {
     if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(windowIcon());
+        QApplication::setWindowIcon(::windowIcon());
     startSoundOnce();
     buildDialogs();
 }

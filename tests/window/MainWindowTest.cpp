@@ -40,6 +40,7 @@ private slots:
     void clicksSelectAndMove();
     void boardIgnoresClicksAndKeysDuringAMoveButKeepsTheFocus();
     void closedBeforeThePlayersOpenStoresTheOptionsAsAlways();
+    void windowIconComesWithTheFirstFrame();
     void dragMovesTheBall();
     void moveWithoutPathKeepsTheSelection();
     void keysMoveTheCurrentCell_data();
@@ -798,6 +799,15 @@ void TestMainWindow::closingDuringAMoveWaitsForIt()
     QTRY_VERIFY(!rig.window->isVisible());
     QSettings ini(rig.storeFile(), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("BWidth")).toString(), QStringLiteral("9"));
+}
+
+// The window icon, with its drawn sizes, comes just after the first frame.
+void TestMainWindow::windowIconComesWithTheFirstFrame()
+{
+    Rig rig;
+    rig.start();
+    QTRY_VERIFY(!rig.window->windowIcon().isNull());
+    QVERIFY(rig.window->windowIcon().availableSizes().contains(QSize(256, 256)));
 }
 
 // The players open just after the window's first paint. A window closed
