@@ -24,7 +24,6 @@
 //   window_bench [--runs=N] [--seconds=S]
 // It starts itself again as window_bench --child=<start|move|jump|turn>.
 
-#include "AudioDevice.h"
 #include "BenchProbes.h"
 #include "BoardView.h"
 #include "GameSession.h"
@@ -156,7 +155,6 @@ int childStart(int argc, char *argv[], long long t0, const QString &settingsFile
 {
     QApplication app(argc, argv);
     setUpApplication();
-    AudioDevice::openInBackground(); // as main() does
     const long long tApp = monotonicNs();
     armWatchdog(30);
 
