@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the store and the saved-game reader cost: a read and a write of the
 // store (each re-reads or writes the file, so that two running copies stay in
-// step), and reading and writing a 10 by 10 saved game in memory.
+// step); a game's end entering its result in the best-results table, as the
+// program does it (under the copies' lock, the table in one save) and value
+// by value; and reading and writing a 10 by 10 saved game in memory.
+#include "BestResults.h"
+#include "IdleHooks.h"
 #include "SavedGame.h"
 #include "SettingsStore.h"
 
@@ -41,6 +45,42 @@ void StoreWrite(benchmark::State &state)
         store.WriteInteger(QString(), QStringLiteral("Anim Speed"), ++value % 101);
 }
 BENCHMARK(StoreWrite);
+
+// The table's six values for a result, entered as the program enters it.
+void GameOverEntry(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("Quorvel.ini")));
+    fillStore(store);
+    IdleHooks hooks;
+    MersenneGenerator random;
+    SystemSeedClock clock;
+    GameEngine engine(hooks, random, clock);
+    int32_t score = 0;
+    for (auto _ : state) {
+        engine.Score = ++score;
+        engine.PlayerName = "Ann";
+        enterBestResult(store, engine);
+    }
+}
+BENCHMARK(GameOverEntry);
+
+// The same six values written one by one, each its own synced save.
+void GameOverEntryValueByValue(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("Quorvel.ini")));
+    fillStore(store);
+    int32_t score = 0;
+    for (auto _ : state) {
+        ++score;
+        for (int place = 0; place < 3; ++place) {
+            store.WriteInteger(QStringLiteral("HS78447"), QStringLiteral("High Score%1").arg(place), score - place);
+            store.WriteText(QStringLiteral("HS78447"), QStringLiteral("HS Player%1").arg(place), QStringLiteral("Ann"));
+        }
+    }
+}
+BENCHMARK(GameOverEntryValueByValue);
 
 SavedGame bigGame()
 {
