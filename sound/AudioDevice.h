@@ -4,8 +4,8 @@
 #include <string>
 
 // The one audio output that every media player shares: 44.1 kHz, 16-bit
-// stereo, 1024 frames a buffer, opened on first use. Used from the window's
-// thread only.
+// stereo, 1024 frames a buffer, opened on first use, with SDL and its mixer
+// loaded then (SdlLibrary). Used from the window's thread only.
 class AudioDevice
 {
 public:
@@ -25,9 +25,9 @@ public:
     static bool isOpen();
 
     // Closes the output and SDL's audio when no player holds anything on it;
-    // returns false (and leaves it open) while one does. The program calls it
-    // once its players are closed; tests call it to end one output file and
-    // start the next.
+    // returns false (and leaves it open) while one does. The sound players
+    // call it as they go; tests call it to end one output file and start the
+    // next.
     static bool shutDown();
 
     // The program's end: its players have stopped and freed everything, so
