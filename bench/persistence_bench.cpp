@@ -25,11 +25,18 @@ void fillStore(SettingsStore &store)
     store.WriteInteger(QString(), QStringLiteral("Anim Speed"), 50);
 }
 
-void StoreRead(benchmark::State &state)
+// A store in a folder of its own with a few sections in it.
+struct FilledStore
 {
     QTemporaryDir dir;
-    SettingsStore store(dir.filePath(QStringLiteral("Quorvel.ini")));
-    fillStore(store);
+    SettingsStore store{dir.filePath(QStringLiteral("Quorvel.ini"))};
+    FilledStore() { fillStore(store); }
+};
+
+void StoreRead(benchmark::State &state)
+{
+    FilledStore filled;
+    SettingsStore &store = filled.store;
     for (auto _ : state)
         benchmark::DoNotOptimize(store.ReadInteger(QString(), QStringLiteral("Anim Speed"), 50));
 }
@@ -37,9 +44,8 @@ BENCHMARK(StoreRead);
 
 void StoreWrite(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    SettingsStore store(dir.filePath(QStringLiteral("Quorvel.ini")));
-    fillStore(store);
+    FilledStore filled;
+    SettingsStore &store = filled.store;
     int32_t value = 0;
     for (auto _ : state)
         store.WriteInteger(QString(), QStringLiteral("Anim Speed"), ++value % 101);
@@ -49,9 +55,8 @@ BENCHMARK(StoreWrite);
 // The table's six values for a result, entered as the program enters it.
 void GameOverEntry(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    SettingsStore store(dir.filePath(QStringLiteral("Quorvel.ini")));
-    fillStore(store);
+    FilledStore filled;
+    SettingsStore &store = filled.store;
     IdleHooks hooks;
     MersenneGenerator random;
     SystemSeedClock clock;
@@ -68,9 +73,8 @@ BENCHMARK(GameOverEntry);
 // The same six values written one by one, each its own synced save.
 void GameOverEntryValueByValue(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    SettingsStore store(dir.filePath(QStringLiteral("Quorvel.ini")));
-    fillStore(store);
+    FilledStore filled;
+    SettingsStore &store = filled.store;
     int32_t score = 0;
     for (auto _ : state) {
         ++score;

@@ -37,6 +37,18 @@ QImage rendered(BoardView *board)
     return image;
 }
 
+// How many pixels of what the screen shows differ from the board painted
+// afresh.
+int pixelsDifferingFromAFreshPainting(BoardView *board, const QImage &screen)
+{
+    const QImage fresh = rendered(board);
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            differing += screen.pixelColor(x, y).rgb() != fresh.pixelColor(x, y).rgb();
+    return differing;
+}
+
 // The lengths of the runs of grid-line silver along one row of device pixels.
 std::set<int> lineWidths(const QImage &image, int y)
 {
@@ -139,12 +151,7 @@ void TestBoardPainting::movedCursorLeavesNoTrail()
     for (const QRegion &region : std::as_const(recorder.regions))
         board->render(&screen, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
 
-    const QImage fresh = rendered(board);
-    int differing = 0;
-    for (int y = 0; y < fresh.height(); ++y)
-        for (int x = 0; x < fresh.width(); ++x)
-            differing += screen.pixelColor(x, y).rgb() != fresh.pixelColor(x, y).rgb();
-    QCOMPARE(differing, 0);
+    QCOMPARE(pixelsDifferingFromAFreshPainting(board, screen), 0);
 }
 
 // At AnimSpeed 0 nobody could see a step on its own: the move, the removed
@@ -184,12 +191,7 @@ void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
 
         board->render(&screen, recorder.regions[0].boundingRect().topLeft(), recorder.regions[0],
                       QWidget::RenderFlags());
-        const QImage fresh = rendered(board);
-        int differing = 0;
-        for (int y = 0; y < fresh.height(); ++y)
-            for (int x = 0; x < fresh.width(); ++x)
-                differing += screen.pixelColor(x, y).rgb() != fresh.pixelColor(x, y).rgb();
-        QCOMPARE(differing, 0);
+        QCOMPARE(pixelsDifferingFromAFreshPainting(board, screen), 0);
     }
 }
 
