@@ -3,6 +3,8 @@
 
 // Clocks, memory and the first painted frame, for the window benchmarks.
 
+#include "BenchFigures.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -16,13 +18,6 @@
 #include <ctime>
 #include <functional>
 #include <utility>
-
-inline long long monotonicNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
 
 // CPU time of the whole process, every thread, in milliseconds.
 inline double cpuMs()

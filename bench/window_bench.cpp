@@ -461,20 +461,6 @@ std::string text(const Result &r, const char *key)
     return it == r.end() ? std::string("?") : it->second;
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-const char *verdict(bool met)
-{
-    return met ? "met" : "NOT met";
-}
-
 struct StartFigures
 {
     std::vector<double> ms;

@@ -18,6 +18,8 @@
 // with ratios against its runs. The screen must show nothing where the
 // windows appear (no other copy of the program).
 
+#include "BenchFigures.h"
+
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -40,13 +42,6 @@
 extern char **environ;
 
 namespace {
-
-long long monotonicNs()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
 
 double msSince(long long t0)
 {
@@ -299,15 +294,6 @@ bool measure(Display &x, const std::vector<std::string> &command, const std::vec
     return true;
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 struct Figures
 {
     std::vector<double> frame, peak, cpu, close;
@@ -324,11 +310,6 @@ struct Figures
                     median(frame), median(peak), median(cpu), median(close));
     }
 };
-
-const char *verdict(bool met)
-{
-    return met ? "met" : "NOT met";
-}
 
 std::string selfDir()
 {

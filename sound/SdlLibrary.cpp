@@ -13,35 +13,23 @@ std::atomic<bool> g_loaded{false};
 std::once_flag g_once;
 std::string g_failure;
 
-std::string loaderText(const char *what)
-{
-    const char *text = dlerror();
-    return std::string(what) + ": " + (text ? text : "cannot be loaded");
-}
-
 std::string loadLibraries()
 {
-    // By their run-time names, the ones the packages that the program
-    // depends on install. They stay loaded to the end of the process.
-    void *sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!sdl)
-        return loaderText("libSDL2-2.0.so.0");
+    // By its run-time name, the one the package that the program depends on
+    // installs; SDL comes with it, and the look-ups below find SDL's own
+    // functions through it. It stays loaded to the end of the process.
     void *mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!mixer)
-        return loaderText("libSDL2_mixer-2.0.so.0");
-    SdlLibrary table;
-    bool complete = true;
-    std::string missing;
-#define QUORVEL_SDL_LOOKUP(name)                                                                                       \
-    table.name = reinterpret_cast<decltype(table.name)>(dlsym(#name[0] == 'M' ? mixer : sdl, #name));                  \
-    if (!table.name && complete) {                                                                                     \
-        complete = false;                                                                                              \
-        missing = #name;                                                                                               \
+    if (!mixer) {
+        const char *text = dlerror();
+        return std::string("libSDL2_mixer-2.0.so.0: ") + (text ? text : "cannot be loaded");
     }
+    SdlLibrary table;
+#define QUORVEL_SDL_LOOKUP(name)                                                                                       \
+    table.name = reinterpret_cast<decltype(table.name)>(dlsym(mixer, #name));                                         \
+    if (!table.name)                                                                                                   \
+        return "The sound library has no " #name;
     QUORVEL_SDL_FUNCTIONS(QUORVEL_SDL_LOOKUP)
 #undef QUORVEL_SDL_LOOKUP
-    if (!complete)
-        return "The sound library has no " + missing;
     g_library = table;
     return std::string();
 }

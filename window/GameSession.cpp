@@ -90,11 +90,6 @@ void GameSession::startMusicIfWanted()
 
 // ------------------------------------------------------- held commands
 
-void GameSession::holdPainting()
-{
-    m_holdPaint = true;
-}
-
 void GameSession::releasePainting()
 {
     m_holdPaint = false;
@@ -122,7 +117,7 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event)
 void GameSession::runEngineOp(const std::function<void()> &f)
 {
     if (m_busy == 0 && m_engine.AnimSpeed == 0 && m_view.window->isVisible())
-        holdPainting();
+        m_holdPaint = true;
     ++m_busy;
     updateBoardEnabled();
     auto done = [this] {

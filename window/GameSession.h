@@ -153,8 +153,8 @@ private:
     // At AnimSpeed 0 an engine operation's steps have no pause between them,
     // so none of them is shown on its own: the window's painting is held
     // while the operation runs and everything it changed is painted in one
-    // go when it returns (or before it waits for the player).
-    void holdPainting();
+    // go when it returns (or before it waits for the player). The hold is
+    // m_holdPaint; this ends it.
     void releasePainting();
     void endBonus();
     // Stores the saved-game dialogs' folder after a choice.

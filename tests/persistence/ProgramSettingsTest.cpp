@@ -8,9 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 
 namespace {
+
+// The stored setup of an engine: SetupScheme, BHeight, BWidth, NPut, NGet,
+// NColors, InitBalls.
+using StoredSetup = std::array<int32_t, 7>;
+
+StoredSetup setupOf(const GameEngine &e)
+{
+    return {e.SetupScheme, e.BHeight, e.BWidth, e.NPut, e.NGet, e.NColors, e.InitBalls};
+}
 
 class ProgramSettingsTest : public ::testing::Test
 {
@@ -33,13 +43,7 @@ TEST_F(ProgramSettingsTest, EmptyStoreGivesTheDefaultSetup)
     e.BWidth = e.BHeight = 4;
     e.NPut = 2;
     ProgramSettings(m_store).readSetup(e);
-    EXPECT_EQ(e.SetupScheme, -1);
-    EXPECT_EQ(e.BHeight, 9);
-    EXPECT_EQ(e.BWidth, 9);
-    EXPECT_EQ(e.NPut, 3);
-    EXPECT_EQ(e.NGet, 5);
-    EXPECT_EQ(e.NColors, 6);
-    EXPECT_EQ(e.InitBalls, 3);
+    EXPECT_EQ(setupOf(e), (StoredSetup{-1, 9, 9, 3, 5, 6, 3}));
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 50);
 }
 
@@ -56,14 +60,7 @@ TEST_F(ProgramSettingsTest, SetupWrittenAtShutDownIsReadBack)
     ProgramSettings(m_store).writeSetup(e);
     TestGame other;
     ProgramSettings(m_store).readSetup(other.engine);
-    const GameEngine &o = other.engine;
-    EXPECT_EQ(o.SetupScheme, 2);
-    EXPECT_EQ(o.BWidth, 10);
-    EXPECT_EQ(o.BHeight, 4);
-    EXPECT_EQ(o.NPut, 5);
-    EXPECT_EQ(o.NGet, 6);
-    EXPECT_EQ(o.NColors, 8);
-    EXPECT_EQ(o.InitBalls, 39);
+    EXPECT_EQ(setupOf(other.engine), (StoredSetup{2, 4, 10, 5, 6, 8, 39}));
     EXPECT_EQ(m_store.ReadText(QString(), QStringLiteral("NColors"), QString()), QStringLiteral("8"));
 }
 
@@ -81,13 +78,7 @@ TEST_F(ProgramSettingsTest, OutOfRangeValuesGoToTheNearestBound)
     put("Anim Speed", "-5");
     GameEngine &e = m_game.engine;
     ProgramSettings(m_store).readSetup(e);
-    EXPECT_EQ(e.SetupScheme, -1);
-    EXPECT_EQ(e.BHeight, 10);
-    EXPECT_EQ(e.BWidth, 3);
-    EXPECT_EQ(e.NPut, 5);
-    EXPECT_EQ(e.NGet, 3);
-    EXPECT_EQ(e.NColors, 8);
-    EXPECT_EQ(e.InitBalls, 29);
+    EXPECT_EQ(setupOf(e), (StoredSetup{-1, 10, 3, 5, 3, 8, 29}));
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 0);
 
     put("InitBalls", "0");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "HangGuard.h"
 #include "RegularFile.h"
 #include "SavedGameFile.h"
 #include "TestGame.h"
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A FIFO opened for reading waits for a writer for good: should the code
-// under test wait, the test ends with the alarm instead of hanging the run.
-struct HangGuard
-{
-    HangGuard() { ::alarm(60); }
-    ~HangGuard() { ::alarm(0); }
-};
 
 // The game of the file format's own example: 9 by 9, score 120, colour 4 in
 // column 2 and colours 1 and 2 in columns 6 and 7 of every row.

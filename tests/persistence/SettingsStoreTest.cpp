@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "HangGuard.h"
 #include "RegularFile.h"
 #include "SettingsStore.h"
 
@@ -44,14 +45,6 @@ protected:
     }
 
     QTemporaryDir m_dir;
-};
-
-// A FIFO opened for reading waits for a writer for good: should the code
-// under test wait, the test ends with the alarm instead of hanging the run.
-struct HangGuard
-{
-    HangGuard() { ::alarm(60); }
-    ~HangGuard() { ::alarm(0); }
 };
 
 template <typename F>
