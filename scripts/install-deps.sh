@@ -11,6 +11,7 @@ libsdl2-dev libsdl2-mixer-dev libvorbis-dev timgm6mb-soundfont libxcb1-dev
 fonts-liberation2
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool sox openbox
+dbus-daemon dbus-session-bus-common
 appstream desktop-file-utils shared-mime-info
 debhelper dpkg-dev fakeroot lintian"
 

@@ -20,14 +20,12 @@ keyboard_move "$d/before.board" "$d/target"
 # cursor goes to the first cell and on to the last, so that it shows in both
 # pictures.
 press ctrl+Home ctrl+End
-sleep 0.3
-screenshot "$d/turned.png"
+settled_screenshot "$d/turned.png"
 # pause and resume: the whole window is painted again
 press F3
 sleep 0.3
 press F3
-sleep 0.3
-screenshot "$d/repainted.png"
+settled_screenshot "$d/repainted.png"
 pictures_differ "$d/turned.png" "$d/repainted.png" && fail "the window after the turn differs from its full painting"
 
 save_game "$d/after.qvs"

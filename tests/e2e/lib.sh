@@ -13,6 +13,7 @@ set -u
 E2E_NAME=$(basename "$0" .sh)${1:+_$1}
 E2E_DIR=
 XVFB_PID=
+BUS_PID=
 WM_PID=
 GAME_PID=
 GAME_WINDOW=
@@ -47,10 +48,12 @@ finish() {
 }
 
 e2e_cleanup() {
-    for pid in $GAME_PID $WM_PID $XVFB_PID; do
+    # a child the program started and that is still there goes with it
+    [ -n "$GAME_PID" ] && pkill -P "$GAME_PID" 2>/dev/null
+    for pid in $GAME_PID $WM_PID $BUS_PID $XVFB_PID; do
         kill "$pid" 2>/dev/null
     done
-    for pid in $GAME_PID $WM_PID $XVFB_PID; do
+    for pid in $GAME_PID $WM_PID $BUS_PID $XVFB_PID; do
         wait "$pid" 2>/dev/null
     done
     if [ -n "$E2E_DIR" ]; then
@@ -93,12 +96,18 @@ process_gone() {
     ! kill -0 "$1" 2>/dev/null
 }
 
-# e2e_start: checks the tools, makes the case's folder and starts an X server
-# on a display number that is free (the server picks it itself).
+# e2e_start: checks the tools, makes the case's folder, starts a session bus
+# of its own and an X server on a display number that is free (the server
+# picks it itself).
+#
+# The session bus is there as on any desktop. Without one, both Qt and SDL
+# try to start one, each forking from its own thread, and under the
+# sanitizers such a child can hang before it runs anything, with the sound
+# output waiting on it for ever.
 e2e_start() {
     trap e2e_cleanup EXIT
     trap 'exit 1' INT TERM HUP
-    for tool in Xvfb xdotool import compare sox od awk; do
+    for tool in Xvfb xdotool import compare sox od awk dbus-daemon; do
         command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
     done
     [ -n "${QUORVEL:-}" ] && [ -x "$QUORVEL" ] || fail "QUORVEL must name the built program"
@@ -109,6 +118,13 @@ e2e_start() {
     E2E_DIR=$(mktemp -d "$_work/$E2E_NAME.XXXXXX") || fail "cannot make a folder in $_work"
     mkdir -p "$E2E_DIR/config" "$E2E_DIR/runtime"
     chmod 700 "$E2E_DIR/runtime"
+
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$E2E_DIR/bus" >"$E2E_DIR/bus.log" 2>&1 &
+    BUS_PID=$!
+    wait_for_file "$E2E_DIR/bus" 10
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
@@ -239,6 +255,33 @@ screenshot() {
 pictures_differ() {
     _changed=$(compare -metric AE "$1" "$2" null: 2>&1)
     [ "${_changed%% *}" != 0 ]
+}
+
+# settled_screenshot FILE: the main window once what it shows has stopped
+# changing: two screenshots 0.3 s apart that are the same. A slow machine
+# (or a sanitizer build) may paint what the last keys did some time after
+# they were typed.
+settled_screenshot() {
+    _tries=0
+    screenshot "$1"
+    while :; do
+        sleep 0.3
+        screenshot "$1.next.png"
+        if ! pictures_differ "$1" "$1.next.png"; then
+            rm -f "$1.next.png"
+            return 0
+        fi
+        mv "$1.next.png" "$1"
+        _tries=$((_tries + 1))
+        [ "$_tries" -lt 30 ] || fail "the window kept changing for 9 s"
+    done
+}
+
+# wait_until_up: until the program has opened its players and sounded the
+# first game's Start effect, so that nothing of the start-up is still under
+# way when a case begins to play.
+wait_until_up() {
+    wait_until 30 "the first game's Start effect" find_first_sound 33
 }
 
 # close_game: Exit through the program's own shortcut (Alt+F4 is also the

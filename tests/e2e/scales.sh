@@ -7,18 +7,17 @@
 
 e2e_start
 start_game QT_SCALE_FACTOR="$1"
+wait_until_up
 focus_game
 d=$E2E_DIR
 
 press Right Right Down Down Right Down Left Up Up
-sleep 0.3
-screenshot "$d/walked.png"
+settled_screenshot "$d/walked.png"
 # pause and resume: the whole board is painted again
 press F3
 sleep 0.3
 press F3
-sleep 0.3
-screenshot "$d/repainted.png"
+settled_screenshot "$d/repainted.png"
 pictures_differ "$d/walked.png" "$d/repainted.png" && fail "the walked board differs from its full painting"
 
 close_game
