@@ -183,11 +183,14 @@ void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
         QCoreApplication::processEvents();
         board->removeEventFilter(&recorder);
         QCOMPARE(recorder.regions.size(), 1);
-        QCOMPARE(rig.e().Board[0][0], 0);
-        if (scoring)
+        // the corner is left empty only by a scoring turn: a turn that
+        // scores nothing puts new balls, and one of them may land there
+        if (scoring) {
+            QCOMPARE(rig.e().Board[0][0], 0);
             QCOMPARE(rig.e().Board[1][8], 0);
-        else
+        } else {
             QCOMPARE(rig.e().Board[0][8], 1);
+        }
 
         board->render(&screen, recorder.regions[0].boundingRect().topLeft(), recorder.regions[0],
                       QWidget::RenderFlags());
