@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cassert>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -83,6 +84,14 @@ void AudioDevice::openInBackground()
 
 bool AudioDevice::openingFinished()
 {
+    return g_openingDone;
+}
+
+bool AudioDevice::waitForOpening(int ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!g_openingDone && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return g_openingDone;
 }
 

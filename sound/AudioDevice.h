@@ -16,6 +16,10 @@ public:
     // True unless an opening started in the background is still under way:
     // open() then returns without waiting.
     static bool openingFinished();
+    // Waits up to ms milliseconds for an opening started in the background
+    // to end; returns openingFinished(). An audio system that does not answer
+    // can hold the opening for ever, and whoever waits must not wait with it.
+    static bool waitForOpening(int ms);
 
     // Opens the output unless it is open already, waiting for an opening
     // started in the background. Throws std::runtime_error with the system's

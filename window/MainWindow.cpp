@@ -395,8 +395,13 @@ void MainWindow::writeOptions()
     hide();
     // A window closed before its players opened learns now which of them
     // cannot open, so that the options are stored as always; nothing plays.
-    if (!m_session->playersOpen() && !m_closed)
-        openPlayers();
+    // An audio system that has not answered within 5 s is not waited for:
+    // the options are stored as they stand.
+    if (!m_session->playersOpen() && !m_closed) {
+        AudioDevice::openInBackground();
+        if (AudioDevice::waitForOpening(5000))
+            openPlayers();
+    }
     m_sound.closeAll();
     AudioDevice::leaveToExit();
     m_closed = true;

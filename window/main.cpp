@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AudioDevice.h"
 #include "CommandLine.h"
 #include "DataDir.h"
 #include "GameSession.h"
@@ -8,7 +9,12 @@
 #include <QApplication>
 #include <QTimer>
 
-int main(int argc, char *argv[])
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int run(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
@@ -30,4 +36,19 @@ int main(int argc, char *argv[])
         });
     }
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int code = run(argc, argv);
+    // An audio system that never answered still holds the thread that opens
+    // the sound output: everything is saved by now, and the process ends
+    // without running the libraries' exit code under that thread.
+    if (!AudioDevice::openingFinished()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
