@@ -367,12 +367,9 @@ int childTurn(int argc, char *argv[], const QString &settingsFile, int turns)
             return fail("the ball did not move");
         runEvents(1);
     }
-    auto mid = [](std::vector<double> &v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    std::printf("RESULT turn_us=%.1f allocations=%.0f paint_us=%.1f paint_allocations=%.0f platform=%s\n", mid(us),
-                mid(allocations), mid(paintUs), mid(paintAllocations), qPrintable(QGuiApplication::platformName()));
+    std::printf("RESULT turn_us=%.1f allocations=%.0f paint_us=%.1f paint_allocations=%.0f platform=%s\n", median(us),
+                median(allocations), median(paintUs), median(paintAllocations),
+                qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     window.close();
     return 0;

@@ -132,11 +132,16 @@ bool BoardView::cellAt(const QPoint &pos, int &col, int &row) const
     return d.x() >= m.border && d.y() >= m.border && col < m_cols && row < m_rows;
 }
 
-void BoardView::RedrawCell(int col, int row)
+bool BoardView::hasCell(int col, int row) const
 {
     // a cell outside the view (a fill before the view has its new size)
     // has nothing to show
-    if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)
+    return col >= 0 && row >= 0 && col < m_cols && row < m_rows;
+}
+
+void BoardView::RedrawCell(int col, int row)
+{
+    if (!hasCell(col, row))
         return;
     m_forcedCol = col;
     m_forcedRow = row;
@@ -146,7 +151,7 @@ void BoardView::RedrawCell(int col, int row)
 
 void BoardView::markCell(int col, int row)
 {
-    if (col < 0 || row < 0 || col >= m_cols || row >= m_rows)
+    if (!hasCell(col, row))
         return;
     m_marked[col][row] = true;
     // the cell counts as drawn now, as RedrawCell's would: a cursor frame

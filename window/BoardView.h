@@ -2,13 +2,11 @@
 #pragma once
 
 #include <QColor>
-
-#include <array>
-#include <bitset>
-
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <bitset>
 
 class GameEngine;
 class PictureLists;
@@ -108,6 +106,7 @@ private:
     static Span span(const Metrics &m, int extent, int count, int index);
     QRect deviceCellRect(const Metrics &m, int col, int row) const;
     QRect cellRect(const Metrics &m, int col, int row) const;
+    bool hasCell(int col, int row) const;
     // A cell is painted as ordinary when forced; a cell painted for
     // markCell has already counted as drawn for the cursor frame.
     void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, bool counts, const Metrics &m);

@@ -107,8 +107,9 @@ void MainWindow::buildWidgets()
     m_boardArea->setObjectName(QStringLiteral("boardArea"));
     m_board = new BoardView(m_session->engine(), m_pictures, m_boardArea);
     m_panels = new StatusPanels(m_pictures, m_client);
-    // the board's first paint starts the music; the client area itself is
-    // covered by its panels and never painted
+    // the board's first paint brings the window icon, the sound and the
+    // dialogs; the client area itself is covered by its panels and never
+    // painted
     m_board->installEventFilter(this);
     fitClientArea(310, 219);
 

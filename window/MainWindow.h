@@ -18,6 +18,7 @@ class GameSetupDialog;
 class HelpViewer;
 class MainMenu;
 class PreferencesDialog;
+class QTimer;
 class SettingsStore;
 class SoundPlayers;
 class StatusPanels;
@@ -26,8 +27,6 @@ class StatusPanels;
 // dialogs and help it opens. It assembles these parts, connects the menu to
 // the game session, reads the options at start-up and writes them when it
 // closes; the session runs the game itself.
-class QTimer;
-
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

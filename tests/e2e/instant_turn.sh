@@ -21,11 +21,7 @@ keyboard_move "$d/before.board" "$d/target"
 # pictures.
 press ctrl+Home ctrl+End
 settled_screenshot "$d/turned.png"
-# pause and resume: the whole window is painted again
-press F3
-sleep 0.3
-press F3
-settled_screenshot "$d/repainted.png"
+repainted_screenshot "$d/repainted.png"
 pictures_differ "$d/turned.png" "$d/repainted.png" && fail "the window after the turn differs from its full painting"
 
 save_game "$d/after.qvs"

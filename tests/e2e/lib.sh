@@ -277,9 +277,18 @@ settled_screenshot() {
     done
 }
 
+# repainted_screenshot FILE: pauses and resumes the game, which paints the
+# whole window again, and takes its settled screenshot.
+repainted_screenshot() {
+    press F3
+    sleep 0.3
+    press F3
+    settled_screenshot "$1"
+}
+
 # wait_until_up: until the program has opened its players and sounded the
 # first game's Start effect, so that nothing of the start-up is still under
-# way when a case begins to play.
+# way when a case begins to play. Sets FIRST_SOUND (find_first_sound).
 wait_until_up() {
     wait_until 30 "the first game's Start effect" find_first_sound 33
 }

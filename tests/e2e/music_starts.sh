@@ -13,7 +13,7 @@ start_game
 # The output runs in real time from the moment the audio opens; the players
 # open a moment later (longer in a sanitizer build), and the Start effect and
 # the music begin then.
-wait_until 30 "the first sound" find_first_sound 33
+wait_until_up
 note "the first sound came $FIRST_SOUND s into the output"
 wait_for_audio "$(awk -v f="$FIRST_SOUND" 'BEGIN { print f + 7.2 }')" 30
 

@@ -13,11 +13,7 @@ d=$E2E_DIR
 
 press Right Right Down Down Right Down Left Up Up
 settled_screenshot "$d/walked.png"
-# pause and resume: the whole board is painted again
-press F3
-sleep 0.3
-press F3
-settled_screenshot "$d/repainted.png"
+repainted_screenshot "$d/repainted.png"
 pictures_differ "$d/walked.png" "$d/repainted.png" && fail "the walked board differs from its full painting"
 
 close_game
