@@ -140,9 +140,7 @@ void GameSetupDialog::applyLimits()
 
 void GameSetupDialog::fillFromEngine()
 {
-    m_schemeList->clear();
-    for (int n = 0; m_schemes.exists(n); ++n)
-        m_schemeList->addItem(m_schemes.name(n));
+    fillSchemeList();
     const int32_t chosen = m_engine.SetupScheme;
     m_schemeList->setCurrentIndex(chosen >= 0 && chosen < m_schemeList->count() ? chosen : -1);
 
@@ -179,28 +177,39 @@ void GameSetupDialog::valueChangedByPlayer()
     applyLimits();
 }
 
+void GameSetupDialog::fillSchemeList()
+{
+    // the list as stored now: another copy of the program may have changed it
+    m_schemeList->clear();
+    m_schemeList->addItems(m_schemes.names());
+}
+
 void GameSetupDialog::saveScheme()
 {
-    QStringList names;
-    for (int i = 0; i < m_schemeList->count(); ++i)
-        names << m_schemeList->itemText(i);
     m_saveSchemeDialog->setName(m_schemeList->currentIndex() >= 0 ? m_schemeList->currentText() : QString());
-    m_saveSchemeDialog->setSchemeNames(names);
+    m_saveSchemeDialog->setSchemeNames(m_schemes.names());
     if (m_saveSchemeDialog->exec() != QDialog::Accepted)
         return;
 
     // a name that differs only in letter case replaces that scheme
     const QString name = m_saveSchemeDialog->name();
-    int k = 0;
-    while (k < names.size() && names[k].compare(name, Qt::CaseInsensitive) != 0)
-        ++k;
-    if (k == names.size()) {
-        m_schemes.create(k);
+    QStringList shown;
+    for (int i = 0; i < m_schemeList->count(); ++i)
+        shown << m_schemeList->itemText(i);
+    const int k = m_schemes.saveAs(name, {m_widthBox->value(), m_heightBox->value(), m_getBox->value(),
+                                          m_putBox->value(), m_colorsBox->value(), m_initialBox->value()});
+    // The list shows a new scheme at its end and a replaced one under the
+    // name it had; when another copy of the program changed the schemes
+    // meanwhile, the list is read anew.
+    QStringList expected = shown;
+    if (k < expected.size())
+        expected[k] = name;
+    else
+        expected << name;
+    if (m_schemes.names() != expected)
+        fillSchemeList();
+    else if (k == shown.size())
         m_schemeList->addItem(name);
-    }
-    m_schemes.save(k, name,
-                   {m_widthBox->value(), m_heightBox->value(), m_getBox->value(), m_putBox->value(),
-                    m_colorsBox->value(), m_initialBox->value()});
     m_schemeList->setCurrentIndex(k);
 }
 
@@ -209,15 +218,18 @@ void GameSetupDialog::deleteScheme()
     const int s = m_schemeList->currentIndex();
     if (s < 0)
         return;
+    const QString name = m_schemeList->currentText();
 
     if (!askYesNo(this, QMessageBox::Question, tr("Confirm"),
                   tr("Are you sure you want to delete this scheme?")))
         return;
 
-    m_schemes.remove(s, m_schemeList->count());
-    m_engine.SetupScheme = SetupSchemes::chosenAfterDelete(m_engine.SetupScheme, s);
-
+    const int deleted = m_schemes.remove(s, name);
+    if (deleted >= 0)
+        m_engine.SetupScheme = SetupSchemes::chosenAfterDelete(m_engine.SetupScheme, deleted);
     fillFromEngine();
+    if (deleted < 0)
+        showErrorBox(this, tr("The scheme \"%1\" is no longer stored: another copy of Quorvel deleted it").arg(name));
 }
 
 void GameSetupDialog::applySetup()

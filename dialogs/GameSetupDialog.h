@@ -91,6 +91,7 @@ protected:
 
 private:
     void buildLayout();
+    void fillSchemeList();
 
     SetupSchemes m_schemes;
     GameEngine &m_engine;

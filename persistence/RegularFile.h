@@ -27,8 +27,21 @@ enum class ReadOutcome { Read, CannotOpen, NotRegular, TooLarge };
 
 // Reads a whole regular file of at most limit bytes into bytes. The file is
 // checked before it is opened, opened without blocking and checked again
-// once open, and no more than limit + 1 bytes are ever read from it.
-ReadOutcome readRegularFile(const QString &path, int64_t limit, QByteArray &bytes);
+// once open, and no more than limit + 1 bytes are ever read from it. When
+// the file cannot be opened or read, error (if given) receives the errno.
+ReadOutcome readRegularFile(const QString &path, int64_t limit, QByteArray &bytes, int *error = nullptr);
+
+// Replaces the regular file at path (or makes it) with bytes, so that
+// afterwards the file is either the new one, whole and on the disk, or the
+// old one untouched: the bytes go to a new file beside it, every write, the
+// flush to the disk and the written size are checked, and only then does the
+// new file take the old one's place (keeping its permissions). Through a
+// link the file that the link leads to is replaced. False on failure, with
+// the system's reason in reason (if given).
+bool writeRegularFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
+// The system's text for an errno, in the desktop's language.
+QString systemReason(int error);
 
 // Where a file meant for path is to be written, so that writing there
 // replaces nothing but a regular file: the file that path leads to when it

@@ -4,7 +4,6 @@
 #include "RegularFile.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,14 +41,8 @@ void saveSavedGame(const QString &path, const SavedGame &game)
     if (target.isEmpty())
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1: it is not a regular file"), path);
 
-    const std::string bytes = game.format();
-    const auto size = static_cast<qint64>(bytes.size());
-    QSaveFile file(target);
-    // Unbuffered, so that a write the disk cuts short is seen here: a
-    // buffered flush can report a partial write as done.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1"), path);
-    if (file.write(bytes.data(), size) != size || file.size() != size || !file.commit())
+    const std::string text = game.format();
+    if (!writeRegularFile(target, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1"), path);
 }
 

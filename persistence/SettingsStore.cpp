@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsStore.h"
 
+#include "IniDocument.h"
 #include "RegularFile.h"
 #include "StoreText.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
-#include <QStandardPaths>
 
-#include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 
 #include <optional>
@@ -40,71 +41,168 @@ QString groupOf(const QString &section)
     return group;
 }
 
-QString keyOf(const QString &group, const QString &name)
+QString createKeyText(const QString &section)
 {
-    return group.isEmpty() ? name : group + QLatin1Char('/') + name;
+    return QCoreApplication::translate("SettingsStore", "Failed to create key %1").arg(section);
 }
 
-StoreError createKeyError(const QString &section)
+QString setDataText(const QString &name)
 {
-    return StoreError(QCoreApplication::translate("SettingsStore", "Failed to create key %1").arg(section).toStdString());
+    return QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name);
 }
 
-StoreError setDataError(const QString &name)
+QString deleteKeyText(const QString &section)
 {
-    return StoreError(QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name).toStdString());
-}
-
-StoreError deleteKeyError(const QString &section)
-{
-    return StoreError(QCoreApplication::translate("SettingsStore", "Failed to delete key %1").arg(section).toStdString());
+    return QCoreApplication::translate("SettingsStore", "Failed to delete key %1").arg(section);
 }
 
 // The program's own settings stay far below this; a larger file is looked
 // through once for values that no reader would take.
 constexpr int64_t kLookForOverlongAbove = 64 * 1024;
 
-qsizetype textLength(const QVariant &value)
+// A lock file that stays empty for this long was left by a copy that died
+// (or found the disk full) between making it and writing its owner into
+// it; QLockFile itself would take it over only after half a minute.
+constexpr qint64 kEmptyLockIsStaleAfterMs = 250;
+constexpr qint64 kLockWaitMs = 10000;
+
+bool takeLock(QLockFile &lock, const QString &lockPath)
 {
-    switch (value.metaType().id()) {
-    case QMetaType::QString:
-        return value.toString().size();
-    case QMetaType::QByteArray:
-        return value.toByteArray().size();
-    default:
-        return 0;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (lock.tryLock(100))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        const QFileInfo info(lockPath);
+        if (info.exists() && info.size() == 0
+            && info.lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockIsStaleAfterMs) {
+            QFile::remove(lockPath);
+            continue;
+        }
+        if (waited.elapsed() > kLockWaitMs)
+            return false;
     }
+}
+
+// Makes folder and the folders on its way; 0, or the errno of the step
+// that failed (a file in a folder's place gives "Not a directory").
+int makeFolder(const QString &folder)
+{
+    const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString &part : parts) {
+        path += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                return ENOTDIR;
+            continue;
+        }
+        if (errno != ENOENT)
+            return errno;
+        if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST)
+            return errno;
+    }
+    return 0;
 }
 
 } // namespace
 
 SettingsStore::SettingsStore(const QString &filePath)
     : m_path(filePath)
+    , m_document(std::make_unique<IniDocument>())
 {
-    // The store is created on first use; when it cannot be, reads give their
+    // The file is created on first use; when it cannot be, reads give their
     // defaults and every write fails.
     const QString keepsIt = QCoreApplication::translate("SettingsStore", "; Quorvel runs on its default settings and leaves the file as it is");
+    if (filePath.isEmpty()) {
+        m_refusalReason = QCoreApplication::translate("SettingsStore", "there is no home folder to keep them in");
+        m_refusal = QCoreApplication::translate("SettingsStore", "Quorvel cannot keep its settings: there is no home folder to keep them in (HOME is not set)");
+        return;
+    }
     switch (fileKind(filePath)) {
-    case FileKind::Missing:
-        if (QDir().mkpath(QFileInfo(filePath).absolutePath())) {
-            QFile file(filePath);
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                file.close();
+    case FileKind::Missing: {
+        const QString folder = QFileInfo(filePath).absolutePath();
+        const int error = makeFolder(folder);
+        if (error != 0) {
+            m_refusalReason = systemReason(error);
+            m_refusal = QCoreApplication::translate("SettingsStore", "The settings folder %1 cannot be made: %2; Quorvel cannot keep its settings")
+                            .arg(folder, m_refusalReason);
+            return;
         }
+        QFile file(filePath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.close();
         break;
+    }
     case FileKind::Regular:
-        if (fileSize(filePath) > MaxFileBytes)
+        if (fileSize(filePath) > MaxFileBytes) {
+            m_refusalReason = QCoreApplication::translate("SettingsStore", "the file is larger than %1 bytes").arg(MaxFileBytes);
             m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is larger than %2 bytes").arg(filePath).arg(MaxFileBytes) + keepsIt;
+        }
         break;
     case FileKind::Directory:
     case FileKind::Special:
+        m_refusalReason = QCoreApplication::translate("SettingsStore", "it is not a regular file");
         m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is not a regular file").arg(filePath) + keepsIt;
         break;
     }
     if (!m_refusal.isEmpty())
         return;
-    reopen();
+    load(true);
+    if (!m_readFailure.isEmpty()) {
+        // what cannot be read is never written over
+        m_refusalReason = m_readFailure;
+        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 cannot be read: %2").arg(filePath, m_readFailure) + keepsIt;
+        m_haveDocument = false;
+        return;
+    }
     dropOverlongValues();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::defaultPath()
+{
+    // The configuration folder as the desktop's base directories name it.
+    // Without a home folder nothing is kept: the program writes nowhere else.
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    QString base;
+    if (configHome.startsWith('/')) {
+        base = QFile::decodeName(configHome);
+    } else {
+        const QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/') || home == "/" || !QFileInfo(QFile::decodeName(home)).isDir())
+            return QString();
+        base = QFile::decodeName(home) + QStringLiteral("/.config");
+    }
+    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/Bramwick/Quorvel.ini");
+}
+
+bool SettingsStore::FileIdentity::operator==(const FileIdentity &other) const
+{
+    return present == other.present && device == other.device && inode == other.inode && size == other.size
+        && modified == other.modified && changed == other.changed;
+}
+
+SettingsStore::FileIdentity SettingsStore::identityOf(const QString &path)
+{
+    FileIdentity identity;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return identity;
+    identity.present = true;
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+    identity.size = static_cast<int64_t>(st.st_size);
+    identity.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identity.changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return identity;
 }
 
 bool SettingsStore::fileUsable() const
@@ -121,71 +219,154 @@ bool SettingsStore::fileUsable() const
     }
 }
 
+void SettingsStore::load(bool fresh)
+{
+    if (!m_refusal.isEmpty())
+        return;
+    if (m_holdDepth > 0 && m_haveDocument && !fresh)
+        return;
+    const FileIdentity now = identityOf(m_path);
+    if (!fresh && m_haveDocument && now == m_loaded)
+        return;
+    m_readFailure.clear();
+    m_loaded = FileIdentity();
+    m_haveDocument = true;
+    switch (fileKind(m_path)) {
+    case FileKind::Missing:
+        *m_document = IniDocument();
+        return;
+    case FileKind::Directory:
+    case FileKind::Special:
+        m_readFailure = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        *m_document = IniDocument();
+        return;
+    case FileKind::Regular:
+        break;
+    }
+    QByteArray bytes;
+    int error = 0;
+    switch (readRegularFile(m_path, MaxFileBytes, bytes, &error)) {
+    case ReadOutcome::Read:
+        *m_document = IniDocument::parse(bytes);
+        m_loaded = now;
+        return;
+    case ReadOutcome::NotRegular:
+        m_readFailure = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        break;
+    case ReadOutcome::TooLarge:
+        m_readFailure = QCoreApplication::translate("SettingsStore", "the file is larger than %1 bytes").arg(MaxFileBytes);
+        break;
+    case ReadOutcome::CannotOpen:
+        if (fileKind(m_path) == FileKind::Missing) {
+            *m_document = IniDocument();
+            return;
+        }
+        m_readFailure = systemReason(error != 0 ? error : EIO);
+        break;
+    }
+    *m_document = IniDocument();
+}
+
+bool SettingsStore::save(QString &reason)
+{
+    if (!m_readFailure.isEmpty()) {
+        reason = m_readFailure;
+        return false;
+    }
+    if (!fileUsable()) {
+        reason = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        return false;
+    }
+    const QByteArray bytes = m_document->serialize();
+    if (bytes.size() > MaxFileBytes) {
+        reason = QCoreApplication::translate("SettingsStore", "the file would be larger than %1 bytes").arg(MaxFileBytes);
+        return false;
+    }
+    if (!writeRegularFile(m_path, bytes, &reason))
+        return false;
+    m_loaded = identityOf(m_path);
+    return true;
+}
+
+StoreError SettingsStore::failureIn(const QString &text, const QString &reason) const
+{
+    QString message = text;
+    while (message.endsWith(QLatin1Char(' ')))
+        message.chop(1);
+    if (!m_path.isEmpty())
+        message = QCoreApplication::translate("SettingsStore", "%1 in %2").arg(message, m_path);
+    if (!reason.isEmpty())
+        message += QStringLiteral(": ") + reason;
+    return StoreError(message.toStdString());
+}
+
 void SettingsStore::dropOverlongValues()
 {
-    if (fileSize(m_path) <= kLookForOverlongAbove)
+    if (m_loaded.size <= kLookForOverlongAbove)
         return;
-    locked([this] {
-        if (!fileUsable())
-            return;
-        refresh();
-        KeyValues overlong;
-        const QStringList keys = m_settings->allKeys();
-        for (const QString &key : keys) {
-            const QVariant value = m_settings->value(key);
-            if (textLength(value) > MaxTextLength)
-                overlong.emplace_back(key, value);
-        }
-        if (overlong.empty() || !m_settings->isWritable())
-            return;
-        // When the file cannot be written now, the values stay; reads still
-        // pass them by.
-        commit(
-            [&] {
-                for (const auto &entry : overlong)
-                    m_settings->remove(entry.first);
-            },
-            [this, overlong] {
-                for (const auto &[key, value] : overlong)
-                    m_settings->setValue(key, value);
-            },
-            StoreError(std::string()));
-    });
+    try {
+        batch([this] {
+            std::vector<QString> overlong;
+            m_document->forEachValue([&](const QString &key, const QByteArray &stored) {
+                // a text is never longer than its stored form
+                if (stored.size() <= MaxTextLength)
+                    return;
+                const std::optional<QString> text = IniDocument::textOf(stored);
+                if (!text || text->size() > MaxTextLength)
+                    overlong.push_back(key);
+            });
+            if (overlong.empty())
+                return;
+            change(QString(), [&] {
+                for (const QString &key : overlong)
+                    m_document->remove(key);
+            });
+        });
+    } catch (const StoreError &) {
+        // When the file cannot be written now, the values stay; reads
+        // still pass them by.
+    }
 }
 
 void SettingsStore::locked(const std::function<void()> &work)
 {
-    if (!fileUsable()) {
+    if (m_holdDepth > 0) {
         work();
         return;
     }
-    // Not QSettings' own lock file: it takes that one for every write, and
-    // would wait for this one's holder, itself.
-    QLockFile lock(m_path + QStringLiteral(".update.lock"));
-    if (lock.tryLock(10000))
-        markFileChanged();
-    work();
+    std::optional<QLockFile> lock;
+    if (m_refusal.isEmpty()) {
+        const QString lockPath = m_path + QStringLiteral(".lock");
+        lock.emplace(lockPath);
+        if (!takeLock(*lock, lockPath))
+            lock.reset();
+    }
+    ++m_holdDepth;
+    try {
+        load(true);
+        work();
+    } catch (...) {
+        --m_holdDepth;
+        throw;
+    }
+    --m_holdDepth;
 }
 
-void SettingsStore::markFileChanged()
+void SettingsStore::reading(const std::function<void()> &work)
 {
-    // QSettings reads the file again only when its size or its modification
-    // time (to the millisecond) differs from the copy it holds. A read made
-    // while another copy of the program replaced the file can be held with
-    // the new file's size and time but the old contents, and would then be
-    // taken for current. Moving the time on by a millisecond makes the next
-    // read, under the lock, a fresh one.
-    const QByteArray path = QFile::encodeName(m_path);
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (m_holdDepth > 0) {
+        work();
         return;
-    timespec times[2] = {st.st_atim, st.st_mtim};
-    times[1].tv_nsec += 1000000;
-    if (times[1].tv_nsec >= 1000000000) {
-        times[1].tv_nsec -= 1000000000;
-        ++times[1].tv_sec;
     }
-    ::utimensat(AT_FDCWD, path.constData(), times, 0);
+    ++m_holdDepth;
+    try {
+        load();
+        work();
+    } catch (...) {
+        --m_holdDepth;
+        throw;
+    }
+    --m_holdDepth;
 }
 
 void SettingsStore::batch(const std::function<void()> &work)
@@ -194,129 +375,71 @@ void SettingsStore::batch(const std::function<void()> &work)
         work();
         return;
     }
-    if (fileUsable()) {
-        if (m_settings->status() != QSettings::NoError)
-            reopen();
-        m_settings->sync();
-    }
-    m_inBatch = true;
-    try {
-        work();
-    } catch (...) {
-        undoBatch();
-        throw;
-    }
-    m_inBatch = false;
-    if (m_pending.empty())
-        return;
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError) {
-        m_pending.clear();
-        return;
-    }
-    const StoreError failure = m_pending.front().failure;
-    undoBatch();
-    throw failure;
+    locked([&] {
+        m_inBatch = true;
+        m_batchChanged = false;
+        m_batchFailure.reset();
+        try {
+            work();
+        } catch (...) {
+            m_inBatch = false;
+            m_haveDocument = false; // what the batch changed goes; the file is read again
+            throw;
+        }
+        m_inBatch = false;
+        if (!m_batchChanged)
+            return;
+        QString reason;
+        if (save(reason))
+            return;
+        m_haveDocument = false;
+        throw failureIn(m_batchFailure.value_or(QString()), reason);
+    });
 }
 
-void SettingsStore::undoBatch()
+void SettingsStore::change(const QString &failure, const std::function<void()> &apply)
 {
-    m_inBatch = false;
-    // Latest first, so that each change finds what the one before left.
-    for (auto change = m_pending.rbegin(); change != m_pending.rend(); ++change)
-        change->undo();
-    const bool changed = !m_pending.empty();
-    m_pending.clear();
-    if (changed)
-        reopen();
-}
-
-SettingsStore::~SettingsStore() = default;
-
-QString SettingsStore::defaultPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Bramwick/Quorvel.ini");
-}
-
-void SettingsStore::reopen()
-{
-    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
-}
-
-void SettingsStore::refresh()
-{
-    // Another copy of the program may have written since; nothing is cached.
-    // A batch's changes stay in memory until its end.
-    if (!m_inBatch)
-        m_settings->sync();
+    batch([&] {
+        if (!m_batchFailure)
+            m_batchFailure = failure;
+        apply();
+        m_batchChanged = true;
+    });
 }
 
 std::optional<QString> SettingsStore::readRaw(const QString &section, const QString &name)
 {
-    if (outsideProgramKey(section) || name == kSectionMarker || !fileUsable())
+    if (outsideProgramKey(section) || name == kSectionMarker || !m_refusal.isEmpty())
         return std::nullopt;
-    refresh();
-    const QString key = keyOf(groupOf(section), name);
-    if (!m_settings->contains(key))
+    load();
+    const QByteArray *stored = m_document->value(groupOf(section), name);
+    if (!stored)
         return std::nullopt;
-    const QVariant value = m_settings->value(key);
-    if (value.metaType().id() != QMetaType::QString)
-        throw StoreError(QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name).toStdString());
-    QString text = value.toString();
-    if (text.size() > MaxTextLength)
+    std::optional<QString> text = IniDocument::textOf(*stored);
+    if (!text)
+        throw failureIn(QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name));
+    if (text->size() > MaxTextLength)
         return std::nullopt;
-    const qsizetype nul = text.indexOf(QChar(0));
+    const qsizetype nul = text->indexOf(QChar(0));
     if (nul >= 0)
-        text.truncate(nul);
+        text->truncate(nul);
     return text;
-}
-
-bool SettingsStore::commit(const std::function<void()> &change, const std::function<void()> &undo,
-                           const StoreError &failure)
-{
-    if (m_inBatch) {
-        change();
-        m_pending.push_back({undo, failure});
-        return true;
-    }
-    if (m_settings->status() != QSettings::NoError)
-        reopen();
-    change();
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
-        return true;
-    // The change never reached the file: take it back out of the cache that
-    // QSettings shares between its objects, and start with a clean status.
-    undo();
-    reopen();
-    return false;
 }
 
 void SettingsStore::writeRaw(const QString &section, const QString &name, const QString &text)
 {
-    if (outsideProgramKey(section) || !fileUsable())
-        throw createKeyError(section);
-    refresh();
+    if (outsideProgramKey(section))
+        throw failureIn(createKeyText(section));
+    if (!m_refusal.isEmpty())
+        throw failureIn(createKeyText(section), m_refusalReason);
     const QString group = groupOf(section);
-    // A value that cannot be set in a section that is there is named; a
-    // section that cannot be made is.
-    const StoreError failure = groupExists(group) ? setDataError(name) : createKeyError(section);
-    if (!m_settings->isWritable())
-        throw failure;
-    const QString key = keyOf(group, name);
-    const bool existed = m_settings->contains(key);
-    const QVariant before = m_settings->value(key);
-    const bool done = commit([&] { m_settings->setValue(key, text); },
-                             [this, key, existed, before] {
-                                 if (existed)
-                                     m_settings->setValue(key, before);
-                                 else
-                                     m_settings->remove(key);
-                             },
-                             failure);
-    if (!done)
-        throw failure;
+    batch([&] {
+        // A value that cannot be set in a section that is there is named; a
+        // section that cannot be made is.
+        const bool there = group.isEmpty() ? m_loaded.present || !m_document->isEmpty() : m_document->groupExists(group);
+        change(there ? setDataText(name) : createKeyText(section),
+               [&] { m_document->setValue(group, name, IniDocument::storedText(text)); });
+    });
 }
 
 QString SettingsStore::ReadText(const QString &section, const QString &name, const QString &def)
@@ -355,91 +478,52 @@ void SettingsStore::WriteBool(const QString &section, const QString &name, bool 
     writeRaw(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool SettingsStore::groupExists(const QString &group)
-{
-    if (group.isEmpty())
-        return QFileInfo::exists(m_path);
-    m_settings->beginGroup(group);
-    const bool exists = !m_settings->childKeys().isEmpty() || !m_settings->childGroups().isEmpty();
-    m_settings->endGroup();
-    return exists;
-}
-
-SettingsStore::KeyValues SettingsStore::valuesBelow(const QString &group)
-{
-    KeyValues values;
-    m_settings->beginGroup(group);
-    const QStringList keys = m_settings->allKeys();
-    m_settings->endGroup();
-    for (const QString &key : keys) {
-        const QString full = keyOf(group, key);
-        values.emplace_back(full, m_settings->value(full));
-    }
-    return values;
-}
-
-void SettingsStore::restore(const QString &group, const KeyValues &values)
-{
-    m_settings->remove(group);
-    for (const auto &[key, value] : values)
-        m_settings->setValue(key, value);
-}
-
 bool SettingsStore::SectionExists(const QString &section)
 {
-    if (outsideProgramKey(section) || !fileUsable())
+    if (outsideProgramKey(section) || !m_refusal.isEmpty())
         return false;
-    refresh();
-    return groupExists(groupOf(section));
+    load();
+    const QString group = groupOf(section);
+    if (group.isEmpty())
+        return m_loaded.present || !m_document->isEmpty();
+    return m_document->groupExists(group);
 }
 
 void SettingsStore::CreateSection(const QString &section)
 {
-    if (!SectionExists(section))
-        writeRaw(section, kSectionMarker, QString());
+    batch([&] {
+        if (!SectionExists(section))
+            writeRaw(section, kSectionMarker, QString());
+    });
 }
 
 bool SettingsStore::DeleteSection(const QString &section)
 {
+    bool deleted = false;
     if (!SectionExists(section))
         return false;
-    if (!m_settings->isWritable())
-        throw deleteKeyError(section);
-    const QString group = groupOf(section);
-    const KeyValues before = valuesBelow(group);
-    if (before.empty())
-        return false;
-    if (!commit([&] { m_settings->remove(group); }, [this, group, before] { restore(group, before); },
-                deleteKeyError(section)))
-        throw deleteKeyError(section);
-    return true;
+    batch([&] {
+        if (!SectionExists(section))
+            return;
+        change(deleteKeyText(section), [&] { deleted = m_document->removeGroup(groupOf(section)); });
+    });
+    return deleted;
 }
 
 void SettingsStore::MoveSection(const QString &oldSection, const QString &newSection)
 {
-    if (!SectionExists(oldSection) || SectionExists(newSection))
+    if (!SectionExists(oldSection))
         return;
-    if (outsideProgramKey(newSection))
-        throw createKeyError(newSection);
-    const QString from = groupOf(oldSection);
-    const QString to = groupOf(newSection);
-    // A section cannot be moved into itself or below itself.
-    if (from.isEmpty() || to.isEmpty() || to == from || to.startsWith(from + QLatin1Char('/')))
-        return;
-    if (!m_settings->isWritable())
-        throw createKeyError(newSection);
-    const KeyValues values = valuesBelow(from);
-    const bool done = commit(
-        [&] {
-            for (const auto &[key, value] : values)
-                m_settings->setValue(to + key.mid(from.size()), value);
-            m_settings->remove(from);
-        },
-        [this, from, to, values] {
-            m_settings->remove(to);
-            restore(from, values);
-        },
-        createKeyError(newSection));
-    if (!done)
-        throw createKeyError(newSection);
+    batch([&] {
+        if (!SectionExists(oldSection) || SectionExists(newSection))
+            return;
+        if (outsideProgramKey(newSection))
+            throw failureIn(createKeyText(newSection));
+        const QString from = groupOf(oldSection);
+        const QString to = groupOf(newSection);
+        // A section cannot be moved into itself or below itself.
+        if (from.isEmpty() || to.isEmpty() || to == from || to.startsWith(from + QLatin1Char('/')))
+            return;
+        change(createKeyText(newSection), [&] { m_document->moveGroup(from, to); });
+    });
 }

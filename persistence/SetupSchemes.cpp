@@ -31,14 +31,22 @@ QString valueName(SetupSchemes::Value value)
 
 } // namespace
 
-bool SetupSchemes::exists(int index)
+int SetupSchemes::count()
 {
-    return m_store.SectionExists(section(index));
+    int n = 0;
+    while (m_store.SectionExists(section(n)))
+        ++n;
+    return n;
 }
 
-QString SetupSchemes::name(int index)
+QStringList SetupSchemes::names()
 {
-    return m_store.ReadText(section(index), kName, QString());
+    QStringList list;
+    m_store.reading([&] {
+        for (int n = 0; m_store.SectionExists(section(n)); ++n)
+            list << m_store.ReadText(section(n), kName, QString());
+    });
+    return list;
 }
 
 int32_t SetupSchemes::value(int index, Value value, int32_t def)
@@ -46,15 +54,16 @@ int32_t SetupSchemes::value(int index, Value value, int32_t def)
     return m_store.ReadInteger(section(index), valueName(value), def);
 }
 
-void SetupSchemes::create(int index)
+int SetupSchemes::saveAs(const QString &name, const Values &values)
 {
-    m_store.CreateSection(section(index));
-}
-
-void SetupSchemes::save(int index, const QString &name, const Values &values)
-{
-    const QString s = section(index);
+    int k = 0;
     m_store.batch([&] {
+        const int n = count();
+        k = 0;
+        while (k < n && m_store.ReadText(section(k), kName, QString()).compare(name, Qt::CaseInsensitive) != 0)
+            ++k;
+        const QString s = section(k);
+        m_store.CreateSection(s);
         m_store.WriteText(s, kName, name);
         m_store.WriteInteger(s, valueName(Value::Width), values.width);
         m_store.WriteInteger(s, valueName(Value::Height), values.height);
@@ -63,15 +72,31 @@ void SetupSchemes::save(int index, const QString &name, const Values &values)
         m_store.WriteInteger(s, valueName(Value::Colors), values.colors);
         m_store.WriteInteger(s, valueName(Value::InitBalls), values.initBalls);
     });
+    return k;
 }
 
-void SetupSchemes::remove(int index, int count)
+int SetupSchemes::remove(int shown, const QString &name)
 {
-    for (int k = index + 1; k < count; ++k) {
-        m_store.DeleteSection(section(k - 1));
-        m_store.MoveSection(section(k), section(k - 1));
-    }
-    m_store.DeleteSection(section(count - 1));
+    int deleted = -1;
+    m_store.batch([&] {
+        const int n = count();
+        if (shown >= 0 && shown < n && m_store.ReadText(section(shown), kName, QString()) == name) {
+            deleted = shown;
+        } else {
+            for (int k = 0; k < n && deleted < 0; ++k)
+                if (m_store.ReadText(section(k), kName, QString()) == name)
+                    deleted = k;
+        }
+        if (deleted < 0)
+            return;
+        // the later schemes move down by one, so that the numbers stay unbroken
+        for (int k = deleted + 1; k < n; ++k) {
+            m_store.DeleteSection(section(k - 1));
+            m_store.MoveSection(section(k), section(k - 1));
+        }
+        m_store.DeleteSection(section(n - 1));
+    });
+    return deleted;
 }
 
 int32_t SetupSchemes::chosenAfterDelete(int32_t chosen, int deleted)

@@ -4,12 +4,16 @@
 #include "SettingsStore.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 // The named setup schemes, kept in the store's sections "Setup0", "Setup1",
-// ... without gaps: the list ends at the first missing section. Store
-// failures throw StoreError.
+// ... without gaps: the list ends at the first missing section. Another
+// copy of the program may change the list at any time, so saving and
+// deleting find their scheme by name on a fresh read, under the lock that
+// copies take, and reach the file in one save. Store failures throw
+// StoreError.
 class SetupSchemes
 {
 public:
@@ -29,23 +33,28 @@ public:
     // The store is not owned and must outlive this object.
     explicit SetupSchemes(SettingsStore &store) : m_store(store) {}
 
-    // Whether scheme `index` is stored; the first missing one ends the list.
-    bool exists(int index);
-    QString name(int index);
+    // The names of the stored schemes in their order, read in one go.
+    QStringList names();
     // One value of scheme `index`; def when it is not stored.
     int32_t value(int index, Value value, int32_t def);
-    // Makes the section of a scheme added at the end of the list.
-    void create(int index);
-    // Writes the name and the values of scheme `index`, in one save: all of
-    // them or, when the store fails, none.
-    void save(int index, const QString &name, const Values &values);
-    // Deletes scheme `index` of `count` and moves the later ones down by one.
-    void remove(int index, int count);
+
+    // Saves the values under name: over the first stored scheme whose name
+    // is the same, letter case aside (which then takes this name's case),
+    // or as a new scheme at the end. Returns the scheme's number.
+    int saveAs(const QString &name, const Values &values);
+
+    // Deletes the scheme called name that the player saw as number `shown`:
+    // that one while it still bears the name, else the first of that name;
+    // the later schemes move down by one. Returns the number deleted, or -1
+    // when no scheme of that name is stored any more.
+    int remove(int shown, const QString &name);
 
     // The chosen scheme's number after scheme `deleted` was removed: -1 when
     // the chosen one went, one less when it stood after it.
     static int32_t chosenAfterDelete(int32_t chosen, int deleted);
 
 private:
+    int count();
+
     SettingsStore &m_store;
 };

@@ -531,7 +531,8 @@ private slots:
         });
         f.saveAsButton()->click();
         QVERIFY(answer->seen());
-        QCOMPARE(reported, QStringList{"Failed to create key Setup1"});
+        // the file cannot be read, so no scheme is known: the new one would be the first
+        QCOMPARE(reported, QStringList{QStringLiteral("Failed to create key Setup0 in %1: it is not a regular file").arg(path)});
         QVERIFY(f.isVisible());
     }
 };

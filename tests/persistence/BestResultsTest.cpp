@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -247,7 +250,7 @@ TEST_F(BestResultsTest, StoreFailureIsReported)
         storeBestResults(store, m_game.engine);
         ADD_FAILURE() << "stored into a store that cannot be created";
     } catch (const StoreError &e) {
-        EXPECT_STREQ(e.what(), "Failed to create key HS99356");
+        EXPECT_EQ(e.what(), "Failed to create key HS99356 in " + store.path().toStdString() + ": " + std::strerror(ENOTDIR));
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(ProgramSettingsTest, UnreadableValueKeepsOnlyItsOwnDefault)
         ProgramSettings(m_store).readSetup(e);
         ADD_FAILURE() << "read a list as a number";
     } catch (const StoreError &error) {
-        EXPECT_STREQ(error.what(), "Invalid data type for 'NPut'");
+        EXPECT_EQ(error.what(), "Invalid data type for 'NPut' in " + m_store.path().toStdString());
     }
     EXPECT_EQ(e.BWidth, 5);
     EXPECT_EQ(e.BHeight, 4);

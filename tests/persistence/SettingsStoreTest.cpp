@@ -15,7 +15,9 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
@@ -36,6 +38,12 @@ protected:
         QFile file(path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
+    }
+
+    // A store error's text: what failed, in which file, and why.
+    std::string inFile(const std::string &text, const std::string &reason = std::string()) const
+    {
+        return text + " in " + path().toStdString() + (reason.empty() ? std::string() : ": " + reason);
     }
 
     QByteArray fileText() const
@@ -155,13 +163,13 @@ TEST_F(SettingsStoreTest, ValueThatIsNotTextFailsTheRead)
     }
     const QString top;
     EXPECT_EQ(storeErrorOf([&] { store.ReadInteger(top, QStringLiteral("NPut"), 3); }),
-              "Invalid data type for 'NPut'");
+              inFile("Invalid data type for \'NPut\'"));
     EXPECT_EQ(storeErrorOf([&] { store.ReadInteger(top, QStringLiteral("Top"), 0); }),
-              "Invalid data type for 'Top'");
+              inFile("Invalid data type for \'Top\'"));
     EXPECT_EQ(storeErrorOf([&] { store.ReadText(top, QStringLiteral("Left"), QString()); }),
-              "Invalid data type for 'Left'");
+              inFile("Invalid data type for \'Left\'"));
     EXPECT_EQ(storeErrorOf([&] { store.ReadBool(top, QStringLiteral("Music"), true); }),
-              "Invalid data type for 'Music'");
+              inFile("Invalid data type for \'Music\'"));
     EXPECT_EQ(store.ReadInteger(top, QStringLiteral("Anim Speed"), 50), 5);
 
     store.WriteInteger(top, QStringLiteral("NPut"), 4);
@@ -256,7 +264,7 @@ TEST_F(SettingsStoreTest, MoveSectionCarriesEverythingBelow)
     EXPECT_EQ(again.ReadInteger(QStringLiteral("Setup1\\Extra\\More"), QStringLiteral("Deeper"), 0), 12);
     EXPECT_TRUE(again.SectionExists(QStringLiteral("Setup1\\Empty")));
     EXPECT_EQ(storeErrorOf([&] { again.ReadText(QStringLiteral("Setup1"), QStringLiteral("List"), QString()); }),
-              "Invalid data type for 'List'");
+              inFile("Invalid data type for \'List\'"));
 }
 
 // A move onto an existing section, from a missing one, or into itself does
@@ -286,7 +294,7 @@ TEST_F(SettingsStoreTest, SectionsFromTheRootDoNotExist)
     EXPECT_EQ(store.ReadInteger(display, QStringLiteral("BitsPerPixel"), 8), 8);
     EXPECT_FALSE(store.SectionExists(display));
     EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(display, QStringLiteral("BitsPerPixel"), 32); }),
-              "Failed to create key \\Config\\0001\\Display\\Settings");
+              inFile("Failed to create key \\Config\\0001\\Display\\Settings"));
 }
 
 // When the file cannot be created, reads give their defaults and every write
@@ -301,13 +309,13 @@ TEST_F(SettingsStoreTest, StoreThatCannotBeCreated)
     SettingsStore store(path());
     EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
     EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(QString(), QStringLiteral("NPut"), 4); }),
-              "Failed to create key ");
+              inFile("Failed to create key", std::strerror(ENOTDIR)));
     EXPECT_EQ(storeErrorOf([&] { store.WriteText(QStringLiteral("Setup3"), QStringLiteral("Name"), QStringLiteral("x")); }),
-              "Failed to create key Setup3");
+              inFile("Failed to create key Setup3", std::strerror(ENOTDIR)));
     EXPECT_EQ(storeErrorOf([&] { store.WriteBool(QString(), QStringLiteral("Music"), false); }),
-              "Failed to create key ");
+              inFile("Failed to create key", std::strerror(ENOTDIR)));
     EXPECT_EQ(storeErrorOf([&] { store.CreateSection(QStringLiteral("Setup3")); }),
-              "Failed to create key Setup3");
+              inFile("Failed to create key Setup3", std::strerror(ENOTDIR)));
     EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
     EXPECT_TRUE(store.ReadBool(QString(), QStringLiteral("Music"), true));
     EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup3")));
@@ -342,8 +350,8 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesNothingBehind)
 
     // a value of a section that is there is named; a section that could not
     // be made is
-    EXPECT_EQ(error, "Failed to set data for 'MIDI Music'");
-    EXPECT_EQ(newError, "Failed to create key Setup0");
+    EXPECT_EQ(error, inFile("Failed to set data for 'MIDI Music'", std::strerror(EFBIG)));
+    EXPECT_EQ(newError, inFile("Failed to create key Setup0", std::strerror(EFBIG)));
     EXPECT_EQ(store.ReadText(QString(), QStringLiteral("MIDI Music"), QString()), QStringLiteral("Clouds.mid"));
     EXPECT_FALSE(store.SectionExists(QStringLiteral("Setup0")));
     EXPECT_EQ(fileText(), before);
@@ -388,8 +396,8 @@ TEST_F(SettingsStoreTest, FailedWritesInExistingSectionsAreReported)
         setError = storeErrorOf([&] { store.WriteInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 8); });
         deleteError = storeErrorOf([&] { store.DeleteSection(QStringLiteral("Setup1")); });
     }
-    EXPECT_EQ(setError, "Failed to set data for 'Width'");
-    EXPECT_EQ(deleteError, "Failed to delete key Setup1");
+    EXPECT_EQ(setError, inFile("Failed to set data for 'Width'", std::strerror(EFBIG)));
+    EXPECT_EQ(deleteError, inFile("Failed to delete key Setup1", std::strerror(EFBIG)));
     EXPECT_EQ(fileText(), before);
     EXPECT_TRUE(store.SectionExists(QStringLiteral("Setup1")));
     EXPECT_EQ(store.ReadInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 9), 7);
@@ -427,9 +435,9 @@ TEST_F(SettingsStoreTest, FileThatIsNoRegularFileIsRefused)
         EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
         EXPECT_FALSE(store.SectionExists(QString()));
         EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(QString(), QStringLiteral("NPut"), 4); }),
-                  "Failed to create key ");
+                  inFile("Failed to create key", "it is not a regular file"));
         EXPECT_EQ(storeErrorOf([&] { store.CreateSection(QStringLiteral("Setup0")); }),
-                  "Failed to create key Setup0");
+                  inFile("Failed to create key Setup0", "it is not a regular file"));
         EXPECT_FALSE(store.DeleteSection(QStringLiteral("HS99356")));
         bool ran = false;
         store.locked([&] { ran = true; });
@@ -455,7 +463,7 @@ TEST_F(SettingsStoreTest, FileReplacedByAFifoIsLeftAlone)
     ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
     EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
     EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(QString(), QStringLiteral("NPut"), 5); }),
-              "Failed to create key ");
+              inFile("Failed to create key", "it is not a regular file"));
     EXPECT_EQ(fileKind(path()), FileKind::Special);
 }
 
@@ -679,7 +687,7 @@ TEST_F(SettingsStoreTest, FailedBatchKeepsNothingAndNamesItsFirstChange)
                 });
             });
         }
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error, c.diskFull ? inFile(c.error, std::strerror(EFBIG)) : inFile(c.error));
         EXPECT_EQ(fileText(), before);
         EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 0), 3);
         EXPECT_EQ(store.ReadInteger(QStringLiteral("Setup1"), QStringLiteral("Width"), 0), 7);

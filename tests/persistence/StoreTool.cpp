@@ -4,9 +4,15 @@
 //   StoreTool write <path> <section> <name> <text>
 //   StoreTool read <path> <section> <name>      prints the text, or <missing>
 //   StoreTool result <path> <score> <name>      ends a game on the default setup
+//   StoreTool save-scheme <path> <name> <width> saves a scheme as Game Setup does
+//   StoreTool delete-scheme <path> <shown> <name>
+//                                               deletes the scheme that a stale
+//                                               list showed as number <shown>;
+//                                               prints the number deleted
 #include "BestResults.h"
 #include "IdleHooks.h"
 #include "SettingsStore.h"
+#include "SetupSchemes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +32,15 @@ int main(int argc, char **argv)
             engine.Score = std::atoi(argv[3]);
             engine.PlayerName = argv[4];
             enterBestResult(store, engine);
+            return 0;
+        }
+        if (std::strcmp(argv[1], "save-scheme") == 0 && argc == 5) {
+            const int width = std::atoi(argv[4]);
+            SetupSchemes(store).saveAs(QString::fromLocal8Bit(argv[3]), {width, 9, 5, 3, 6, 3});
+            return 0;
+        }
+        if (std::strcmp(argv[1], "delete-scheme") == 0 && argc == 5) {
+            std::printf("%d", SetupSchemes(store).remove(std::atoi(argv[3]), QString::fromLocal8Bit(argv[4])));
             return 0;
         }
         const QString section = QString::fromLocal8Bit(argv[3]);

@@ -302,7 +302,7 @@ void TestCommands::savedGamesFolderAcrossRuns()
     answerFileDialog(home.filePath(QStringLiteral("two.qvs")));
     answerErrorBox(&shown);
     rig.window->menu()->saveAction->trigger();
-    QCOMPARE(shown, QStringLiteral("Failed to create key "));
+    QCOMPARE(shown, QStringLiteral("Failed to create key in %1: it is not a regular file.").arg(rig.storeFile()));
     QVERIFY(QFile::exists(home.filePath(QStringLiteral("two.qvs"))));
 }
 

@@ -883,7 +883,7 @@ void TestMainWindow::unreadableValueAtStartUpKeepsItsDefault()
         box->accept();
     });
     rig.create();
-    QCOMPARE(shown, QStringLiteral("Invalid data type for 'Anim Speed'"));
+    QCOMPARE(shown, QStringLiteral("Invalid data type for 'Anim Speed' in %1.").arg(rig.storeFile()));
     QCOMPARE(rig.e().AnimSpeed, 50);
     QCOMPARE(rig.session->jumpTimer()->interval(), 150);
     QVERIFY(!rig.window->menu()->showNextAction->isChecked());
