@@ -359,23 +359,29 @@ IniDocument IniDocument::parse(const QByteArray &data)
     qsizetype lineStart = 0;
     qsizetype lineLength = 0;
     qsizetype equals = -1;
-    QString prefix; // the current section's group with a trailing "/", "" for [General]
+    QString section; // the current header's group, "" for [General]
+    bool plainSection = true; // a header without "/" names a section
+    // The current section once it holds a value; a section takes its place
+    // in the file's order with its first value, as QSettings gives it.
+    Section *current = nullptr;
     const char *d = data.constData();
-    QString key;
+    QString name;
     while (nextLine(data, pos, lineStart, lineLength, equals)) {
         if (d[lineStart] == '[') {
             qsizetype close = data.indexOf(']', lineStart);
             if (close < 0 || close >= lineStart + lineLength)
                 close = lineStart + lineLength;
-            const QByteArray name = data.mid(lineStart + 1, close - lineStart - 1).trimmed();
-            prefix.clear();
-            if (name.compare("general", Qt::CaseInsensitive) == 0)
+            const QByteArray header = data.mid(lineStart + 1, close - lineStart - 1).trimmed();
+            section.clear();
+            current = nullptr;
+            plainSection = true;
+            if (header.compare("general", Qt::CaseInsensitive) == 0)
                 continue;
-            if (name.compare("%general", Qt::CaseInsensitive) == 0)
-                prefix = QString::fromLatin1(name.mid(1));
+            if (header.compare("%general", Qt::CaseInsensitive) == 0)
+                section = QString::fromLatin1(header.mid(1));
             else
-                appendUnescapedKey(name.constData(), 0, name.size(), prefix);
-            prefix += QLatin1Char('/');
+                appendUnescapedKey(header.constData(), 0, header.size(), section);
+            plainSection = !section.contains(QLatin1Char('/'));
             continue;
         }
         if (equals < 0)
@@ -383,10 +389,20 @@ IniDocument IniDocument::parse(const QByteArray &data)
         qsizetype keyEnd = equals;
         while (keyEnd > lineStart && (d[keyEnd - 1] == ' ' || d[keyEnd - 1] == '\t'))
             --keyEnd;
-        key = prefix;
-        appendUnescapedKey(d, lineStart, keyEnd, key);
-        auto [section, name] = split(key);
-        document.sectionFor(section).set(name, data.mid(equals + 1, lineStart + lineLength - equals - 1));
+        name.clear();
+        appendUnescapedKey(d, lineStart, keyEnd, name);
+        QByteArray stored(d + equals + 1, lineStart + lineLength - equals - 1);
+        if (plainSection && !name.contains(QLatin1Char('/'))) {
+            // the common case: a plain name in the section of the header
+            if (!current)
+                current = &document.sectionFor(section);
+            current->set(name, std::move(stored));
+            continue;
+        }
+        // a group in the header or in the name may lead into another section
+        const auto [to, within] = split(section.isEmpty() ? name : section + QLatin1Char('/') + name);
+        document.sectionFor(to).set(within, std::move(stored));
+        current = nullptr; // a new section may have moved the others
     }
     return document;
 }
@@ -468,14 +484,14 @@ int IniDocument::Section::find(const QString &name) const
     return -1;
 }
 
-void IniDocument::Section::set(const QString &name, const QByteArray &stored)
+void IniDocument::Section::set(const QString &name, QByteArray stored)
 {
     const int at = find(name);
     if (at >= 0) {
-        entries[static_cast<std::size_t>(at)].stored = stored;
+        entries[static_cast<std::size_t>(at)].stored = std::move(stored);
         return;
     }
-    entries.push_back({name, stored});
+    entries.push_back({name, std::move(stored)});
     if (!index.isEmpty())
         index.insert(name, static_cast<int>(entries.size() - 1));
     else if (entries.size() > kIndexFrom)
@@ -589,24 +605,34 @@ void IniDocument::moveGroup(const QString &from, const QString &to)
         setValue(to, entry.name, entry.stored);
 }
 
-void IniDocument::forEachValue(const std::function<void(const QString &, const QByteArray &)> &visit) const
+bool IniDocument::anyValue(const std::function<bool(const QByteArray &stored)> &test) const
 {
-    for (auto it = m_sections.cbegin(); it != m_sections.cend(); ++it)
-        for (const Entry &entry : it->entries)
-            visit(it.key().isEmpty() ? entry.name : it.key() + QLatin1Char('/') + entry.name, entry.stored);
+    for (const Section &section : m_sections)
+        for (const Entry &entry : section.entries)
+            if (test(entry.stored))
+                return true;
+    return false;
 }
 
-void IniDocument::remove(const QString &fullKey)
+qsizetype IniDocument::removeValuesIf(const std::function<bool(const QByteArray &stored)> &drop)
 {
-    const auto [section, rest] = split(fullKey);
-    auto it = m_sections.find(section);
-    if (it == m_sections.end())
-        return;
-    const int at = it->find(rest);
-    if (at < 0)
-        return;
-    it->entries.erase(it->entries.begin() + at);
-    it->rebuildIndex();
-    if (it->entries.empty())
-        m_sections.erase(it);
+    qsizetype removed = 0;
+    for (auto it = m_sections.begin(); it != m_sections.end();) {
+        std::vector<Entry> &entries = it->entries;
+        const auto kept = std::remove_if(entries.begin(), entries.end(), [&](const Entry &entry) { return drop(entry.stored); });
+        const auto count = static_cast<qsizetype>(entries.end() - kept);
+        if (count == 0) {
+            ++it;
+            continue;
+        }
+        removed += count;
+        entries.erase(kept, entries.end());
+        if (entries.empty()) {
+            it = m_sections.erase(it);
+            continue;
+        }
+        it->rebuildIndex();
+        ++it;
+    }
+    return removed;
 }

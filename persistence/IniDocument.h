@@ -49,11 +49,10 @@ public:
     // must lie outside it; what `to` held is replaced.
     void moveGroup(const QString &from, const QString &to);
 
-    // Calls visit for every value: its full key ("Setup2/Extra/Deep") and
-    // its stored form. Values removed by remove() during the walk are
-    // not visited again.
-    void forEachValue(const std::function<void(const QString &key, const QByteArray &stored)> &visit) const;
-    void remove(const QString &fullKey);
+    // Whether test accepts the stored form of any value.
+    bool anyValue(const std::function<bool(const QByteArray &stored)> &test) const;
+    // Removes every value whose stored form drop accepts; gives how many.
+    qsizetype removeValuesIf(const std::function<bool(const QByteArray &stored)> &drop);
 
     bool isEmpty() const;
 
@@ -71,7 +70,7 @@ private:
         QHash<QString, int> index;
 
         int find(const QString &name) const;
-        void set(const QString &name, const QByteArray &stored);
+        void set(const QString &name, QByteArray stored);
         void rebuildIndex();
     };
 

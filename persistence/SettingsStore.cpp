@@ -120,7 +120,7 @@ SettingsStore::SettingsStore(const QString &filePath)
     const QString keepsIt = QCoreApplication::translate("SettingsStore", "; Quorvel runs on its default settings and leaves the file as it is");
     if (filePath.isEmpty()) {
         m_refusalReason = QCoreApplication::translate("SettingsStore", "there is no home folder to keep them in");
-        m_refusal = QCoreApplication::translate("SettingsStore", "Quorvel cannot keep its settings: there is no home folder to keep them in (HOME is not set)");
+        m_refusal = QCoreApplication::translate("SettingsStore", "Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in");
         return;
     }
     switch (fileKind(filePath)) {
@@ -306,21 +306,17 @@ void SettingsStore::dropOverlongValues()
         return;
     try {
         batch([this] {
-            std::vector<QString> overlong;
-            m_document->forEachValue([&](const QString &key, const QByteArray &stored) {
-                // a text is never longer than its stored form
+            // a text is never longer than its stored form, so only a long
+            // stored form is turned into text to be measured
+            const auto overlong = [](const QByteArray &stored) {
                 if (stored.size() <= MaxTextLength)
-                    return;
+                    return false;
                 const std::optional<QString> text = IniDocument::textOf(stored);
-                if (!text || text->size() > MaxTextLength)
-                    overlong.push_back(key);
-            });
-            if (overlong.empty())
+                return !text || text->size() > MaxTextLength;
+            };
+            if (!m_document->anyValue(overlong))
                 return;
-            change(QString(), [&] {
-                for (const QString &key : overlong)
-                    m_document->remove(key);
-            });
+            change(QString(), [&] { m_document->removeValuesIf(overlong); });
         });
     } catch (const StoreError &) {
         // When the file cannot be written now, the values stay; reads

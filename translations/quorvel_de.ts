@@ -211,6 +211,10 @@ ohne jede Gewährleistung.</translation>
         <source>Are you sure you want to delete this scheme?</source>
         <translation>Soll dieses Schema wirklich gelöscht werden?</translation>
     </message>
+    <message>
+        <source>The scheme &quot;%1&quot; is no longer stored: another copy of Quorvel deleted it</source>
+        <translation>Das Schema &quot;%1&quot; ist nicht mehr gespeichert: eine andere Kopie von Quorvel hat es gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -473,6 +477,38 @@ Möchten Sie Quorvel trotzdem starten?</translation>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in</source>
+        <translation>es gibt keinen Benutzerordner, in dem sie liegen könnten</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in</source>
+        <translation>Quorvel kann seine Einstellungen nicht aufbewahren: es gibt keinen brauchbaren Benutzerordner (HOME) dafür</translation>
+    </message>
+    <message>
+        <source>The settings folder %1 cannot be made: %2; Quorvel cannot keep its settings</source>
+        <translation>Der Einstellungsordner %1 kann nicht angelegt werden: %2; Quorvel kann seine Einstellungen nicht aufbewahren</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file would be larger than %1 bytes</source>
+        <translation>die Datei wäre größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>

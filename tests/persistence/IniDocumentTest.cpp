@@ -205,11 +205,15 @@ TEST_F(IniDocumentTest, LargeSectionsKeepOneValuePerName)
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < 5000; ++i)
             text += "V" + QByteArray::number(i) + "=" + QByteArray::number(i + round * 100000) + "\n";
-    const IniDocument document = IniDocument::parse(text);
-    int values = 0;
-    document.forEachValue([&](const QString &, const QByteArray &) { ++values; });
-    EXPECT_EQ(values, 5000);
+    IniDocument document = IniDocument::parse(text);
     EXPECT_EQ(*document.value(QStringLiteral("Big"), QStringLiteral("V4999")), QByteArray("104999"));
+    // dropping values keeps the names of the others found
+    EXPECT_EQ(document.removeValuesIf([](const QByteArray &stored) { return stored.toInt() % 2 == 0; }), 2500);
+    EXPECT_EQ(document.value(QStringLiteral("Big"), QStringLiteral("V4998")), nullptr);
+    EXPECT_EQ(*document.value(QStringLiteral("Big"), QStringLiteral("V4999")), QByteArray("104999"));
+    EXPECT_EQ(document.removeValuesIf([](const QByteArray &) { return true; }), 2500);
+    EXPECT_TRUE(document.isEmpty());
+    EXPECT_FALSE(document.groupExists(QStringLiteral("Big")));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,11 +103,16 @@ TEST_F(SchemesAcrossCopiesTest, KillInTheMiddleOfADeleteLosesNoScheme)
     };
     const QStringList arguments{QStringLiteral("delete-scheme"), path(), QStringLiteral("0"), QStringLiteral("S0")};
 
-    // how long a whole delete takes here
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_EQ(other(arguments), QStringLiteral("0"));
-    const qint64 whole = std::max<qint64>(timer.elapsed(), 5);
+    // how long a whole delete takes here at best, so that the kills fall
+    // within it even when the machine is busy
+    qint64 whole = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        restore();
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(other(arguments), QStringLiteral("0"));
+        whole = std::min(whole, std::max<qint64>(timer.elapsed(), 5));
+    }
 
     std::mt19937 random(20261216);
     std::uniform_int_distribution<qint64> moment(0, whole * 1000);

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 
 #include <cerrno>
 #include <csignal>
@@ -66,11 +68,127 @@ std::string storeErrorOf(F operation)
     return "(no error)";
 }
 
+// Root reads and writes every file whatever its mode; for as long as this
+// lives, the calling thread may not, as a player's program may not.
+class WithoutOverridingFileModes
+{
+public:
+    WithoutOverridingFileModes()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_changed = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutOverridingFileModes()
+    {
+        if (m_changed)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutOverridingFileModes(const WithoutOverridingFileModes &) = delete;
+    WithoutOverridingFileModes &operator=(const WithoutOverridingFileModes &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
 TEST_F(SettingsStoreTest, DefaultPathIsTheUsersConfigurationFolder)
 {
     EXPECT_EQ(SettingsStore::defaultPath(),
               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                   + QStringLiteral("/Bramwick/Quorvel.ini"));
+
+    // Without a usable home there is no path: nothing is written elsewhere.
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    struct Case { const char *home; const char *configHome; QString expected; };
+    const QString dir = m_dir.path();
+    const Case cases[] = {
+        {nullptr, nullptr, QString()},
+        {"/", nullptr, QString()},
+        {"relative/home", nullptr, QString()},
+        {"/no/such/home", nullptr, QString()},
+        {nullptr, "relative/config", QString()},
+        {nullptr, "/cfg/", QStringLiteral("/cfg/Bramwick/Quorvel.ini")},
+        {"DIR", "relative/config", dir + QStringLiteral("/.config/Bramwick/Quorvel.ini")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.home ? c.home : "(unset)") + " " + (c.configHome ? c.configHome : "(unset)"));
+        if (c.home)
+            qputenv("HOME", std::strcmp(c.home, "DIR") == 0 ? QFile::encodeName(dir) : QByteArray(c.home));
+        else
+            qunsetenv("HOME");
+        if (c.configHome)
+            qputenv("XDG_CONFIG_HOME", c.configHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(SettingsStore::defaultPath(), c.expected);
+    }
+    qputenv("HOME", home);
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+}
+
+// What keeps the settings from being kept is said at start, with the file
+// and the reason; the store then runs on defaults, writes fail with the
+// same reason, and nothing on disk changes.
+TEST_F(SettingsStoreTest, StartSaysWhySettingsCannotBeKept)
+{
+    const QString loop = m_dir.filePath(QStringLiteral("loop"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    struct Case { const char *what; QString path; QString refusal; std::string writeError; };
+    const Case cases[] = {
+        {"no home", QString(),
+         QStringLiteral("Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in"),
+         "Failed to create key Setup0: there is no home folder to keep them in"},
+        {"folder in a link loop", loop + QStringLiteral("/Quorvel.ini"),
+         QStringLiteral("The settings folder %1 cannot be made: %2; Quorvel cannot keep its settings")
+             .arg(loop, QString::fromLocal8Bit(std::strerror(ELOOP))),
+         "Failed to create key Setup0 in " + loop.toStdString() + "/Quorvel.ini: " + std::strerror(ELOOP)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsStore store(c.path);
+        EXPECT_EQ(store.refusal(), c.refusal);
+        EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
+        EXPECT_EQ(storeErrorOf([&] { store.CreateSection(QStringLiteral("Setup0")); }), c.writeError);
+    }
+    EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
+
+    // A file the player's account may not read is never written over.
+    writeFile("[General]\nNPut=4\n");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions()));
+    {
+        const WithoutOverridingFileModes asPlayer;
+        SettingsStore store(path());
+        const std::string denied = std::strerror(EACCES);
+        EXPECT_EQ(store.refusal(), QStringLiteral("The settings file %1 cannot be read: %2; Quorvel runs on its "
+                                                  "default settings and leaves the file as it is")
+                                       .arg(path(), QString::fromStdString(denied)));
+        EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("NPut"), 3), 3);
+        EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(QString(), QStringLiteral("NPut"), 5); }),
+                  inFile("Failed to create key", denied));
+    }
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(fileText(), QByteArray("[General]\nNPut=4\n"));
+}
+
+// A lock file left empty by a copy that died is taken over, not waited on
+// until the wait runs out (after which the write would go ahead beside it).
+TEST_F(SettingsStoreTest, EmptyLockFileLeftBehindIsTakenOver)
+{
+    SettingsStore store(path());
+    QFile lock(path() + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    store.WriteInteger(QString(), QStringLiteral("NPut"), 4);
+    EXPECT_FALSE(lock.exists());
+    EXPECT_EQ(SettingsStore(path()).ReadInteger(QString(), QStringLiteral("NPut"), 3), 4);
 }
 
 // The first run meets an empty store: the file is made and every read gives
