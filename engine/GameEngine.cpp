@@ -192,6 +192,15 @@ void GameEngine::PlaceNextBalls()
     }
 }
 
+void GameEngine::ContinueLoadedGame()
+{
+    const int32_t free = CollectFreeCells();
+    if (free == 0)
+        m_hooks.GameOver();
+    else if (free == BWidth * BHeight)
+        PlaceNextBalls();
+}
+
 int32_t GameEngine::countRay(int col, int row, int dc, int dr, int32_t code) const
 {
     int32_t count = 0;

@@ -117,6 +117,11 @@ public:
     // Returns true when the ball arrived, false when there was no path.
     bool MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_t dstRow);
 
+    // Play goes on from a board set from outside (a loaded game). A board
+    // that allows no move is taken on as a turn would leave it: a full one
+    // ends the game, an empty one gets the queued balls.
+    void ContinueLoadedGame();
+
     // Takes the last move back (only while UndoAvailable).
     void UndoMove();
 

@@ -7,15 +7,71 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
+namespace {
+
+bool present(const QByteArray &name)
+{
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0;
+}
+
+// The entry of folder whose name reads as name; the encoded name when no
+// entry, or more than one, does.
+QByteArray entryReadAs(const QByteArray &folder, const QString &name)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    DIR *dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return encoded;
+    QByteArray found;
+    int matches = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (QFile::decodeName(entry->d_name) == name) {
+            found = entry->d_name;
+            ++matches;
+        }
+    }
+    ::closedir(dir);
+    return matches == 1 ? found : encoded;
+}
+
+} // namespace
+
+QByteArray fileSystemName(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (!path.contains(QChar::ReplacementCharacter) || present(encoded))
+        return encoded;
+    // Some part of the name was not text in the file system's encoding: each
+    // such part is the entry of its folder that reads as it does.
+    QByteArray resolved = path.startsWith(QLatin1Char('/')) ? QByteArray("/") : QByteArray();
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        QByteArray name = QFile::encodeName(part);
+        if (part.contains(QChar::ReplacementCharacter) && !present(resolved + name))
+            name = entryReadAs(resolved, part);
+        resolved += name;
+        resolved += '/';
+    }
+    if (!path.endsWith(QLatin1Char('/')) && resolved.size() > 1)
+        resolved.chop(1);
+    return resolved;
+}
+
 FileKind fileKind(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = fileSystemName(path);
     struct stat link {};
     if (::lstat(name.constData(), &link) != 0)
         return FileKind::Missing;
@@ -32,7 +88,7 @@ FileKind fileKind(const QString &path)
 int64_t fileSize(const QString &path)
 {
     struct stat target {};
-    if (::stat(QFile::encodeName(path).constData(), &target) != 0)
+    if (::stat(fileSystemName(path).constData(), &target) != 0)
         return -1;
     return static_cast<int64_t>(target.st_size);
 }
@@ -50,7 +106,7 @@ ReadOutcome readRegularFile(const QString &path, int64_t limit, QByteArray &byte
         return ReadOutcome::CannotOpen;
     }
     // Without blocking, in case something else took the file's place since.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(fileSystemName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (error)
             *error = errno;
@@ -121,21 +177,58 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// The folder part of a file's name: "." for a name without one.
+QByteArray folderOf(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArray(".");
+    return slash == 0 ? QByteArray("/") : file.left(slash);
+}
+
 // New files that a copy killed while writing left beside the file: their
 // names carry the writer's process number.
-void removeLeftovers(const QString &target)
+void removeLeftovers(const QByteArray &target)
 {
-    const QFileInfo info(target);
-    const QString prefix = info.fileName() + QStringLiteral(".new-");
-    const QDir folder = info.absoluteDir();
-    const QStringList names = folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QString rest = name.mid(prefix.size());
+    const QByteArray folder = folderOf(target);
+    const QByteArray prefix = target.mid(target.lastIndexOf('/') + 1) + ".new-";
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    std::vector<QByteArray> leftovers;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix))
+            continue;
+        const QByteArray rest = name.mid(prefix.size());
         bool ok = false;
-        const pid_t writer = static_cast<pid_t>(rest.left(rest.indexOf(QLatin1Char('-'))).toInt(&ok));
+        const pid_t writer = static_cast<pid_t>(rest.left(rest.indexOf('-')).toInt(&ok));
         if (ok && writer > 0 && writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH)
-            QFile::remove(folder.filePath(name));
+            leftovers.push_back(folder + '/' + name);
     }
+    ::closedir(dir);
+    for (const QByteArray &leftover : leftovers)
+        ::unlink(leftover.constData());
+}
+
+// Where a file meant for the file system name is written: see
+// regularWriteTarget.
+QByteArray writeTarget(const QByteArray &name)
+{
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0)
+        return name;
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0)
+        return QByteArray();
+    if (S_ISDIR(target.st_mode))
+        return name;
+    if (!S_ISREG(target.st_mode))
+        return QByteArray();
+    if (!S_ISLNK(link.st_mode))
+        return name;
+    char resolved[PATH_MAX];
+    return ::realpath(name.constData(), resolved) ? QByteArray(resolved) : QByteArray();
 }
 
 } // namespace
@@ -147,10 +240,9 @@ bool writeRegularFile(const QString &path, const QByteArray &bytes, QString *rea
             *reason = systemReason(error);
         return false;
     };
-    const QString target = regularWriteTarget(path);
-    if (target.isEmpty())
+    const QByteArray targetName = writeTarget(fileSystemName(path));
+    if (targetName.isEmpty())
         return fail(EINVAL);
-    const QByteArray targetName = QFile::encodeName(target);
     struct stat old {};
     const bool replacing = ::stat(targetName.constData(), &old) == 0;
 
@@ -190,24 +282,21 @@ bool writeRegularFile(const QString &path, const QByteArray &bytes, QString *rea
     }
     // The rename itself reaches the disk with the folder. A file system
     // that cannot flush a folder has taken the rename all the same.
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const QByteArray folder = folderOf(targetName);
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
-    removeLeftovers(target);
+    removeLeftovers(targetName);
     return true;
 }
 
 QString regularWriteTarget(const QString &path)
 {
-    switch (fileKind(path)) {
-    case FileKind::Regular:
-        return QFileInfo(path).canonicalFilePath();
-    case FileKind::Special:
+    const QByteArray name = fileSystemName(path);
+    const QByteArray target = writeTarget(name);
+    if (target.isEmpty())
         return QString();
-    default:
-        return path;
-    }
+    return target == name ? path : QFile::decodeName(target);
 }

@@ -17,6 +17,13 @@ enum class FileKind {
     Special,   // a device, FIFO or socket, a link to one, or a link that leads nowhere
 };
 
+// A path as the file system spells it. A name read from the disk whose bytes
+// are not text in the file system's encoding (UTF-8) reads with U+FFFD in
+// their place; such a part of path stands for the entry of its folder that
+// reads as it does, when there is exactly one. Every function here takes
+// its path through this, so that such files open and save like any other.
+QByteArray fileSystemName(const QString &path);
+
 // What lies at path, links followed. No file is opened.
 FileKind fileKind(const QString &path);
 

@@ -30,6 +30,8 @@ SavedGame loadSavedGame(const QString &path)
     case ReadOutcome::CannotOpen:
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot open file %1"), path);
     }
+    if (bytes.isEmpty())
+        throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot open file %1: the file is empty"), path);
     return SavedGame::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
@@ -37,12 +39,11 @@ void saveSavedGame(const QString &path, const SavedGame &game)
 {
     // Through a link the game replaces the file the link leads to, which
     // must be a regular file; a device, FIFO or socket is never replaced.
-    const QString target = regularWriteTarget(path);
-    if (target.isEmpty())
+    if (regularWriteTarget(path).isEmpty())
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1: it is not a regular file"), path);
 
     const std::string text = game.format();
-    if (!writeRegularFile(target, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
+    if (!writeRegularFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1"), path);
 }
 

@@ -447,6 +447,10 @@ Möchten Sie Quorvel trotzdem starten?</translation>
         <source>Cannot create file %1</source>
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>Cannot open file %1: the file is empty</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: die Datei ist leer</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

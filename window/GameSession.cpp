@@ -498,6 +498,7 @@ void GameSession::loadGameFrom(const QString &path)
         runEngineOp([&] {
             loadSavedGameInto(path, m_engine);
             ApplySetup();
+            m_engine.ContinueLoadedGame();
         });
     });
 }

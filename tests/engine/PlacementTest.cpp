@@ -294,3 +294,41 @@ TEST_F(PlacementTest, FreeCellsScanColumnMajor)
             engine.Board[c][r] = 0;
     EXPECT_EQ(engine.CollectFreeCells(), 81);
 }
+
+// A loaded board that allows no move does not leave the player stuck: a
+// full one ends the game with its score entered, an empty one gets the
+// queued balls and play goes on; any other board stays as it was loaded.
+TEST_F(PlacementTest, LoadedBoardWithoutAMoveGoesOn)
+{
+    // full: the result enters the table and a new game stands
+    fillExcept({});
+    engine.Score = 120;
+    engine.Rank = 1;
+    engine.ContinueLoadedGame();
+    EXPECT_EQ(hooks.gameOvers, 1);
+    EXPECT_EQ(hooks.table[0], 120);
+    EXPECT_EQ(engine.Score, 0);
+    EXPECT_EQ(ballCount(engine), engine.InitBalls);
+
+    // empty: the three queued colours are put
+    setBoard(engine, {".....", ".....", ".....", ".....", "....."});
+    engine.NPut = 3;
+    queueThreeColours();
+    engine.Score = 40;
+    engine.ContinueLoadedGame();
+    EXPECT_EQ(hooks.gameOvers, 1);
+    EXPECT_EQ(ballCount(engine), 3);
+    EXPECT_EQ(engine.Score, 40);
+
+    // one ball or one free cell: a move is there, nothing changes
+    for (bool oneBall : {true, false}) {
+        if (oneBall)
+            setBoard(engine, {"....", "....", "....", "...1"});
+        else
+            setBoard(engine, {"1212", "2121", "1212", "212."});
+        const std::string before = boardText(engine);
+        engine.ContinueLoadedGame();
+        EXPECT_EQ(boardText(engine), before);
+    }
+    EXPECT_EQ(hooks.gameOvers, 1);
+}

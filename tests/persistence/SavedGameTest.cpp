@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <dirent.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -236,7 +237,6 @@ TEST_F(SavedGameTest, MalformedFileIsRefusedWhole)
     shortRow[12] = "00400012";
     const std::string crlf = joined(kExampleLines);
     const BadFile cases[] = {
-        {"", "List index out of bounds (0)"},
         {joined({"120", "0", "-1", "9", "9", "653"}), "List index out of bounds (6)"},
         {joined(std::vector<std::string>(kExampleLines.begin(), kExampleLines.end() - 1)),
          "List index out of bounds (15)"},
@@ -264,6 +264,9 @@ TEST_F(SavedGameTest, MalformedFileIsRefusedWhole)
         EXPECT_TRUE(Snapshot(m_game.engine) == before) << bad.message;
         EXPECT_EQ(m_game.hooks.jumpsStopped, 0);
     }
+    // an empty file is named as such
+    const QString empty = writeBytes("");
+    EXPECT_EQ(loadError(empty, m_game.engine), "Cannot open file " + empty.toStdString() + ": the file is empty");
 }
 
 // Every value is checked against its range before any of it is used; the
@@ -494,3 +497,41 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldFile)
 }
 
 } // namespace
+
+// A file (or folder) whose name holds bytes that are not UTF-8 shows them
+// as U+FFFD; that name still opens and saves the file it was read from,
+// and no new file is made beside it. A name that could stand for two
+// files opens neither.
+TEST_F(SavedGameTest, NamesThatAreNotUtf8OpenAndSave)
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path()) + "/games\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray raw = folder + "/bad\xfe" "name.qvs";
+    const QString shown = QFile::decodeName(raw);
+    ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+
+    startSomeGame();
+    const std::string written = SavedGame::fromEngine(m_game.engine).format();
+    ASSERT_EQ(::rename(QFile::encodeName(writeBytes(written, "plain.qvs")).constData(), raw.constData()), 0);
+    ASSERT_EQ(fileSystemName(shown), raw);
+
+    TestGame other;
+    EXPECT_EQ(loadError(shown, other.engine), "(loaded)");
+    EXPECT_EQ(other.engine.Score, 33);
+    other.engine.Score = 34;
+    saveSavedGame(shown, SavedGame::fromEngine(other.engine));
+    int entries = 0;
+    if (DIR *dir = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(dir))
+            entries += entry->d_name[0] != '.' ? 1 : 0;
+        ::closedir(dir);
+    }
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(loadError(shown, m_game.engine), "(loaded)");
+    EXPECT_EQ(m_game.engine.Score, 34);
+
+    // a second name that reads the same: which one is meant cannot be told
+    const QByteArray twin = folder + "/bad\xfd" "name.qvs";
+    ASSERT_EQ(::link(raw.constData(), twin.constData()), 0);
+    EXPECT_EQ(loadError(shown, m_game.engine), "Cannot open file " + shown.toStdString());
+}

@@ -5,6 +5,7 @@
 
 #include "MainMenu.h"
 #include "NumberBox.h"
+#include "SavedGameFile.h"
 #include "SettingsStore.h"
 
 #include <QAction>
@@ -57,6 +58,7 @@ private slots:
     void saveThenLoad_data();
     void saveThenLoad();
     void failedLoadLeavesTheGame();
+    void loadedBoardWithoutAMoveGoesOn();
     void setupDialogStartsANewGame();
     void setupDialogCancelChangesNothing();
     void preferencesApplyAndStore();
@@ -146,6 +148,7 @@ void TestCommands::failedLoadLeavesTheGame()
         {"10\r\n0\r\n-1\r\n5\r\n5\r\n653\r\n3\r\n", QStringLiteral("List index out of bounds (7)")},
         {"10\r\n0\r\n-1\r\n5\r\n12\r\n653\r\n3\r\n", QStringLiteral("Board width 12 is out of range (3 to 10)")},
         {"x\r\n", QStringLiteral("'x' is not a valid integer value.")},
+        {"", QStringLiteral("Cannot open file %1: the file is empty.").arg(rig.store.filePath(QStringLiteral("bad.qvs")))},
     };
     for (const Case &c : cases) {
         const QString path = rig.store.filePath(QStringLiteral("bad.qvs"));
@@ -163,6 +166,44 @@ void TestCommands::failedLoadLeavesTheGame()
         QCOMPARE(e.Board, before);
         QCOMPARE(rig.window->clientArea()->size(), clientBefore);
     }
+}
+
+// A saved board that is full ends the game at once, with the result
+// entered; an empty one gets the queued balls, and play goes on.
+void TestCommands::loadedBoardWithoutAMoveGoesOn()
+{
+    Rig rig;
+    rig.start();
+    GameEngine &e = rig.e();
+    const QString full = rig.store.filePath(QStringLiteral("full.qvs"));
+    const QString empty = rig.store.filePath(QStringLiteral("empty.qvs"));
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r)
+            e.Board[c][r] = filler(c, r);
+    e.Score = 77;
+    saveSavedGame(full, SavedGame::fromEngine(e));
+    e.Board = BoardCodes{};
+    e.Score = 12;
+    saveSavedGame(empty, SavedGame::fromEngine(e));
+    rig.session->restart();
+
+    QString caption;
+    whenShown<BestResultsDialog>([&](BestResultsDialog *dialog) {
+        caption = dialog->windowTitle();
+        dialog->okButton()->click();
+    });
+    answerFileDialog(full);
+    rig.window->menu()->loadAction->trigger();
+    QCOMPARE(caption, QStringLiteral("Game over"));
+    QCOMPARE(SettingsStore(rig.storeFile()).ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 77);
+    QCOMPARE(e.Score, 0);
+    QCOMPARE(ballsOn(e), e.InitBalls);
+
+    answerFileDialog(empty);
+    rig.window->menu()->loadAction->trigger();
+    QCOMPARE(e.Score, 12);
+    QCOMPARE(ballsOn(e), int(e.NPut));
+    QCOMPARE(rig.window->panels()->scoreLabel()->text(), QStringLiteral("12"));
 }
 
 // OK in the setup dialog applies the values and starts a new game on them.

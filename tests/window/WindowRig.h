@@ -104,7 +104,6 @@ inline void whenModal(std::function<void(QWidget *)> f)
     });
 }
 
-// A filler pattern with no two equal neighbours on any line.
 // Runs f on the modal dialog of type T once one is up; other modal
 // dialogs that come first are left to their own answers.
 template <typename T>
@@ -118,8 +117,19 @@ void whenShown(std::function<void(T *)> f)
     });
 }
 
+// A filler pattern with no two equal neighbours on any line.
 inline int filler(int col, int row)
 {
     return (col + 2 * row) % 4 + 1;
+}
+
+// Balls on the board in play.
+inline int ballsOn(const GameEngine &e)
+{
+    int balls = 0;
+    for (int c = 0; c < e.BWidth; ++c)
+        for (int r = 0; r < e.BHeight; ++r)
+            balls += e.Board[c][r] != 0 ? 1 : 0;
+    return balls;
 }
 
