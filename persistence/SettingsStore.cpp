@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <utility>
@@ -71,7 +72,9 @@ bool takeLock(QLockFile &lock, const QString &lockPath)
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (lock.tryLock(100))
+        // QLockFile's own wait sleeps 100 ms and more between its tries;
+        // the store's writes take a few milliseconds, so it tries often
+        if (lock.tryLock(0))
             return true;
         if (lock.error() != QLockFile::LockFailedError)
             return false;
@@ -83,6 +86,7 @@ bool takeLock(QLockFile &lock, const QString &lockPath)
         }
         if (waited.elapsed() > kLockWaitMs)
             return false;
+        ::usleep(2000);
     }
 }
 

@@ -189,8 +189,15 @@ void MainWindow::readOptions()
     session->guarded([&] { music.setFileName(m_settings.musicFile(music.fileName())); });
     session->guarded([&] { session->engine().AnimSpeed = m_settings.animSpeed(); });
     // the size first: the window's place depends on it
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const int firstSize = qRound(100 * firstZoom(screen ? screen->availableGeometry().size() : QSize(800, 600)));
+    int topEdge = 0;
+    int leftEdge = 0;
+    session->guarded([&] { topEdge = m_settings.windowTop(); });
+    session->guarded([&] { leftEdge = m_settings.windowLeft(); });
+    QScreen *screen = QGuiApplication::screenAt(QPoint(leftEdge, topEdge));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    const int firstSize = qRound(100 * firstZoom(room));
     int sizePercent = firstSize;
     session->guarded([&] { sizePercent = m_settings.windowSize(firstSize); });
     qreal nearest = Zooms.first();
@@ -198,10 +205,14 @@ void MainWindow::readOptions()
         if (std::abs(z * 100 - sizePercent) < std::abs(nearest * 100 - sizePercent))
             nearest = z;
     setZoom(nearest);
-    int topEdge = 0;
-    int leftEdge = 0;
-    session->guarded([&] { topEdge = m_settings.windowTop(); });
-    session->guarded([&] { leftEdge = m_settings.windowLeft(); });
+    // A size too large for this screen shows at the largest that fits; the
+    // stored size stays for a larger screen unless the player picks another.
+    while (m_zoom > Zooms.first() && (width() > room.width() || height() > room.height()))
+        stepZoom(-1);
+    if (m_zoom != nearest) {
+        m_sizeKeptAbove = sizePercent;
+        m_sizeBroughtDownTo = m_zoom;
+    }
     placeOnScreen(leftEdge, topEdge);
     using Option = ProgramSettings::Option;
     session->guarded([&] { m_menu->showNextAction->setChecked(m_settings.option(Option::ShowNext)); });
@@ -421,7 +432,8 @@ void MainWindow::writeOptions()
             m_settings.setOption(Option::Sound, m_menu->soundAction->isChecked());
             m_settings.writeSetup(m_session->engine());
             m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked());
-            m_settings.setWindowSize(qRound(m_zoom * 100));
+            m_settings.setWindowSize(m_sizeKeptAbove != 0 && m_zoom == m_sizeBroughtDownTo ? m_sizeKeptAbove
+                                                                                          : qRound(m_zoom * 100));
         });
     } catch (const std::exception &e) {
         DialogFrame::showErrorBox(this, QString::fromUtf8(e.what()));

@@ -114,6 +114,10 @@ private:
 
     std::function<int()> m_colourDepth;
     qreal m_zoom = 1;
+    // A stored size too large for the screen, kept for a larger one while
+    // the window stays at the size it was brought down to (0 for none).
+    int m_sizeKeptAbove = 0;
+    qreal m_sizeBroughtDownTo = 0;
     bool m_soundAtFirstPaint = false;
     QTimer *m_soundWait = nullptr;
     bool m_closed = false;

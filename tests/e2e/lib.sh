@@ -17,6 +17,9 @@ BUS_PID=
 WM_PID=
 GAME_PID=
 GAME_WINDOW=
+GAME_FILE=
+# further copies of the program that a case started (stopped at the end too)
+OTHER_PIDS=
 E2E_FAILED=1
 
 # The disk driver writes what the program opened: 16-bit little-endian
@@ -50,10 +53,10 @@ finish() {
 e2e_cleanup() {
     # a child the program started and that is still there goes with it
     [ -n "$GAME_PID" ] && pkill -P "$GAME_PID" 2>/dev/null
-    for pid in $GAME_PID $WM_PID $BUS_PID $XVFB_PID; do
+    for pid in $GAME_PID $OTHER_PIDS $WM_PID $BUS_PID $XVFB_PID; do
         kill "$pid" 2>/dev/null
     done
-    for pid in $GAME_PID $WM_PID $BUS_PID $XVFB_PID; do
+    for pid in $GAME_PID $OTHER_PIDS $WM_PID $BUS_PID $XVFB_PID; do
         wait "$pid" 2>/dev/null
     done
     if [ -n "$E2E_DIR" ]; then
@@ -98,7 +101,7 @@ process_gone() {
 
 # e2e_start: checks the tools, makes the case's folder, starts a session bus
 # of its own and an X server on a display number that is free (the server
-# picks it itself).
+# picks it itself), with a screen of E2E_SCREEN pixels (1024x768 unless set).
 #
 # The session bus is there as on any desktop. Without one, both Qt and SDL
 # try to start one, each forking from its own thread, and under the
@@ -126,7 +129,7 @@ e2e_start() {
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
     export DBUS_SESSION_BUS_ADDRESS
 
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset \
         3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_for_file "$E2E_DIR/display" 15
@@ -164,12 +167,13 @@ preset_settings() {
 
 # start_game [NAME=VALUE...]: starts the program with a fresh settings folder
 # and its sound going to $E2E_DIR/audio.raw, waits for its main window and
-# sets GAME_WINDOW. Extra NAME=VALUE pairs go into its environment.
+# sets GAME_WINDOW. Extra NAME=VALUE pairs go into its environment; a saved
+# game in GAME_FILE is named on its command line.
 start_game() {
     AUDIO_FILE=$E2E_DIR/audio.raw
     env XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
         QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$AUDIO_FILE" "$@" \
-        "$QUORVEL" >"$E2E_DIR/game.log" 2>&1 &
+        "$QUORVEL" ${GAME_FILE:+"$GAME_FILE"} >"$E2E_DIR/game.log" 2>&1 &
     GAME_PID=$!
     GAME_WINDOW=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$GAME_PID" --name '^Quorvel$' | head -n 1)
     [ -n "$GAME_WINDOW" ] || fail "the main window did not appear"

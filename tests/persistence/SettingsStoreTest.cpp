@@ -3,6 +3,7 @@
 #include "RegularFile.h"
 #include "SettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,9 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -707,6 +710,37 @@ TEST_F(SettingsStoreTest, TwoRunningCopiesWritingInTurnLoseNothing)
 // one holds is the old contents under the new file's size and time. Under
 // the lock that copies take for a change, the read is a fresh one all the
 // same, so the change is made to what is really there.
+// Five copies writing at the same moment, each its own values, each value
+// its own write: every write of every copy is in the file afterwards.
+TEST_F(SettingsStoreTest, FiveCopiesWritingAtOnceLoseNothing)
+{
+    constexpr int kCopies = 5;
+    constexpr int kValues = 4;
+    const HangGuard guard;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        const qint64 at = QDateTime::currentMSecsSinceEpoch() + 100;
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int k = 0; k < kCopies; ++k) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(QStringLiteral(STORE_TOOL),
+                                 {QStringLiteral("write-at"), path(), QStringLiteral("R%1C%2").arg(round).arg(k),
+                                  QString::number(kValues), QString::number(at)});
+        }
+        for (auto &copy : copies) {
+            ASSERT_TRUE(copy->waitForFinished(30000));
+            ASSERT_EQ(copy->exitCode(), 0) << copy->readAllStandardError().toStdString();
+        }
+        SettingsStore store(path());
+        for (int k = 0; k < kCopies; ++k)
+            for (int i = 0; i < kValues; ++i) {
+                const QString section = QStringLiteral("R%1C%2").arg(round).arg(k);
+                ASSERT_EQ(store.ReadText(section, QStringLiteral("V%1").arg(i), QString()),
+                          section + QStringLiteral(":%1").arg(i));
+            }
+    }
+}
+
 TEST_F(SettingsStoreTest, ReadsUnderTheLockAreFreshEvenWhenSizeAndTimeMatch)
 {
     auto writeWithTime = [this](const QByteArray &contents, const timespec &when) {

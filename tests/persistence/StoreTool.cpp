@@ -3,6 +3,11 @@
 // store at a path, does one read or write, and exits.
 //   StoreTool write <path> <section> <name> <text>
 //   StoreTool read <path> <section> <name>      prints the text, or <missing>
+//   StoreTool write-at <path> <section> <count> <ms>
+//                                               at <ms> since the epoch, writes
+//                                               V0 .. V<count-1> into section,
+//                                               each as its own write, each
+//                                               value "<section>:<index>"
 //   StoreTool result <path> <score> <name>      ends a game on the default setup
 //   StoreTool save-scheme <path> <name> <width> saves a scheme as Game Setup does
 //   StoreTool delete-scheme <path> <shown> <name>
@@ -13,6 +18,9 @@
 #include "IdleHooks.h"
 #include "SettingsStore.h"
 #include "SetupSchemes.h"
+
+#include <QDateTime>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +49,16 @@ int main(int argc, char **argv)
         }
         if (std::strcmp(argv[1], "delete-scheme") == 0 && argc == 5) {
             std::printf("%d", SetupSchemes(store).remove(std::atoi(argv[3]), QString::fromLocal8Bit(argv[4])));
+            return 0;
+        }
+        if (std::strcmp(argv[1], "write-at") == 0 && argc == 6) {
+            const QString section = QString::fromLocal8Bit(argv[3]);
+            const int count = std::atoi(argv[4]);
+            const qint64 at = std::atoll(argv[5]);
+            while (QDateTime::currentMSecsSinceEpoch() < at)
+                QThread::usleep(200);
+            for (int i = 0; i < count; ++i)
+                store.WriteText(section, QStringLiteral("V%1").arg(i), section + QStringLiteral(":%1").arg(i));
             return 0;
         }
         const QString section = QString::fromLocal8Bit(argv[3]);
