@@ -228,8 +228,8 @@ QByteArray readRegularFile(const QString &fileName, qint64 limit)
 QString refusal(const QString &fileName, const MidiCheck &check, const MidiLimits &limits)
 {
     auto damaged = [&](const char *why) {
-        return MediaPlayer::tr("%1: the MIDI file is damaged: %2 (at byte %3)")
-            .arg(fileName, MediaPlayer::tr(why), QLocale().toString(qulonglong(check.offset)));
+        return MediaPlayer::tr("%1: the MIDI file is damaged at byte %2: %3")
+            .arg(fileName, QLocale().toString(qulonglong(check.offset)), MediaPlayer::tr(why));
     };
     switch (check.problem) {
     case MidiProblem::None:
