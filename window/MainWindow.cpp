@@ -185,10 +185,11 @@ void MainWindow::readOptions()
     // program still starts, with its players open and its timers set.
     GameSession *session = m_session;
     MediaPlayer &music = m_sound.music;
-    music.setFileName(m_programDir + QStringLiteral("Clouds.mid"));
-    m_sound.setDefaultMusic(m_programDir + QStringLiteral("Clouds.mid"));
-    session->guarded([&] { music.setFileName(m_settings.musicFile(music.fileName())); });
-    m_musicChosen = music.fileName() != m_programDir + QStringLiteral("Clouds.mid");
+    const QString ownPiece = m_programDir + QStringLiteral("Clouds.mid");
+    music.setFileName(ownPiece);
+    m_sound.setDefaultMusic(ownPiece);
+    session->guarded([&] { music.setFileName(m_settings.musicFile(ownPiece)); });
+    m_musicChosen = music.fileName() != ownPiece;
     session->guarded([&] { session->engine().AnimSpeed = m_settings.animSpeed(); });
     // the size first: the window's place depends on it
     QScreen *screen = QGuiApplication::primaryScreen();
@@ -225,9 +226,9 @@ void MainWindow::openPlayers()
     }
     // Music that does not open is off for this run only: the stored option
     // stays as the player set it. A piece that the player chose and that is
-    // gone or refused is told once the window is up; without an audio
-    // output, or without the program's own piece, nothing is said, as for
-    // the effects.
+    // gone or refused is told once the window is up. A missing output, or the
+    // program's own piece missing from its folder, goes without a word, as
+    // for the effects.
     QString failure;
     if (!m_sound.openMusic(m_sound.music.fileName(), &failure)) {
         m_session->musicUnavailable();

@@ -125,7 +125,8 @@ TEST_F(HostileMusic, TheSynthesiserSaysLittleAboutAPieceItCannotRead)
 // once the audio thread lets the lock go.
 TEST_F(HostileMusic, NoCommandWaitsForTheAudioLock)
 {
-    const PostMix setPostMix = (AudioDevice::open(), postMixSetter());
+    AudioDevice::open();
+    const PostMix setPostMix = postMixSetter();
     ASSERT_TRUE(setPostMix);
     writeRamp(path("ramp.wav"), 200 * FramesPerMs);
     writeNotes(path("piece.mid"), 20, 100);
