@@ -262,6 +262,9 @@ QString refusal(const QString &fileName, const MidiCheck &check, const MidiLimit
     case MidiProblem::TooManyEvents:
         return MediaPlayer::tr("%1: the MIDI file has more than %2 events, too many for background music")
             .arg(fileName, QLocale().toString(qulonglong(limits.events)));
+    case MidiProblem::TooDense:
+        return MediaPlayer::tr("%1: the MIDI file has more than %2 events in one second, too many for the synthesiser")
+            .arg(fileName, QLocale().toString(qulonglong(limits.eventsPerSecond)));
     case MidiProblem::SmpteTiming:
         return MediaPlayer::tr("%1: the MIDI file is timed in SMPTE frames, which the synthesiser does not play")
             .arg(fileName);

@@ -34,19 +34,78 @@ struct TempoChange
     uint32_t microsPerQuarter;
 };
 
+// Turns ticks into seconds: by the tempo changes (which hold for every
+// track, whichever track holds them) at so many ticks a quarter, or by a
+// fixed number of ticks a second in SMPTE timing.
+class TickClock
+{
+public:
+    TickClock(unsigned division, bool smpte, std::vector<TempoChange> tempos)
+    {
+        if (smpte) {
+            // frames a second (the high byte, negative; 29 stands for 29.97) times ticks a frame
+            const int frames = -int8_t(division >> 8);
+            m_ticksPerSecond = (frames == 29 ? 29.97 : frames) * (division & 0xff);
+            return;
+        }
+        m_ticksPerSecond = 0;
+        std::stable_sort(tempos.begin(), tempos.end(),
+                         [](const TempoChange &a, const TempoChange &b) { return a.tick < b.tick; });
+        m_segments.push_back({0, 0, 500000.0 / division}); // 120 beats a minute until the first change
+        for (const TempoChange &change : tempos) {
+            const Segment &last = m_segments.back();
+            const double at = last.seconds + double(change.tick - last.tick) * last.microsPerTick / 1e6;
+            if (change.tick == last.tick)
+                m_segments.pop_back();
+            m_segments.push_back({change.tick, at, double(change.microsPerQuarter) / division});
+        }
+    }
+
+    double seconds(uint64_t tick) const
+    {
+        if (m_segments.empty())
+            return double(tick) / m_ticksPerSecond;
+        auto after = std::upper_bound(m_segments.begin(), m_segments.end(), tick,
+                                      [](uint64_t t, const Segment &s) { return t < s.tick; });
+        const Segment &s = *(after - 1); // the first segment starts at tick 0
+        return s.seconds + double(tick - s.tick) * s.microsPerTick / 1e6;
+    }
+
+private:
+    struct Segment
+    {
+        uint64_t tick;
+        double seconds;
+        double microsPerTick;
+    };
+    std::vector<Segment> m_segments;
+    double m_ticksPerSecond;
+};
+
+// Counts the events of each second of playing time, once the playing time is
+// known to be within the limit.
+struct Density
+{
+    const TickClock &clock;
+    std::vector<uint32_t> perSecond;
+};
+
 // Walks the events of one track chunk. Positions are offsets into the whole
 // buffer; `end` is the chunk's end, which lies within the buffer.
 class TrackWalk
 {
 public:
+    // The first walk checks the events and counts them; a second one, with a
+    // density, counts them by the second they sound in.
     TrackWalk(const uint8_t *data, size_t at, size_t end, const MidiLimits &limits, MidiCheck &result,
-              std::vector<TempoChange> &tempos)
+              std::vector<TempoChange> &tempos, Density *density = nullptr)
         : m_data(data)
         , m_at(at)
         , m_end(end)
         , m_limits(limits)
         , m_result(result)
         , m_tempos(tempos)
+        , m_density(density)
     {
     }
 
@@ -112,9 +171,15 @@ public:
                 return fail(MidiProblem::BadEvent, eventAt);
             }
 
-            if (++m_result.events > m_limits.events)
-                return fail(MidiProblem::TooManyEvents, eventAt);
-            m_result.ticks = std::max(m_result.ticks, tick);
+            if (m_density) {
+                const auto second = size_t(m_density->clock.seconds(tick));
+                if (second < m_density->perSecond.size() && ++m_density->perSecond[second] > m_limits.eventsPerSecond)
+                    return fail(MidiProblem::TooDense, eventAt);
+            } else {
+                if (++m_result.events > m_limits.events)
+                    return fail(MidiProblem::TooManyEvents, eventAt);
+                m_result.ticks = std::max(m_result.ticks, tick);
+            }
             // whatever follows End of Track in its chunk is not played
             if (endOfTrack)
                 break;
@@ -153,7 +218,8 @@ private:
             // a tempo of 0 would play every event at once
             if (tempo == 0)
                 return false;
-            m_tempos.push_back({tick, tempo});
+            if (!m_density)
+                m_tempos.push_back({tick, tempo});
             return true;
         }
         case 0x54:
@@ -180,32 +246,8 @@ private:
     const MidiLimits &m_limits;
     MidiCheck &m_result;
     std::vector<TempoChange> &m_tempos;
+    Density *m_density;
 };
-
-double playingTime(const MidiCheck &result, unsigned division, std::vector<TempoChange> &tempos)
-{
-    if (result.smpte) {
-        // frames a second (the high byte, negative; 29 stands for 29.97) times ticks a frame
-        const int frames = -int8_t(division >> 8);
-        const double rate = frames == 29 ? 29.97 : frames;
-        return double(result.ticks) / (rate * (division & 0xff));
-    }
-    // Tempo changes hold for every track, whichever track holds them.
-    std::stable_sort(tempos.begin(), tempos.end(),
-                     [](const TempoChange &a, const TempoChange &b) { return a.tick < b.tick; });
-    double micros = 0;
-    uint64_t from = 0;
-    double microsPerQuarter = 500000; // 120 beats a minute until the first change
-    for (const TempoChange &change : tempos) {
-        if (change.tick > result.ticks)
-            break;
-        micros += double(change.tick - from) * microsPerQuarter / division;
-        from = change.tick;
-        microsPerQuarter = change.microsPerQuarter;
-    }
-    micros += double(result.ticks - from) * microsPerQuarter / division;
-    return micros / 1e6;
-}
 
 } // namespace
 
@@ -267,6 +309,7 @@ MidiCheck checkMidi(const uint8_t *data, size_t size, const MidiLimits &limits)
     }
 
     std::vector<TempoChange> tempos;
+    std::vector<std::pair<size_t, size_t>> trackChunks; // where each track's events lie
     const size_t end = begin + length;
     size_t at = begin + 14;
     for (int track = 0; track < result.tracks;) {
@@ -282,6 +325,7 @@ MidiCheck checkMidi(const uint8_t *data, size_t size, const MidiLimits &limits)
             TrackWalk walk(data, body, body + chunk, limits, result, tempos);
             if (!walk.run())
                 return result;
+            trackChunks.emplace_back(body, body + chunk);
             ++track;
         } else if (!isAscii(data + at)) {
             return fail(MidiProblem::BadChunk, at);
@@ -290,10 +334,21 @@ MidiCheck checkMidi(const uint8_t *data, size_t size, const MidiLimits &limits)
         at = body + chunk;
     }
 
-    result.seconds = playingTime(result, division, tempos);
+    const TickClock clock(division, result.smpte, tempos);
+    result.seconds = clock.seconds(result.ticks);
     if (result.smpte && !limits.smpteTiming)
         return fail(MidiProblem::SmpteTiming, begin + 12);
     if (result.seconds > limits.seconds)
         return fail(MidiProblem::TooLong, begin);
+
+    // A burst of events makes the synthesiser work through all of them at
+    // once, inside one buffer of sound; a piece of no length at all would do
+    // that at every round of its loop.
+    Density density{clock, std::vector<uint32_t>(size_t(result.seconds) + 1)};
+    for (const auto &[from, to] : trackChunks) {
+        TrackWalk walk(data, from, to, limits, result, tempos, &density);
+        if (!walk.run())
+            return result;
+    }
     return result;
 }

@@ -13,6 +13,7 @@ struct MidiLimits
     size_t bytes = 4 * 1024 * 1024;
     int tracks = 255;
     uint64_t events = 1000000;
+    uint32_t eventsPerSecond = 10000; // in each whole second of playing time
     double seconds = 3600;
     bool smpteTiming = false; // whether a piece timed in SMPTE frames passes
 };
@@ -32,6 +33,7 @@ enum class MidiProblem {
     TooManyEvents,     // more events than the limit
     SmpteTiming,       // timed in SMPTE frames, which the limits refuse
     TooLong,           // plays for longer than the limit
+    TooDense,          // more events in one second of playing time than the limit
 };
 
 // The outcome of checking a file's bytes: the problem found first (None when
@@ -55,6 +57,6 @@ struct MidiCheck
 // Checks a standard MIDI file (or a RIFF MIDI file around one) against the
 // limits: its header, every chunk and every event of the header's count of
 // tracks, each length given in the file against the bytes that are there.
-// Reads nothing outside [data, data + size) and never allocates more than a
-// list of the tempo changes.
+// Reads nothing outside [data, data + size); allocates no more than a list of
+// the tempo changes, one of the tracks and a count for each second.
 MidiCheck checkMidi(const uint8_t *data, size_t size, const MidiLimits &limits = {});

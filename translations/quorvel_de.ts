@@ -417,6 +417,10 @@ Die Musik bleibt aus, bis das Programm neu startet oder in den Einstellungen ein
         <source>%1: the MIDI file plays for %2 minutes; background music may play for at most %3</source>
         <translation>%1: Die MIDI-Datei spielt %2 Minuten lang; Hintergrundmusik darf höchstens %3 Minuten spielen</translation>
     </message>
+    <message>
+        <source>%1: the MIDI file has more than %2 events in one second, too many for the synthesiser</source>
+        <translation>%1: Die MIDI-Datei hat mehr als %2 Ereignisse in einer Sekunde, zu viele für den Synthesizer</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

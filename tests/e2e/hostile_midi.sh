@@ -8,6 +8,9 @@
 #   tracks.mid  3,000 tracks
 #   notes.mid   3.7 million notes in one track (11 MB)
 #   long.mid    a whole, well-formed piece of one note that lasts two hours
+#   dense.mid   a million notes at one instant, well-formed and within the
+#               count of events, which the synthesiser would work through at
+#               every round of the loop
 
 # bytes N...: each number (0-255) as one byte
 bytes() {
@@ -76,6 +79,11 @@ make_hostile_midi() {
         { bytes 0 144 60 100; bytes 212 176 0 128 60 64; end_of_track; } >long.events
         { midi_header 0 1 96; midi_track long.events; } >long.mid
 
-        rm -f ./*.events ./*.unit ./*.track all.tracks more.notes
+        bytes 0 60 100 >instant.unit
+        repeat instant.unit 999998 instant.notes
+        { bytes 0 144 60 100; cat instant.notes; end_of_track; } >dense.events
+        { midi_header 0 1 96; midi_track dense.events; } >dense.mid
+
+        rm -f ./*.events ./*.unit ./*.notes ./*.track all.tracks
     )
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Music files that no background piece may be (hostile_midi.sh: an impossible
 # header length, a 0x0FFFFFFF-long meta event, 3,000 tracks, 3.7 million
-# notes, a well-formed piece of two hours), each stored as the music file
+# notes, a well-formed piece of two hours, a million notes at one instant),
+# each stored as the music file
 # with "Music" on. The program says once that the music cannot be played
 # and plays on without it: the window answers (a ball selected and moved
 # with the keyboard changes the picture, with its effects sounding), closing
@@ -17,7 +18,7 @@ LARGEST_LOG=65536
 
 e2e_start
 make_hostile_midi "$E2E_DIR"
-for piece in ${1:-header meta tracks notes long}; do
+for piece in ${1:-header meta tracks notes long dense}; do
     file=$E2E_DIR/$piece.mid
     [ -f "$file" ] || fail "no such hostile file: $piece"
     note "$piece.mid ($(file_size "$file") bytes) as the music file"

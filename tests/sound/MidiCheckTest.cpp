@@ -168,6 +168,14 @@ TEST(MidiCheck, RefusesEachDamagedOrOversizedFile)
          MidiProblem::TooLong},
         {"timed in SMPTE frames", header(0, 1, 0xe7 << 8 | 40) + noteTrack(1000), MidiProblem::SmpteTiming},
         {"a million and one events", manyNotes(1000000), MidiProblem::TooManyEvents},
+        {"half a million notes at one instant",
+         header(0, 1, 96) + track(Bytes("\x00\x90\x3c\x64", 4) + [] {
+             Bytes rest;
+             for (int i = 1; i < 500000; ++i)
+                 rest += Bytes("\x00\x3c\x64", 3);
+             return rest;
+         }() + EndOfTrack),
+         MidiProblem::TooDense},
         {"3.7 million notes", manyNotes(3700000), MidiProblem::TooLarge},
     };
     for (const Case &c : cases) {
@@ -250,6 +258,7 @@ TEST(MidiCheck, LimitsHoldAtTheirValues)
     limits.bytes = Valid.size();
     limits.tracks = 2;
     limits.events = 5;
+    limits.eventsPerSecond = 3; // tempo, end and note on in the first second
     limits.seconds = 1.0;
     EXPECT_TRUE(check(Valid, limits).passed());
     const struct
@@ -261,6 +270,7 @@ TEST(MidiCheck, LimitsHoldAtTheirValues)
         {MidiProblem::TooManyTracks, [](MidiLimits &l) { --l.tracks; }},
         {MidiProblem::TooManyEvents, [](MidiLimits &l) { --l.events; }},
         {MidiProblem::TooLong, [](MidiLimits &l) { l.seconds = 0.999; }},
+        {MidiProblem::TooDense, [](MidiLimits &l) { --l.eventsPerSecond; }},
     };
     for (const auto &t : tighter) {
         MidiLimits tight = limits;

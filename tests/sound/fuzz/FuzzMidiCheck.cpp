@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MidiLimits tight;
     tight.tracks = 2;
     tight.events = 20;
+    tight.eventsPerSecond = 4;
     tight.seconds = 1;
     tight.smpteTiming = true;
     checkWith(data, size, tight);
