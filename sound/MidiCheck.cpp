@@ -172,7 +172,9 @@ public:
             }
 
             if (m_density) {
-                const auto second = size_t(m_density->clock.seconds(tick));
+                // a microsecond's leeway, so that an event on a whole second
+                // counts in that second whatever the rounding of the tempo
+                const auto second = size_t(m_density->clock.seconds(tick) + 1e-6);
                 if (second < m_density->perSecond.size() && ++m_density->perSecond[second] > m_limits.eventsPerSecond)
                     return fail(MidiProblem::TooDense, eventAt);
             } else {
@@ -344,7 +346,7 @@ MidiCheck checkMidi(const uint8_t *data, size_t size, const MidiLimits &limits)
     // A burst of events makes the synthesiser work through all of them at
     // once, inside one buffer of sound; a piece of no length at all would do
     // that at every round of its loop.
-    Density density{clock, std::vector<uint32_t>(size_t(result.seconds) + 1)};
+    Density density{clock, std::vector<uint32_t>(size_t(result.seconds + 1e-6) + 1)};
     for (const auto &[from, to] : trackChunks) {
         TrackWalk walk(data, from, to, limits, result, tempos, &density);
         if (!walk.run())

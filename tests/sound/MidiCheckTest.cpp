@@ -251,6 +251,22 @@ TEST(MidiCheck, PassesOverWhatIsNotPlayedAndFindsTheFileInRiff)
     EXPECT_EQ(check(noData).problem, MidiProblem::NotMidi);
 }
 
+// Events on a whole second count in that second, however the tempo rounds:
+// three notes at the start of each of sixty seconds, and the end of the track
+// on the sixty-first, pass a limit of three a second (96 ticks a quarter at
+// 120 a minute make 192 ticks a second).
+TEST(MidiCheck, EventsOnAWholeSecondCountInIt)
+{
+    Bytes events;
+    for (int second = 0; second < 60; ++second)
+        events += vlq(second ? 192 : 0) + Bytes("\x90\x3c\x64\x00\x3e\x64\x00\x40\x64", 9);
+    MidiLimits limits;
+    limits.eventsPerSecond = 3;
+    const MidiCheck result = check(header(0, 1, 96) + track(events + vlq(192) + Bytes("\xff\x2f\x00", 3)), limits);
+    EXPECT_TRUE(result.passed()) << int(result.problem) << " at " << result.offset;
+    EXPECT_NEAR(result.seconds, 60.0, 1e-9);
+}
+
 // Every limit is a bound that holds exactly at its value.
 TEST(MidiCheck, LimitsHoldAtTheirValues)
 {
