@@ -8,8 +8,14 @@
 //    it through the C library's buffer, which holds every other block back
 //    until the next one;
 //  - CPU: the share of one core the whole process uses while the music plays,
-//    against the same time with the output open and silent.
-// Goals: latency within one buffer (about 25 ms), music at most 5 % of a core.
+//    against the same time with the output open and silent;
+//  - commands under slow rendering: how long the window's thread spends in an
+//    effect's play and the music's stop and play while SDL's audio thread
+//    holds the audio lock for 20 ms of every 23 ms buffer (a post-mix hook
+//    that sleeps), as a piece that the synthesiser barely keeps up with would
+//    hold it; and how long closing every player takes then.
+// Goals: latency within one buffer (about 25 ms), music at most 5 % of a core,
+// the commands and the closing within a frame (16 ms) whatever the rendering.
 
 #include "SoundPlayers.h"
 
@@ -191,6 +197,45 @@ void measureCpu(const QString &programDir)
     std::printf("  Clouds.mid playing (15 s)              %5.2f %%\n", music);
 }
 
+void SDLCALL slowMix(void *, Uint8 *, int)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+void measureCommandsUnderSlowRendering(const QString &programDir)
+{
+    qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+    SoundPlayers sound;
+    if (!sound.openEffects(programDir) || !sound.openMusic(programDir + "/Clouds.mid")) {
+        std::printf("commands: the players did not open from %s\n", qPrintable(programDir));
+        std::exit(1);
+    }
+    sound.music.play();
+    runEvents(500);
+    Mix_SetPostMix(slowMix, nullptr);
+    runEvents(100);
+
+    std::vector<double> commands;
+    for (int trial = 0; trial < 60; ++trial) {
+        runEvents(40 + (trial * 7) % 23);
+        const auto t0 = Clock::now();
+        sound.playEffect(Effect::Put);
+        sound.music.stop();
+        sound.music.play();
+        commands.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    const auto t0 = Clock::now();
+    sound.closeAll();
+    const double closing = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    Mix_SetPostMix(nullptr, nullptr);
+
+    std::sort(commands.begin(), commands.end());
+    std::printf("Window's thread while the audio thread holds its lock 20 ms of every buffer:\n");
+    std::printf("  playEffect(Put), music stop and play   median %6.3f ms  95%% %6.3f ms  max %6.3f ms\n",
+                commands[commands.size() / 2], commands[commands.size() * 95 / 100], commands.back());
+    std::printf("  closing every player                   %6.3f ms\n", closing);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -201,5 +246,6 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     measureLatency(programDir, dir);
     measureCpu(programDir);
+    measureCommandsUnderSlowRendering(programDir);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <exception>
+
 namespace {
 constexpr int SlowestSpeed = 100;
 
@@ -108,6 +110,15 @@ int PreferencesDialog::animSpeed() const
 void PreferencesDialog::browseMusicFile()
 {
     const QString chosen = FileDialogs::chooseExistingFile(this, browseTitle(), m_musicFileBox->text(), midiFilter());
-    if (!chosen.isEmpty())
-        setMusicFile(chosen);
+    if (chosen.isEmpty())
+        return;
+    if (m_musicCheck) {
+        try {
+            m_musicCheck(chosen);
+        } catch (const std::exception &e) {
+            showErrorBox(this, QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    setMusicFile(chosen);
 }

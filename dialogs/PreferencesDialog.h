@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -28,8 +30,16 @@ public:
     void setAnimSpeed(int speed);
     int animSpeed() const;
 
-    // The "..." button: lets the player pick the music file.
+    // The "..." button: lets the player pick the music file. A file that the
+    // music check refuses is reported in the standard error box and the
+    // file named before stays.
     void browseMusicFile();
+
+    // Checks a picked music file: throws std::exception with the reason, in
+    // the player's language, when it cannot be background music. None by
+    // default.
+    using MusicCheck = std::function<void(const QString &file)>;
+    void setMusicCheck(MusicCheck check) { m_musicCheck = std::move(check); }
 
     // The music file dialog's filter and title, in the player's language.
     static QString midiFilter();
@@ -42,6 +52,7 @@ public:
     QPushButton *cancelButton() const { return m_cancelButton; }
 
 private:
+    MusicCheck m_musicCheck;
     QLineEdit *m_musicFileBox;
     QToolButton *m_browseButton;
     QSlider *m_speedSlider;

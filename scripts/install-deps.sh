@@ -7,7 +7,7 @@ set -e
 PACKAGES="cmake ninja-build g++ pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
 qt6-l10n-tools qt6-translations-l10n
-libsdl2-dev libsdl2-mixer-dev libvorbis-dev timgm6mb-soundfont libxcb1-dev
+libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev timgm6mb-soundfont libxcb1-dev
 fonts-liberation2
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool sox openbox

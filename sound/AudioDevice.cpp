@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AudioDevice.h"
 
+#include "MixerThread.h"
 #include "SdlLibrary.h"
+#include "SynthLog.h"
 
 #include <atomic>
 #include <cassert>
@@ -60,7 +62,8 @@ std::string openOutput(const std::string &soundFont)
         return text;
     }
     // Without the MIDI library only the music fails to open.
-    sdl().Mix_Init(MIX_INIT_MID);
+    if (sdl().Mix_Init(MIX_INIT_MID) & MIX_INIT_MID)
+        SynthLog::install();
     return std::string();
 }
 
@@ -137,8 +140,9 @@ bool AudioDevice::shutDown()
     if (g_users > 0)
         return false;
     g_open = false;
-    closeOutput();
-    return true;
+    // after whatever the players left to the mixer thread
+    MixerThread::post(closeOutput);
+    return MixerThread::waitUntilIdle(10000);
 }
 
 void AudioDevice::leaveToExit()
@@ -154,9 +158,10 @@ std::string AudioDevice::soundFont()
 void AudioDevice::setSoundFont(const std::string &path)
 {
     g_soundFont = path;
-    // an output not yet open names it as it opens
+    // an output not yet open names it as it opens; an open one reads it as
+    // it loads a piece, on the mixer thread
     if (g_open)
-        sdl().Mix_SetSoundFonts(g_soundFont.c_str());
+        MixerThread::post([font = g_soundFont] { sdl().Mix_SetSoundFonts(font.c_str()); });
 }
 
 void AudioDevice::retain()

@@ -28,10 +28,11 @@ public:
 
     static bool isOpen();
 
-    // Closes the output and SDL's audio when no player holds anything on it;
-    // returns false (and leaves it open) while one does. The sound players
-    // call it as they go; tests call it to end one output file and start the
-    // next.
+    // Closes the output and SDL's audio when no player holds anything on it,
+    // once the mixer thread has done what the players left it; returns false
+    // (and leaves it open) while a player holds something, or when the mixer
+    // thread has not finished within 10 s. The sound players call it as they
+    // go; tests call it to end one output file and start the next.
     static bool shutDown();
 
     // The program's end: its players have stopped and freed everything, so

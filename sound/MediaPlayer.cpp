@@ -3,19 +3,24 @@
 
 #include "AudioDevice.h"
 
+#include "MidiCheck.h"
+#include "MixerThread.h"
+#include "SdlLibrary.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMetaObject>
-
-#include "SdlLibrary.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -23,11 +28,32 @@
 #include <string>
 #include <vector>
 
+// What a player holds on the mixer. The chunk, the piece and the streamed
+// flag belong to the mixer thread alone. `started` is the play that the mixer
+// runs now (set on the mixer thread just before it starts it), `finished` the
+// last play that ended (set by the end callbacks), `refused` the last play
+// that the mixer would not start. `player` is the player's own, under the
+// registry's lock, and empty once the player is gone.
+struct MediaPlayer::Mixing
+{
+    std::atomic<unsigned> started{0};
+    std::atomic<unsigned> finished{0};
+    std::atomic<unsigned> refused{0};
+    MediaPlayer *player = nullptr;
+
+    Mix_Chunk *chunk = nullptr;
+    Mix_Music *music = nullptr; // loaded at the first play
+    bool streamed = false;      // music is the rendering
+};
+
+using Mixing = MediaPlayer::Mixing;
+
 // Knows which player owns each mixer channel and the music stream, so that
 // SDL's end-of-play callbacks reach the right player. The callbacks run on
 // SDL's audio thread, or inside Mix_HaltChannel and Mix_HaltMusic on the
-// window's thread, always with the audio locked; the lock below is only ever
-// taken after that one, never before it.
+// mixer thread, always with the audio locked; the lock below is only ever
+// taken after that one, never before it, and the window's thread holds it
+// only for a moment.
 class MediaRegistry
 {
 public:
@@ -41,11 +67,13 @@ public:
 
     static void installCallbacks()
     {
-        sdl().Mix_ChannelFinished(&MediaRegistry::channelFinished);
-        sdl().Mix_HookMusicFinished(&MediaRegistry::musicFinished);
+        MixerThread::post([] {
+            sdl().Mix_ChannelFinished(&MediaRegistry::channelFinished);
+            sdl().Mix_HookMusicFinished(&MediaRegistry::musicFinished);
+        });
     }
 
-    int acquireChannel(MediaPlayer *player)
+    int acquireChannel(const std::shared_ptr<Mixing> &mixing)
     {
         int channel = 0;
         {
@@ -54,10 +82,12 @@ public:
                 ++channel;
             if (channel == int(m_channels.size()))
                 m_channels.push_back(nullptr);
-            m_channels[size_t(channel)] = player;
+            m_channels[size_t(channel)] = mixing;
         }
-        if (channel >= sdl().Mix_AllocateChannels(-1))
-            sdl().Mix_AllocateChannels(channel + 1);
+        MixerThread::post([channel] {
+            if (channel >= sdl().Mix_AllocateChannels(-1))
+                sdl().Mix_AllocateChannels(channel + 1);
+        });
         return channel;
     }
 
@@ -67,16 +97,48 @@ public:
         m_channels[size_t(channel)] = nullptr;
     }
 
+    bool ownsMusic(const std::shared_ptr<Mixing> &mixing)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_music == mixing;
+    }
+
+    // The player that owns the music stream now; null for none.
     MediaPlayer *musicOwner()
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        return m_music;
+        return m_music ? m_music->player : nullptr;
     }
 
-    void setMusicOwner(MediaPlayer *player)
+    void setMusicOwner(const std::shared_ptr<Mixing> &mixing)
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_music = player;
+        m_music = mixing;
+    }
+
+    // The player is going: nothing reaches it any more.
+    void forget(Mixing &mixing)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        mixing.player = nullptr;
+    }
+
+    void attach(Mixing &mixing, MediaPlayer *player)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        mixing.player = player;
+    }
+
+    // The mixer would not start the play: it counts as ended, and refused.
+    void refuse(Mixing &mixing, unsigned serial)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            mixing.refused.store(serial);
+            mixing.finished.store(serial);
+            tell(mixing);
+        }
+        m_ended.notify_all();
     }
 
     // Waits until the player's current play has ended, or the limit passed.
@@ -93,7 +155,7 @@ private:
         {
             std::lock_guard<std::mutex> guard(r.m_lock);
             if (channel >= 0 && channel < int(r.m_channels.size()) && r.m_channels[size_t(channel)])
-                ended(r.m_channels[size_t(channel)]);
+                ended(*r.m_channels[size_t(channel)]);
         }
         r.m_ended.notify_all();
     }
@@ -104,74 +166,34 @@ private:
         {
             std::lock_guard<std::mutex> guard(r.m_lock);
             if (r.m_music)
-                ended(r.m_music);
+                ended(*r.m_music);
         }
         r.m_ended.notify_all();
     }
 
     // Marks the play as ended and lets the player's own thread take note.
+    // Runs under m_lock.
+    static void ended(Mixing &mixing)
+    {
+        mixing.finished.store(mixing.started.load());
+        tell(mixing);
+    }
+
     // Runs under m_lock, so the player cannot be destroyed meanwhile, and a
     // queued call to a player destroyed later is dropped with it.
-    static void ended(MediaPlayer *player)
+    static void tell(Mixing &mixing)
     {
-        player->m_finishedSerial.store(player->m_startedSerial.load());
-        QMetaObject::invokeMethod(player, [player] { player->noteEnd(); }, Qt::QueuedConnection);
+        if (MediaPlayer *player = mixing.player)
+            QMetaObject::invokeMethod(player, [player] { player->noteEnd(); }, Qt::QueuedConnection);
     }
 
     std::mutex m_lock;
     std::condition_variable m_ended;
-    std::vector<MediaPlayer *> m_channels;
-    MediaPlayer *m_music = nullptr;
+    std::vector<std::shared_ptr<Mixing>> m_channels;
+    std::shared_ptr<Mixing> m_music;
 };
 
 namespace {
-
-uint32_t bigEndian32(const QByteArray &bytes, qsizetype at)
-{
-    uint32_t value = 0;
-    for (qsizetype i = at; i < at + 4; ++i)
-        value = (value << 8) | uint8_t(bytes[i]);
-    return value;
-}
-
-uint32_t littleEndian32(const QByteArray &bytes, qsizetype at)
-{
-    uint32_t value = 0;
-    for (qsizetype i = at + 3; i >= at; --i)
-        value = (value << 8) | uint8_t(bytes[i]);
-    return value;
-}
-
-bool isStandardMidi(const QByteArray &bytes)
-{
-    if (bytes.size() < 14 || !bytes.startsWith("MThd") || bigEndian32(bytes, 4) < 6)
-        return false;
-    const int format = (uint8_t(bytes[8]) << 8) | uint8_t(bytes[9]);
-    const int tracks = (uint8_t(bytes[10]) << 8) | uint8_t(bytes[11]);
-    return format <= 2 && tracks >= 1;
-}
-
-// The standard MIDI file in contents: the whole of it, or the "data" chunk
-// of a RIFF MIDI (.rmi) file. Empty when there is none.
-QByteArray standardMidi(const QByteArray &contents)
-{
-    if (isStandardMidi(contents))
-        return contents;
-    if (contents.size() < 12 || !contents.startsWith("RIFF") || contents.mid(8, 4) != "RMID")
-        return {};
-    qsizetype at = 12;
-    while (at + 8 <= contents.size()) {
-        const uint32_t size = littleEndian32(contents, at + 4);
-        if (size > uint32_t(contents.size() - at - 8))
-            return {};
-        if (contents.mid(at, 4) == "data") {
-            const QByteArray data = contents.mid(at + 8, qsizetype(size));
-            return isStandardMidi(data) ? data : QByteArray();
-        }
-        at += 8 + qsizetype(size) + (size & 1);
-    }
-    return {};
-}
 
 // The contents of the regular file fileName: at most limit + 1 bytes, so that
 // the caller sees whether it holds more than limit. A FIFO would block the
@@ -202,6 +224,58 @@ QByteArray readRegularFile(const QString &fileName, qint64 limit)
     return file.read(limit + 1);
 }
 
+// Why a MIDI file is refused, for the player.
+QString refusal(const QString &fileName, const MidiCheck &check, const MidiLimits &limits)
+{
+    auto damaged = [&](const char *why) {
+        return MediaPlayer::tr("%1: the MIDI file is damaged at byte %2: %3")
+            .arg(fileName, QLocale().toString(qulonglong(check.offset)), MediaPlayer::tr(why));
+    };
+    switch (check.problem) {
+    case MidiProblem::None:
+        break;
+    case MidiProblem::NotMidi:
+        return MediaPlayer::tr("%1: not a MIDI sequence").arg(fileName);
+    case MidiProblem::BadHeader:
+        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "its header is not one of a MIDI file that can be played"));
+    case MidiProblem::BadChunk:
+        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "a part of it runs past the end of the file"));
+    case MidiProblem::MissingTrack:
+        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "it holds fewer tracks than its header counts"));
+    case MidiProblem::EventOutsideTrack:
+        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event runs past the end of its track"));
+    case MidiProblem::BadNumber:
+        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "a number is longer than four bytes"));
+    case MidiProblem::NoRunningStatus:
+        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event has no status"));
+    case MidiProblem::BadEvent:
+        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event that the synthesiser does not play"));
+    case MidiProblem::TooLarge:
+        return MediaPlayer::tr("%1: the MIDI file is larger than %2 MB, too large for background music")
+            .arg(fileName)
+            .arg(limits.bytes / (1024 * 1024));
+    case MidiProblem::TooManyTracks:
+        return MediaPlayer::tr("%1: the MIDI file has %2 tracks; background music may have at most %3")
+            .arg(fileName)
+            .arg(check.tracks)
+            .arg(limits.tracks);
+    case MidiProblem::TooManyEvents:
+        return MediaPlayer::tr("%1: the MIDI file has more than %2 events, too many for background music")
+            .arg(fileName, QLocale().toString(qulonglong(limits.events)));
+    case MidiProblem::TooDense:
+        return MediaPlayer::tr("%1: the MIDI file has more than %2 events in one second, too many for the synthesiser")
+            .arg(fileName, QLocale().toString(qulonglong(limits.eventsPerSecond)));
+    case MidiProblem::SmpteTiming:
+        return MediaPlayer::tr("%1: the MIDI file is timed in SMPTE frames, which the synthesiser does not play")
+            .arg(fileName);
+    case MidiProblem::TooLong:
+        return MediaPlayer::tr("%1: the MIDI file plays for %2 minutes; background music may play for at most %3")
+            .arg(fileName, QLocale().toString(std::ceil(check.seconds / 60), 'f', 0))
+            .arg(int(limits.seconds / 60));
+    }
+    return QString();
+}
+
 std::runtime_error systemError(const QString &fileName)
 {
     const char *text = sdl().SDL_GetError();
@@ -223,6 +297,17 @@ MediaPlayer::~MediaPlayer()
     close();
 }
 
+QByteArray MediaPlayer::checkMusicFile(const QString &fileName)
+{
+    const MidiLimits limits;
+    const QByteArray contents = readRegularFile(fileName, qint64(limits.bytes));
+    const MidiCheck check =
+        checkMidi(reinterpret_cast<const uint8_t *>(contents.constData()), size_t(contents.size()), limits);
+    if (!check.passed())
+        throw std::runtime_error(refusal(fileName, check, limits).toStdString());
+    return contents.mid(qsizetype(check.smfOffset), qsizetype(check.smfSize));
+}
+
 void MediaPlayer::open()
 {
     close();
@@ -231,25 +316,24 @@ void MediaPlayer::open()
     sdl().SDL_ClearError(); // so that a failure below reports its own text
     MediaRegistry::installCallbacks();
 
+    auto mixing = std::make_shared<Mixing>();
     if (m_kind == DeviceKind::WaveAudio) {
         constexpr qint64 LargestWave = 64 * 1024 * 1024;
         const QByteArray wave = readRegularFile(m_fileName, LargestWave);
         if (wave.size() > LargestWave)
             throw std::runtime_error(QFile::encodeName(m_fileName).toStdString() + ": too large for a sound");
-        // the mixer decodes the sound into a buffer of its own
-        m_chunk = sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
-        if (!m_chunk)
+        // The mixer decodes the sound into a buffer of its own; loading takes
+        // no audio lock.
+        mixing->chunk = sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
+        if (!mixing->chunk)
             throw systemError(m_fileName);
-        m_channel = MediaRegistry::instance().acquireChannel(this);
+        m_waveBytes = mixing->chunk->alen;
+        m_channel = MediaRegistry::instance().acquireChannel(mixing);
     } else {
-        // The synthesiser takes any bytes and only fails later, silently, so
-        // the file is checked here; and without its sound font it would play
-        // nothing at all.
-        constexpr qint64 LargestMidi = 16 * 1024 * 1024;
-        const QByteArray contents = readRegularFile(m_fileName, LargestMidi);
-        const QByteArray midi = contents.size() <= LargestMidi ? standardMidi(contents) : QByteArray();
-        if (midi.isEmpty())
-            throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "%1: not a MIDI sequence").arg(m_fileName).toStdString());
+        // The synthesiser takes any bytes and only fails later, over and over
+        // as the piece loops, so the file is checked here; and without its
+        // sound font it would play nothing at all.
+        const QByteArray midi = checkMusicFile(m_fileName);
         const std::string soundFont = AudioDevice::soundFont();
         if (!QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
             throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open the sound font %1").arg(QFile::decodeName(soundFont.c_str())).toStdString());
@@ -259,6 +343,8 @@ void MediaPlayer::open()
         m_openRendering = QFileInfo(m_rendering).isFile() ? m_rendering : QString();
     }
 
+    m_mixing = mixing;
+    MediaRegistry::instance().attach(*m_mixing, this);
     AudioDevice::retain();
     m_state = State::Ready;
     finishCommand();
@@ -270,19 +356,26 @@ void MediaPlayer::close()
         return;
 
     halt();
+    MediaRegistry &registry = MediaRegistry::instance();
+    registry.forget(*m_mixing);
     if (m_kind == DeviceKind::WaveAudio) {
-        MediaRegistry::instance().releaseChannel(m_channel);
+        registry.releaseChannel(m_channel);
         m_channel = -1;
-        sdl().Mix_FreeChunk(m_chunk);
-        m_chunk = nullptr;
+        MixerThread::post([mixing = m_mixing] {
+            sdl().Mix_FreeChunk(mixing->chunk);
+            mixing->chunk = nullptr;
+        });
     } else {
-        if (MediaRegistry::instance().musicOwner() == this)
-            MediaRegistry::instance().setMusicOwner(nullptr);
-        if (m_music)
-            sdl().Mix_FreeMusic(m_music);
-        m_music = nullptr;
+        if (registry.ownsMusic(m_mixing))
+            registry.setMusicOwner(nullptr);
+        MixerThread::post([mixing = m_mixing] {
+            if (mixing->music)
+                sdl().Mix_FreeMusic(mixing->music);
+            mixing->music = nullptr;
+        });
         m_midi.clear();
     }
+    m_mixing.reset();
 
     AudioDevice::release();
     m_state = State::Closed;
@@ -303,9 +396,9 @@ void MediaPlayer::play()
         break; // plays on from where it is
     case State::Stopped:
         if (m_kind == DeviceKind::WaveAudio)
-            sdl().Mix_Resume(m_channel);
+            MixerThread::post([channel = m_channel] { sdl().Mix_Resume(channel); });
         else
-            sdl().Mix_ResumeMusic();
+            MixerThread::post([] { sdl().Mix_ResumeMusic(); });
         m_state = State::Playing;
         break;
     case State::Ready:
@@ -328,7 +421,7 @@ void MediaPlayer::playAndWait()
         // Whatever is left of the sound, and a margin, so that a stalled
         // audio thread cannot hold the window for ever.
         const auto bytesPerSecond = AudioDevice::Rate * AudioDevice::Channels * 2;
-        limit = milliseconds(1000LL * m_chunk->alen / bytesPerSecond + 1000);
+        limit = milliseconds(1000LL * m_waveBytes / bytesPerSecond + 1000);
     }
     MediaRegistry::instance().waitForEnd(this, limit);
     noteEnd();
@@ -340,16 +433,13 @@ void MediaPlayer::stop()
     noteEnd();
     if (m_state == State::Playing) {
         if (m_kind == DeviceKind::WaveAudio)
-            sdl().Mix_Pause(m_channel);
+            MixerThread::post([channel = m_channel] { sdl().Mix_Pause(channel); });
         else
-            sdl().Mix_PauseMusic();
-        noteEnd(); // it may have come to its end just before the pause
-        if (m_state == State::Playing) {
-            m_state = State::Stopped;
-            if (m_playReportPending) {
-                m_playReportPending = false;
-                report(NotifyValue::Aborted);
-            }
+            MixerThread::post([] { sdl().Mix_PauseMusic(); });
+        m_state = State::Stopped;
+        if (m_playReportPending) {
+            m_playReportPending = false;
+            report(NotifyValue::Aborted);
         }
     }
     finishCommand();
@@ -369,44 +459,43 @@ MediaPlayer::Mode MediaPlayer::mode() const
 
 void MediaPlayer::start()
 {
-    ++m_serial;
-    m_startedSerial.store(m_serial);
-
-    int result;
+    const unsigned serial = ++m_serial;
+    const int loops = m_looping ? -1 : 0;
     if (m_kind == DeviceKind::WaveAudio) {
-        result = sdl().Mix_PlayChannelTimed(m_channel, m_chunk, m_looping ? -1 : 0, -1);
+        MixerThread::post([mixing = m_mixing, channel = m_channel, serial, loops] {
+            mixing->started.store(serial);
+            if (sdl().Mix_PlayChannelTimed(channel, mixing->chunk, loops, -1) < 0)
+                MediaRegistry::instance().refuse(*mixing, serial);
+        });
     } else {
         MediaRegistry &registry = MediaRegistry::instance();
         MediaPlayer *owner = registry.musicOwner();
         if (owner && owner != this)
             owner->yieldStream();
-        registry.setMusicOwner(this);
+        registry.setMusicOwner(m_mixing);
         // The rendering holds the piece as it loops; a single round is
         // the synthesiser's.
         const bool streamed = m_looping && !m_openRendering.isEmpty();
-        if (m_music && streamed != m_musicStreamed) {
-            sdl().Mix_FreeMusic(m_music);
-            m_music = nullptr;
-        }
-        m_musicStreamed = streamed;
-        if (!m_music && streamed)
-            m_music = sdl().Mix_LoadMUS(QFile::encodeName(m_openRendering).constData());
-        if (!m_music) {
-            m_musicStreamed = false;
-            m_music = sdl().Mix_LoadMUSType_RW(sdl().SDL_RWFromConstMem(m_midi.constData(), int(m_midi.size())), MUS_MID, 1);
-        }
-        // The mixer loops the piece itself: a restart from the window's
-        // thread would come only after the synthesiser reports the end, two
-        // seconds after the last sound.
-        result = m_music ? sdl().Mix_PlayMusic(m_music, m_looping ? -1 : 0) : -1;
-    }
-
-    if (result < 0) {
-        // The device refused: there is nothing to wait for.
-        m_finishedSerial.store(m_serial);
-        m_playReportPending = false;
-        report(NotifyValue::Failure);
-        return;
+        MixerThread::post([mixing = m_mixing, serial, loops, streamed, rendering = QFile::encodeName(m_openRendering),
+                           midi = m_midi] {
+            if (mixing->music && streamed != mixing->streamed) {
+                sdl().Mix_FreeMusic(mixing->music);
+                mixing->music = nullptr;
+            }
+            mixing->streamed = streamed;
+            if (!mixing->music && streamed)
+                mixing->music = sdl().Mix_LoadMUS(rendering.constData());
+            if (!mixing->music) {
+                mixing->streamed = false;
+                mixing->music = sdl().Mix_LoadMUSType_RW(sdl().SDL_RWFromConstMem(midi.constData(), int(midi.size())), MUS_MID, 1);
+            }
+            mixing->started.store(serial);
+            // The mixer loops the piece itself: a restart from the window's
+            // thread would come only after the synthesiser reports the end,
+            // two seconds after the last sound.
+            if (!mixing->music || sdl().Mix_PlayMusic(mixing->music, loops) < 0)
+                MediaRegistry::instance().refuse(*mixing, serial);
+        });
     }
     m_state = State::Playing;
 }
@@ -417,9 +506,9 @@ void MediaPlayer::halt()
 {
     noteEnd();
     if (m_kind == DeviceKind::WaveAudio)
-        sdl().Mix_HaltChannel(m_channel);
-    else if (MediaRegistry::instance().musicOwner() == this)
-        sdl().Mix_HaltMusic();
+        MixerThread::post([channel = m_channel] { sdl().Mix_HaltChannel(channel); });
+    else if (MediaRegistry::instance().ownsMusic(m_mixing))
+        MixerThread::post([] { sdl().Mix_HaltMusic(); });
     if (m_state == State::Playing || m_state == State::Stopped)
         m_state = State::Ready;
     if (m_playReportPending) {
@@ -437,17 +526,19 @@ void MediaPlayer::yieldStream()
 
 bool MediaPlayer::endReached() const
 {
-    return m_finishedSerial.load() == m_startedSerial.load();
+    return m_mixing && m_mixing->finished.load() == m_serial;
 }
 
 void MediaPlayer::noteEnd()
 {
     if (m_state != State::Playing || !endReached())
         return;
-    m_state = State::AtEnd;
+    // a play that the mixer would not start leaves the position where it was
+    const bool refused = m_mixing->refused.load() == m_serial;
+    m_state = refused ? State::Ready : State::AtEnd;
     if (m_playReportPending) {
         m_playReportPending = false;
-        report(NotifyValue::Successful);
+        report(refused ? NotifyValue::Failure : NotifyValue::Successful);
     }
 }
 

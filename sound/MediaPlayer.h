@@ -5,10 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
-
-struct Mix_Chunk;
-struct _Mix_Music;
+#include <memory>
 
 // One media player: a wave file on a mixer channel of its own, or a MIDI file
 // on the music stream. It lives on the window's thread; its completion
@@ -35,7 +32,12 @@ struct _Mix_Music;
 //    "No MCI device open".
 //  - open reads only regular files: a FIFO, a device or a folder would hold
 //    the program up or make no sense as a sound, and is refused with
-//    "<file>: not a regular file".
+//    "<file>: not a regular file". A sequencer opens only a MIDI file that
+//    passes checkMusicFile().
+//
+// The commands never wait for SDL's audio lock: what they ask of the mixer
+// runs on the mixer's own thread (MixerThread), in order, and they return at
+// once. Only playAndWait waits, for a bounded time, for its sound to end.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,12 @@ public:
     // loop, leave the piece to the synthesiser. Takes effect at the next open.
     void setRendering(const QString &streamFile) { m_rendering = streamFile; }
 
+    // Reads fileName and checks it as a background piece (MidiCheck with its
+    // limits): returns the standard MIDI file in it. Throws
+    // std::runtime_error with a message for the player, in the player's
+    // language, when the file cannot be read or is refused.
+    static QByteArray checkMusicFile(const QString &fileName);
+
     void open();
     void close();
     void play();
@@ -90,6 +98,9 @@ public:
     // whether it is set or not.
     void setNotify(bool notify) { m_notify = notify; }
     bool notify() const { return m_notify; }
+
+    // What a player holds on the mixer; the player's own source defines it.
+    struct Mixing;
 
 signals:
     // The completion report of a command that asked for one.
@@ -119,20 +130,18 @@ private:
     QString m_fileName;
     QString m_rendering;
     QString m_openRendering; // the rendering taken at open
-    bool m_musicStreamed = false; // m_music is the rendering
     State m_state = State::Closed;
-    Mix_Chunk *m_chunk = nullptr;
-    _Mix_Music *m_music = nullptr; // loaded at the first play
-    QByteArray m_midi;             // the checked piece, until then
+    // What the player holds on the mixer, shared with the jobs that the
+    // mixer thread has still to run, so that it outlives the player until
+    // they have.
+    std::shared_ptr<Mixing> m_mixing;
+    QByteArray m_midi;             // the checked piece
+    qint64 m_waveBytes = 0;        // the loaded sound's length in output bytes
     int m_channel = -1;
     bool m_notify = false;
     bool m_looping = false;
     bool m_playReportPending = false;
+    // The last play asked for; it has ended once the mixer's end report
+    // (Mixing::finished) has reached it.
     unsigned m_serial = 0;
-
-    // Written on the window's thread before a play starts, read by SDL's
-    // audio thread when it ends; the audio thread then copies it to
-    // m_finishedSerial, so a play has ended once the two agree.
-    std::atomic<unsigned> m_startedSerial{0};
-    std::atomic<unsigned> m_finishedSerial{0};
 };

@@ -66,13 +66,15 @@ bool SoundPlayers::openEffects(const QString &programDir)
     return true;
 }
 
-bool SoundPlayers::openMusic(const QString &fileName)
+bool SoundPlayers::openMusic(const QString &fileName, QString *failure)
 {
     music.setFileName(fileName);
     music.setRendering(renderingOf(fileName, m_defaultMusic));
     try {
         music.open();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        if (failure)
+            *failure = QString::fromUtf8(e.what());
         return false;
     }
     music.setNotify(true);

@@ -38,9 +38,10 @@ public:
     bool openEffects(const QString &programDir);
 
     // Gives the music player fileName, opens it and asks it to report the
-    // completion of its next command. Returns false when it does not open;
-    // the Music option is then to be switched off.
-    bool openMusic(const QString &fileName);
+    // completion of its next command. Returns false when it does not open,
+    // with the reason in failure when given; the Music option is then to be
+    // switched off.
+    bool openMusic(const QString &fileName, QString *failure = nullptr);
 
     // The program's own piece: when the music to open is this very file, the
     // player streams its rendering made at build time (the same name ending

@@ -344,6 +344,12 @@ Do you really want to start Quorvel?</source>
 Quorvel braucht mindestens 16 Bit Farbtiefe (64K Farben).
 Möchten Sie Quorvel trotzdem starten?</translation>
     </message>
+    <message>
+        <source>%1
+The music is off until the program starts again or Preferences names a music file that can be played</source>
+        <translation>%1
+Die Musik bleibt aus, bis das Programm neu startet oder in den Einstellungen eine Musikdatei gewählt wird, die sich abspielen lässt</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>
@@ -362,6 +368,62 @@ Möchten Sie Quorvel trotzdem starten?</translation>
     <message>
         <source>No MCI device open</source>
         <translation>Kein MCI-Gerät geöffnet</translation>
+    </message>
+    <message>
+        <source>%1: the MIDI file is damaged at byte %2: %3</source>
+        <translation>%1: Die MIDI-Datei ist bei Byte %2 beschädigt: %3</translation>
+    </message>
+    <message>
+        <source>its header is not one of a MIDI file that can be played</source>
+        <translation>ihr Kopf gehört zu keiner MIDI-Datei, die sich abspielen lässt</translation>
+    </message>
+    <message>
+        <source>a part of it runs past the end of the file</source>
+        <translation>ein Teil reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>it holds fewer tracks than its header counts</source>
+        <translation>sie enthält weniger Spuren, als ihr Kopf angibt</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of its track</source>
+        <translation>ein Ereignis reicht über das Ende seiner Spur hinaus</translation>
+    </message>
+    <message>
+        <source>a number is longer than four bytes</source>
+        <translation>eine Zahl ist länger als vier Bytes</translation>
+    </message>
+    <message>
+        <source>an event has no status</source>
+        <translation>ein Ereignis hat keinen Status</translation>
+    </message>
+    <message>
+        <source>an event that the synthesiser does not play</source>
+        <translation>ein Ereignis, das der Synthesizer nicht abspielt</translation>
+    </message>
+    <message>
+        <source>%1: the MIDI file is larger than %2 MB, too large for background music</source>
+        <translation>%1: Die MIDI-Datei ist größer als %2 MB, zu groß für Hintergrundmusik</translation>
+    </message>
+    <message>
+        <source>%1: the MIDI file has %2 tracks; background music may have at most %3</source>
+        <translation>%1: Die MIDI-Datei hat %2 Spuren; Hintergrundmusik darf höchstens %3 haben</translation>
+    </message>
+    <message>
+        <source>%1: the MIDI file has more than %2 events, too many for background music</source>
+        <translation>%1: Die MIDI-Datei hat mehr als %2 Ereignisse, zu viele für Hintergrundmusik</translation>
+    </message>
+    <message>
+        <source>%1: the MIDI file is timed in SMPTE frames, which the synthesiser does not play</source>
+        <translation>%1: Die MIDI-Datei ist in SMPTE-Frames getaktet, die der Synthesizer nicht abspielt</translation>
+    </message>
+    <message>
+        <source>%1: the MIDI file plays for %2 minutes; background music may play for at most %3</source>
+        <translation>%1: Die MIDI-Datei spielt %2 Minuten lang; Hintergrundmusik darf höchstens %3 Minuten spielen</translation>
+    </message>
+    <message>
+        <source>%1: the MIDI file has more than %2 events in one second, too many for the synthesiser</source>
+        <translation>%1: Die MIDI-Datei hat mehr als %2 Ereignisse in einer Sekunde, zu viele für den Synthesizer</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,21 @@ void GameSession::playersOpened()
     startMusicIfWanted();
 }
 
+void GameSession::musicUnavailable()
+{
+    QAction *option = m_view.menu->musicAction;
+    if (option->isEnabled())
+        m_musicChoice = option->isChecked();
+    option->setChecked(false);
+    option->setEnabled(false);
+}
+
+bool GameSession::musicOption() const
+{
+    const QAction *option = m_view.menu->musicAction;
+    return option->isEnabled() ? option->isChecked() : m_musicChoice;
+}
+
 void GameSession::startMusicIfWanted()
 {
     if (m_playersOpen && m_view.menu->musicAction->isChecked() && !m_engine.Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
@@ -529,13 +544,20 @@ void GameSession::showPreferences()
     dialog->setAnimSpeed(m_engine.AnimSpeed);
     if (dialog->exec() == QDialog::Accepted) {
         const QString file = dialog->musicFile();
+        // A file that is refused is reported here, and nothing of the dialog
+        // is applied or stored: the music plays on as it was. One that passes
+        // the check and still does not open (no sound font) leaves the music
+        // closed.
+        MediaPlayer::checkMusicFile(file);
         music.close();
         music.setFileName(file);
-        // a file that will not open is reported here, and nothing of the
-        // dialog is applied or stored
         music.open();
         m_settings.setMusicFile(file);
-        m_view.menu->musicAction->setEnabled(true);
+        QAction *option = m_view.menu->musicAction;
+        if (!option->isEnabled()) {
+            option->setEnabled(true);
+            option->setChecked(m_musicChoice);
+        }
         m_engine.AnimSpeed = dialog->animSpeed();
         m_settings.setAnimSpeed(m_engine.AnimSpeed);
         applyTimers();

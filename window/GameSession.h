@@ -81,6 +81,13 @@ public:
     // first game began: its start is heard now and its music starts. Until
     // then the music commands have nothing to play or stop.
     void playersOpened();
+    // The music file cannot be played in this run: the Music option is off
+    // and cannot be switched on until Preferences opens a file that plays;
+    // the player's own choice is kept meanwhile and comes back then.
+    void musicUnavailable();
+    // The Music option as the player chose it, for the store: the check mark,
+    // or the choice kept while the music cannot be played.
+    bool musicOption() const;
     bool playersOpen() const { return m_playersOpen; }
     // Runs f under the error guard; false when it failed.
     bool guarded(const std::function<void()> &f);
@@ -176,6 +183,7 @@ private:
     bool m_focusWanted = false;
     bool m_shutDown = false;
     bool m_playersOpen = false;
+    bool m_musicChoice = true; // kept while the music cannot be played
     bool m_holdPaint = false;  // the window's update requests wait
     bool m_paintHeld = false;  // and one of them is waiting
     std::vector<std::pair<Held, std::function<void()>>> m_held;

@@ -125,6 +125,7 @@ void MainWindow::buildDialogs()
     m_bestResults = new BestResultsDialog(
         {m_panels->placePicture(0), m_panels->placePicture(1), m_panels->placePicture(2)}, this);
     m_preferences = new PreferencesDialog(this);
+    m_preferences->setMusicCheck([](const QString &file) { MediaPlayer::checkMusicFile(file); });
     auto showTopic = [this](int topic) { m_help->showTopic(topic); };
     m_about = new AboutBox(m_panels->logo(), showTopic, this);
     for (DialogFrame *dialog : std::initializer_list<DialogFrame *>{
@@ -184,9 +185,11 @@ void MainWindow::readOptions()
     // program still starts, with its players open and its timers set.
     GameSession *session = m_session;
     MediaPlayer &music = m_sound.music;
-    music.setFileName(m_programDir + QStringLiteral("Clouds.mid"));
-    m_sound.setDefaultMusic(m_programDir + QStringLiteral("Clouds.mid"));
-    session->guarded([&] { music.setFileName(m_settings.musicFile(music.fileName())); });
+    const QString ownPiece = m_programDir + QStringLiteral("Clouds.mid");
+    music.setFileName(ownPiece);
+    m_sound.setDefaultMusic(ownPiece);
+    session->guarded([&] { music.setFileName(m_settings.musicFile(ownPiece)); });
+    m_musicChosen = music.fileName() != ownPiece;
     session->guarded([&] { session->engine().AnimSpeed = m_settings.animSpeed(); });
     // the size first: the window's place depends on it
     int topEdge = 0;
@@ -232,9 +235,22 @@ void MainWindow::openPlayers()
         m_menu->soundAction->setChecked(false);
         m_menu->soundAction->setEnabled(false);
     }
-    if (!m_sound.openMusic(m_sound.music.fileName())) {
-        m_menu->musicAction->setChecked(false);
-        m_menu->musicAction->setEnabled(false);
+    // Music that does not open is off for this run only: the stored option
+    // stays as the player set it. A piece that the player chose and that is
+    // gone or refused is told once the window is up. A missing output, or the
+    // program's own piece missing from its folder, goes without a word, as
+    // for the effects.
+    QString failure;
+    if (!m_sound.openMusic(m_sound.music.fileName(), &failure)) {
+        m_session->musicUnavailable();
+        if (m_musicChosen && AudioDevice::isOpen() && !m_closed) {
+            QTimer::singleShot(0, this, [this, failure] {
+                if (!m_closed)
+                    DialogFrame::showErrorBox(this, tr("%1\nThe music is off until the program starts again "
+                                                       "or Preferences names a music file that can be played")
+                                                        .arg(failure));
+            });
+        }
     }
 }
 
@@ -428,7 +444,7 @@ void MainWindow::writeOptions()
             m_settings.setWindowTop(position.y());
             m_settings.setWindowLeft(position.x());
             m_settings.setOption(Option::ShowNext, m_menu->showNextAction->isChecked());
-            m_settings.setOption(Option::Music, m_menu->musicAction->isChecked());
+            m_settings.setOption(Option::Music, m_session->musicOption());
             m_settings.setOption(Option::Sound, m_menu->soundAction->isChecked());
             m_settings.writeSetup(m_session->engine());
             m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked());

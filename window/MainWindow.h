@@ -121,4 +121,5 @@ private:
     bool m_soundAtFirstPaint = false;
     QTimer *m_soundWait = nullptr;
     bool m_closed = false;
+    bool m_musicChosen = false; // the music file is the player's, not the program's own piece
 };

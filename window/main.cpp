@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DataDir.h"
 #include "GameSession.h"
+#include "MixerThread.h"
 #include "Program.h"
 #include "Translations.h"
 
@@ -44,9 +45,10 @@ int main(int argc, char *argv[])
 {
     const int code = run(argc, argv);
     // An audio system that never answered still holds the thread that opens
-    // the sound output: everything is saved by now, and the process ends
-    // without running the libraries' exit code under that thread.
-    if (!AudioDevice::openingFinished()) {
+    // the sound output, or an audio thread that renders slowly keeps the
+    // mixer thread waiting for its lock: everything is saved by now, and the
+    // process ends without running the libraries' exit code under them.
+    if (!AudioDevice::openingFinished() || !MixerThread::waitUntilIdle(1000)) {
         std::fflush(nullptr);
         std::_Exit(code);
     }

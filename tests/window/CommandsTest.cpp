@@ -273,7 +273,7 @@ void TestCommands::preferencesApplyAndStore()
 }
 
 // A music file that will not open is reported, and nothing of the dialog is
-// applied or stored.
+// applied or stored; the music keeps its file.
 void TestCommands::preferencesWithABadMusicFile()
 {
     Rig rig;
@@ -296,8 +296,7 @@ void TestCommands::preferencesWithABadMusicFile()
     QVERIFY(!shown.isEmpty());
     QCOMPARE(rig.e().AnimSpeed, 0);
     QCOMPARE(rig.session->jumpTimer()->interval(), interval);
-    QCOMPARE(rig.sound->music.fileName(), bad);
-    QVERIFY(!rig.sound->music.isOpen());
+    QVERIFY(rig.sound->music.fileName() != bad);
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QStringLiteral("none")), QStringLiteral("none"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("none")), QStringLiteral("none"));

@@ -811,7 +811,9 @@ void TestMainWindow::windowIconComesWithTheFirstFrame()
 }
 
 // The players open just after the window's first paint. A window closed
-// before that still stores the options as a failed open leaves them.
+// before that still stores the options as a failed open leaves them: Sound
+// off, and Music as the player set it (on, as nothing was stored), since
+// music that cannot be played is off for the run only.
 void TestMainWindow::closedBeforeThePlayersOpenStoresTheOptionsAsAlways()
 {
     Rig rig;
@@ -823,7 +825,7 @@ void TestMainWindow::closedBeforeThePlayersOpenStoresTheOptionsAsAlways()
     SettingsStore store(rig.storeFile());
     // no sound files in the program folder
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
-    QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("0"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("1"));
 }
 
 // Closing writes the twelve values of the window, options and setup.
@@ -839,9 +841,10 @@ void TestMainWindow::closeWritesTheSettings()
     for (const char *name : names)
         QVERIFY2(store.ReadText(QString(), QString::fromLatin1(name), QStringLiteral("missing")) != QStringLiteral("missing"), name);
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Show Next"), QString()), QStringLiteral("0"));
-    // no sound files in the program folder: both options were switched off
+    // no sound files in the program folder: Sound was switched off, and the
+    // music was off for the run only, which leaves Music as it was
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
-    QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("0"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("1"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("BWidth"), QString()), QStringLiteral("9"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Setup Scheme"), QString()), QStringLiteral("-1"));
 }
