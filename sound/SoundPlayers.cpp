@@ -43,7 +43,7 @@ SoundPlayers::~SoundPlayers()
     AudioDevice::shutDown();
 }
 
-bool SoundPlayers::openEffects(const QString &programDir)
+bool SoundPlayers::openEffects(const QString &programDir, QString *failure)
 {
     QString dir = programDir;
     if (!dir.isEmpty() && !dir.endsWith('/'))
@@ -60,7 +60,9 @@ bool SoundPlayers::openEffects(const QString &programDir)
     try {
         for (MediaPlayer *player : {&putSound, &moveSound, &errorSound, &getSound, &startSound, &jumpSound, &endSound})
             player->open();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        if (failure)
+            *failure = QString::fromUtf8(e.what());
         return false;
     }
     return true;

@@ -33,14 +33,15 @@ public:
     // Gives the seven effect players their files in programDir (with or
     // without its trailing separator) and opens them in the order Put, Move,
     // Error, Get, Start, Jump, End. The first that fails ends the group and
-    // leaves the later ones closed. Returns whether all seven opened; false
-    // means the Sound option is to be switched off.
-    bool openEffects(const QString &programDir);
+    // leaves the later ones closed. Returns whether all seven opened, with
+    // the first failure's reason in failure when given; false means the
+    // Sound option is to be switched off for the run.
+    bool openEffects(const QString &programDir, QString *failure = nullptr);
 
     // Gives the music player fileName, opens it and asks it to report the
     // completion of its next command. Returns false when it does not open,
     // with the reason in failure when given; the Music option is then to be
-    // switched off.
+    // switched off for the run.
     bool openMusic(const QString &fileName, QString *failure = nullptr);
 
     // The program's own piece: when the music to open is this very file, the

@@ -350,6 +350,12 @@ The music is off until the program starts again or Preferences names a music fil
         <translation>%1
 Die Musik bleibt aus, bis das Programm neu startet oder in den Einstellungen eine Musikdatei gewählt wird, die sich abspielen lässt</translation>
     </message>
+    <message>
+        <source>Quorvel cannot play sound: %1
+Sound and Music are off until the program starts again</source>
+        <translation>Quorvel kann keinen Ton ausgeben: %1
+Klänge und Musik sind aus, bis das Programm neu startet</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayer</name>

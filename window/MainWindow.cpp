@@ -229,28 +229,46 @@ void MainWindow::readOptions()
 
 void MainWindow::openPlayers()
 {
+    // A player that does not open is off for this run only: the stored
+    // option stays as the player set it (a sound system that starts late at
+    // login, or a driver that fails once, must not switch it off for good),
+    // and the player is told once, after the window is up.
+    const bool soundWanted = m_menu->soundAction->isChecked();
+    const bool musicWanted = m_menu->musicAction->isChecked();
     // The seven effects open as one group: the first that fails switches
-    // the Sound option off for the whole run.
-    if (!m_sound.openEffects(m_programDir)) {
+    // the Sound option off for the run.
+    QString effectsFailure;
+    const bool effectsOpen = m_sound.openEffects(m_programDir, &effectsFailure);
+    if (!effectsOpen) {
+        m_soundChoice = soundWanted;
+        m_soundUnavailable = true;
         m_menu->soundAction->setChecked(false);
         m_menu->soundAction->setEnabled(false);
     }
-    // Music that does not open is off for this run only: the stored option
-    // stays as the player set it. A piece that the player chose and that is
-    // gone or refused is told once the window is up. A missing output, or the
-    // program's own piece missing from its folder, goes without a word, as
-    // for the effects.
-    QString failure;
-    if (!m_sound.openMusic(m_sound.music.fileName(), &failure)) {
+    QString musicFailure;
+    const bool musicOpen = m_sound.openMusic(m_sound.music.fileName(), &musicFailure);
+    if (!musicOpen)
         m_session->musicUnavailable();
-        if (m_musicChosen && AudioDevice::isOpen() && !m_closed) {
-            QTimer::singleShot(0, this, [this, failure] {
-                if (!m_closed)
-                    DialogFrame::showErrorBox(this, tr("%1\nThe music is off until the program starts again "
-                                                       "or Preferences names a music file that can be played")
-                                                        .arg(failure));
-            });
-        }
+
+    QString told;
+    if (!AudioDevice::isOpen()) {
+        // no output at all: one word for both options, when either was on
+        if (soundWanted || musicWanted)
+            told = tr("Quorvel cannot play sound: %1\nSound and Music are off until the program starts again")
+                       .arg(effectsFailure.isEmpty() ? musicFailure : effectsFailure);
+    } else if (!musicOpen && m_musicChosen) {
+        // The program's own files missing from its folder (an effect, its
+        // piece) go without a word, as a broken installation; a piece the
+        // player chose is named.
+        told = tr("%1\nThe music is off until the program starts again "
+                  "or Preferences names a music file that can be played")
+                   .arg(musicFailure);
+    }
+    if (!told.isEmpty() && !m_closed) {
+        QTimer::singleShot(0, this, [this, told] {
+            if (!m_closed)
+                DialogFrame::showErrorBox(this, told);
+        });
     }
 }
 
@@ -445,7 +463,7 @@ void MainWindow::writeOptions()
             m_settings.setWindowLeft(position.x());
             m_settings.setOption(Option::ShowNext, m_menu->showNextAction->isChecked());
             m_settings.setOption(Option::Music, m_session->musicOption());
-            m_settings.setOption(Option::Sound, m_menu->soundAction->isChecked());
+            m_settings.setOption(Option::Sound, m_soundUnavailable ? m_soundChoice : m_menu->soundAction->isChecked());
             m_settings.writeSetup(m_session->engine());
             m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked());
             m_settings.setWindowSize(m_sizeKeptAbove != 0 && m_zoom == m_sizeBroughtDownTo ? m_sizeKeptAbove

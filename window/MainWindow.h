@@ -122,4 +122,8 @@ private:
     QTimer *m_soundWait = nullptr;
     bool m_closed = false;
     bool m_musicChosen = false; // the music file is the player's, not the program's own piece
+    // the effects did not open in this run; the Sound option as the player
+    // set it is stored meanwhile
+    bool m_soundUnavailable = false;
+    bool m_soundChoice = true;
 };

@@ -812,8 +812,8 @@ void TestMainWindow::windowIconComesWithTheFirstFrame()
 
 // The players open just after the window's first paint. A window closed
 // before that still stores the options as a failed open leaves them: Sound
-// off, and Music as the player set it (on, as nothing was stored), since
-// music that cannot be played is off for the run only.
+// and Music as the player set them (on, as nothing was stored), since a
+// player that cannot open is off for the run only.
 void TestMainWindow::closedBeforeThePlayersOpenStoresTheOptionsAsAlways()
 {
     Rig rig;
@@ -824,7 +824,7 @@ void TestMainWindow::closedBeforeThePlayersOpenStoresTheOptionsAsAlways()
     rig.window->close();
     SettingsStore store(rig.storeFile());
     // no sound files in the program folder
-    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("1"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("1"));
 }
 
@@ -841,9 +841,9 @@ void TestMainWindow::closeWritesTheSettings()
     for (const char *name : names)
         QVERIFY2(store.ReadText(QString(), QString::fromLatin1(name), QStringLiteral("missing")) != QStringLiteral("missing"), name);
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Show Next"), QString()), QStringLiteral("0"));
-    // no sound files in the program folder: Sound was switched off, and the
-    // music was off for the run only, which leaves Music as it was
-    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
+    // no sound files in the program folder: Sound and Music were off for
+    // the run only, which leaves them as they were
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("1"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Music"), QString()), QStringLiteral("1"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("BWidth"), QString()), QStringLiteral("9"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Setup Scheme"), QString()), QStringLiteral("-1"));
@@ -924,8 +924,9 @@ void TestMainWindow::errorTextGetsAFullStop()
     QCOMPARE(DialogFrame::withFullStop(QStringLiteral("Odd (3)")), QStringLiteral("Odd (3)"));
 }
 
-// One missing effect file switches the whole Sound option off and greys it,
-// though the other six and the music are there.
+// One missing effect file switches the whole Sound option off for the run
+// and greys it, though the other six and the music are there; the stored
+// option stays as the player set it, on or off.
 void TestMainWindow::missingSoundFileGreysSound()
 {
     qputenv("SDL_AUDIODRIVER", "dummy");
@@ -943,7 +944,17 @@ void TestMainWindow::missingSoundFileGreysSound()
     }
     rig.window->close();
     SettingsStore store(rig.storeFile());
-    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("1"));
+    store.WriteBool(QString(), QStringLiteral("Sound"), false);
+
+    Rig offRig;
+    for (const char *name : {"SoundStart.wav", "Clouds.mid"})
+        QVERIFY(QFile::copy(built.filePath(QString::fromLatin1(name)), offRig.program.filePath(QString::fromLatin1(name))));
+    QVERIFY(QFile::copy(rig.storeFile(), offRig.storeFile()));
+    offRig.start();
+    QVERIFY(!offRig.window->menu()->soundAction->isEnabled());
+    offRig.window->close();
+    QCOMPARE(SettingsStore(offRig.storeFile()).ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestMainWindow)
