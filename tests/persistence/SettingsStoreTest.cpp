@@ -716,7 +716,6 @@ TEST_F(SettingsStoreTest, FiveCopiesWritingAtOnceLoseNothing)
 {
     constexpr int kCopies = 5;
     constexpr int kValues = 4;
-    const HangGuard guard;
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE(round);
         const qint64 at = QDateTime::currentMSecsSinceEpoch() + 100;

@@ -196,7 +196,9 @@ TEST_F(Players, ShippedMusicSounds)
 {
     ASSERT_TRUE(m_sound.openMusic(QString(QUORVEL_RUNTIME_DIR) + "/Clouds.mid"));
     m_sound.music.play();
-    QTest::qWait(2500);
+    // a loaded machine (or a sanitizer build) may start the piece late: two
+    // seconds are listened to from its first note on
+    EXPECT_TRUE(waitForSound(2.0, 200));
     EXPECT_EQ(m_sound.music.mode(), Mode::Playing);
     m_sound.closeAll();
 
