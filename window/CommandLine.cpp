@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -42,8 +43,12 @@ void answerBeforeStart(int argc, char *argv[])
 {
     if (argc < 2)
         return;
+    // the application may take arguments of its own out of the list: it
+    // works on a copy, and the program's own list stays whole
+    std::vector<char *> copy(argv, argv + argc);
+    copy.push_back(nullptr);
     int count = argc;
-    QCoreApplication core(count, argv);
+    QCoreApplication core(count, copy.data());
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationVersion(programVersion());
     loadTranslations(findDataDir(QCoreApplication::applicationDirPath()));
