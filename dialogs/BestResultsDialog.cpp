@@ -6,13 +6,12 @@
 #include "HelpTopics.h"
 #include "Look.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidget *parent)
-    : DialogFrame(259, 182, HelpTopic::Commands, parent)
+    : DialogFrame(259, 182, HelpTopic::BestResults, parent)
 {
     setObjectName(QStringLiteral("bestResultsDialog"));
     setWindowTitle(tr("Best results"));
@@ -119,14 +118,4 @@ void BestResultsDialog::showEvent(QShowEvent *event)
         if (auto *edit = qobject_cast<QLineEdit *>(m_focusOnShow))
             edit->selectAll();
     }
-}
-
-void BestResultsDialog::keyPressEvent(QKeyEvent *event)
-{
-    // no button has the cancel role: Esc does not close the dialog
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    DialogFrame::keyPressEvent(event);
 }

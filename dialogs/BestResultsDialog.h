@@ -43,7 +43,6 @@ public:
     QPushButton *resetButton() const { return m_reset; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

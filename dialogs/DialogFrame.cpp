@@ -108,6 +108,7 @@ QPushButton *DialogFrame::addOkButton(const QRect &place)
     ok->setGeometry(place);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = ok;
     return ok;
 }
 
@@ -116,6 +117,7 @@ QPushButton *DialogFrame::addCancelButton(const QRect &place)
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(place);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_hasCancel = true;
     return cancel;
 }
 
@@ -164,6 +166,12 @@ void DialogFrame::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         emit helpRequested(helpTopicNow());
+        return;
+    }
+    // a dialog with nothing to cancel closes on Esc as its OK closes it
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !m_hasCancel && m_okButton) {
+        if (m_okButton->isEnabled())
+            m_okButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

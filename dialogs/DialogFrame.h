@@ -19,6 +19,7 @@ class QShowEvent;
 // The common frame of the program's dialogs: modal, fixed client size, centred
 // on the screen each time it opens, in the dialogs' font. F1 asks for the
 // dialog's help topic through helpRequested(), which the main window answers.
+// Esc is Cancel's where the dialog has one, and OK's where it has none.
 //
 // Handlers that can fail (a store error) run through guarded(): the failure
 // ends the handler and is shown in the standard error box, so no exception
@@ -76,4 +77,6 @@ protected:
 private:
     int m_helpContext;
     ErrorReporter m_reportError;
+    QPushButton *m_okButton = nullptr;
+    bool m_hasCancel = false;
 };

@@ -52,7 +52,7 @@ QGroupBox *group(const QString &name, const QString &title, QWidget *parent, con
 } // namespace
 
 GameSetupDialog::GameSetupDialog(SettingsStore &store, GameEngine &engine, QWidget *parent)
-    : DialogFrame(281, 310, HelpTopic::Dialogs, parent)
+    : DialogFrame(281, 310, HelpTopic::GameSetup, parent)
     , m_schemes(store)
     , m_engine(engine)
     , m_saveSchemeDialog(new SaveSchemeDialog(this))

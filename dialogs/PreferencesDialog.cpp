@@ -36,7 +36,7 @@ QString PreferencesDialog::browseTitle()
 }
 
 PreferencesDialog::PreferencesDialog(QWidget *parent)
-    : DialogFrame(357, 157, HelpTopic::Dialogs, parent)
+    : DialogFrame(357, 157, HelpTopic::Preferences, parent)
 {
     setWindowTitle(tr("Preferences"));
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-SaveSchemeDialog::SaveSchemeDialog(QWidget *parent) : DialogFrame(148, 78, HelpTopic::Dialogs, parent)
+SaveSchemeDialog::SaveSchemeDialog(QWidget *parent) : DialogFrame(148, 78, HelpTopic::SetupSchemes, parent)
 {
     setWindowTitle(tr("Save setup scheme"));
 

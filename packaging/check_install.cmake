@@ -12,6 +12,7 @@ endif()
 
 set(expected
     ${APPDATADIR}/Quorv.html
+    ${APPDATADIR}/Quorv_de.html
     ${DATADIR}/applications/${APP_ID}.desktop
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
     ${DATADIR}/mime/packages/${APP_ID}.xml

@@ -3,27 +3,55 @@
 
 #include "StoreText.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::string outOfRange(const char *what, int32_t value, int32_t low, int32_t high)
+using Kind = SavedGameError::Kind;
+using Field = SavedGameError::Field;
+
+const char *englishName(Field field)
 {
-    return std::string(what) + ' ' + std::to_string(value) + " is out of range ("
-        + std::to_string(low) + " to " + std::to_string(high) + ')';
+    switch (field) {
+    case Field::Score: return "Score";
+    case Field::Streak: return "Streak";
+    case Field::SetupScheme: return "Setup scheme";
+    case Field::BoardHeight: return "Board height";
+    case Field::BoardWidth: return "Board width";
+    case Field::Colours: return "Number of colors";
+    case Field::LineLength: return "Balls in a line";
+    case Field::BallsPut: return "Balls put";
+    case Field::InitialBalls: return "Initial balls";
+    case Field::None: break;
+    }
+    return "Value";
 }
 
-void checkRange(const char *what, int32_t value, int32_t low, int32_t high)
+void checkRange(Field field, int32_t value, int32_t low, int32_t high)
 {
-    if (value < low || value > high)
-        throw SavedGameError(outOfRange(what, value, low, high));
+    if (value < low || value > high) {
+        SavedGameError::Details d;
+        d.kind = Kind::OutOfRange;
+        d.field = field;
+        d.value = value;
+        d.low = low;
+        d.high = high;
+        throw SavedGameError(d);
+    }
 }
 
-void checkAtLeast(const char *what, int32_t value, int32_t low)
+void checkAtLeast(Field field, int32_t value, int32_t low)
 {
-    if (value < low)
-        throw SavedGameError(std::string(what) + ' ' + std::to_string(value)
-                             + " is out of range (at least " + std::to_string(low) + ')');
+    if (value < low) {
+        SavedGameError::Details d;
+        d.kind = Kind::BelowMinimum;
+        d.field = field;
+        d.value = value;
+        d.low = low;
+        throw SavedGameError(d);
+    }
 }
 
 // Lines 1 to 7 and at most 10 board rows.
@@ -53,16 +81,92 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
     return lines;
 }
 
-// A text short enough to read in a message: its first bytes, cut where no
-// character is split, and "..." when something was left out.
+// The length of the UTF-8 character at the start of text, or 0 when its
+// first byte begins none (a lone continuation byte, an overlong form, a
+// surrogate, beyond U+10FFFF, or cut short); code receives the character.
+std::size_t utf8Character(std::string_view text, uint32_t &code)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80) {
+        code = first;
+        return 1;
+    }
+    std::size_t length;
+    uint32_t low; // the smallest character of that length
+    if ((first & 0xE0) == 0xC0) {
+        length = 2;
+        code = first & 0x1Fu;
+        low = 0x80;
+    } else if ((first & 0xF0) == 0xE0) {
+        length = 3;
+        code = first & 0x0Fu;
+        low = 0x800;
+    } else if ((first & 0xF8) == 0xF0) {
+        length = 4;
+        code = first & 0x07u;
+        low = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    if (code < low || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Characters that would not show, or would change how the rest of the
+// message shows: controls, and the invisible marks that turn or break text.
+bool showsAsEscape(uint32_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || (code >= 0x200B && code <= 0x200F)
+        || (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF
+        || (code >= 0xFFF9 && code <= 0xFFFB);
+}
+
+void appendHex(std::string &out, uint32_t value, int digits)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += hex[(value >> shift) & 0xF];
+}
+
+// A text as a message can show it: its first bytes, at most MaxQuoted of
+// them and never part of a character, with "..." when something was left
+// out; controls, invisible marks and bytes that are no UTF-8 written as
+// escapes, and the backslash doubled so that no escape is ambiguous.
 std::string quoted(std::string_view text)
 {
-    if (text.size() <= SavedGame::MaxQuoted)
-        return std::string(text);
-    std::size_t cut = SavedGame::MaxQuoted;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(text.substr(0, cut)) + "...";
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        uint32_t code = 0;
+        const std::size_t length = utf8Character(text.substr(at), code);
+        if (at + std::max<std::size_t>(length, 1) > SavedGame::MaxQuoted)
+            return out + "...";
+        if (length == 0) {
+            out += "\\x";
+            appendHex(out, static_cast<unsigned char>(text[at]), 2);
+            ++at;
+            continue;
+        }
+        if (code == '\\') {
+            out += "\\\\";
+        } else if (showsAsEscape(code)) {
+            out += code < 0x80 ? "\\x" : "\\u";
+            appendHex(out, code, code < 0x80 ? 2 : 4);
+        } else {
+            out.append(text.substr(at, length));
+        }
+        at += length;
+    }
+    return out;
 }
 
 class LineReader
@@ -73,8 +177,12 @@ public:
     // Line number index, counted from 0.
     std::string_view line(std::size_t index) const
     {
-        if (index >= m_lines.size())
-            throw SavedGameError("List index out of bounds (" + std::to_string(index) + ')');
+        if (index >= m_lines.size()) {
+            SavedGameError::Details d;
+            d.kind = Kind::MissingLine;
+            d.value = static_cast<int64_t>(index);
+            throw SavedGameError(d);
+        }
         return m_lines[index];
     }
 
@@ -92,8 +200,12 @@ private:
     static int32_t convert(std::string_view text)
     {
         const std::optional<int32_t> value = textToInteger(text);
-        if (!value)
-            throw SavedGameError('\'' + quoted(text) + "' is not a valid integer value");
+        if (!value) {
+            SavedGameError::Details d;
+            d.kind = Kind::NotInteger;
+            d.text = quoted(text);
+            throw SavedGameError(d);
+        }
         return *value;
     }
 
@@ -107,6 +219,47 @@ void appendLine(std::string &out, const std::string &line)
 }
 
 } // namespace
+
+SavedGameError::SavedGameError(const std::string &message)
+    : std::runtime_error(message)
+{
+}
+
+SavedGameError::SavedGameError(Details details)
+    : std::runtime_error(englishMessage(details))
+    , m_details(std::move(details))
+{
+}
+
+SavedGameError::SavedGameError(const std::string &message, Details details)
+    : std::runtime_error(message)
+    , m_details(std::move(details))
+{
+}
+
+std::string SavedGameError::englishMessage(const Details &d)
+{
+    switch (d.kind) {
+    case Kind::TooLarge:
+        return "A saved game is at most " + std::to_string(d.value) + " bytes long";
+    case Kind::MissingLine:
+        return "List index out of bounds (" + std::to_string(d.value) + ')';
+    case Kind::NotInteger:
+        return '\'' + d.text + "' is not a valid integer value";
+    case Kind::OutOfRange:
+        return std::string(englishName(d.field)) + ' ' + std::to_string(d.value) + " is out of range ("
+            + std::to_string(d.low) + " to " + std::to_string(d.high) + ')';
+    case Kind::BelowMinimum:
+        return std::string(englishName(d.field)) + ' ' + std::to_string(d.value) + " is out of range (at least "
+            + std::to_string(d.low) + ')';
+    case Kind::BallColour:
+        return "Ball color " + std::to_string(d.value) + " at column " + std::to_string(d.column) + ", row "
+            + std::to_string(d.row) + " is out of range (0 to " + std::to_string(d.high) + ')';
+    case Kind::Worded:
+        break;
+    }
+    return d.text;
+}
 
 SavedGame SavedGame::fromEngine(const GameEngine &engine)
 {
@@ -127,40 +280,45 @@ SavedGame SavedGame::fromEngine(const GameEngine &engine)
 SavedGame SavedGame::parse(std::string_view bytes)
 {
     if (bytes.size() > MaxFileBytes) {
-        throw SavedGameError("A saved game is at most " + std::to_string(MaxFileBytes)
-                             + " bytes long");
+        SavedGameError::Details d;
+        d.kind = Kind::TooLarge;
+        d.value = static_cast<int64_t>(MaxFileBytes);
+        throw SavedGameError(d);
     }
     const LineReader in(bytes);
     SavedGame game;
 
     game.Score = in.wholeLine(0);
-    checkRange("Score", game.Score, 0, Setup::MaxScore);
+    checkRange(Field::Score, game.Score, 0, Setup::MaxScore);
     game.Streak = in.wholeLine(1);
-    checkRange("Streak", game.Streak, 0, Setup::MaxStreak);
+    checkRange(Field::Streak, game.Streak, 0, Setup::MaxStreak);
     game.SetupScheme = in.wholeLine(2);
-    checkAtLeast("Setup scheme", game.SetupScheme, -1);
+    checkAtLeast(Field::SetupScheme, game.SetupScheme, -1);
     game.BHeight = in.wholeLine(3);
-    checkRange("Board height", game.BHeight, Setup::MinSide, Setup::MaxSide);
+    checkRange(Field::BoardHeight, game.BHeight, Setup::MinSide, Setup::MaxSide);
     game.BWidth = in.wholeLine(4);
-    checkRange("Board width", game.BWidth, Setup::MinSide, Setup::MaxSide);
+    checkRange(Field::BoardWidth, game.BWidth, Setup::MinSide, Setup::MaxSide);
     game.NColors = in.character(5, 0);
-    checkRange("Number of colors", game.NColors, Setup::MinColors, Setup::MaxColors);
+    checkRange(Field::Colours, game.NColors, Setup::MinColors, Setup::MaxColors);
     game.NGet = in.character(5, 1);
-    checkRange("Balls in a line", game.NGet, Setup::MinGet, Setup::maxGet(game.BWidth, game.BHeight));
+    checkRange(Field::LineLength, game.NGet, Setup::MinGet, Setup::maxGet(game.BWidth, game.BHeight));
     game.NPut = in.character(5, 2);
-    checkRange("Balls put", game.NPut, Setup::MinPut, Setup::MaxPut);
+    checkRange(Field::BallsPut, game.NPut, Setup::MinPut, Setup::MaxPut);
     game.InitBalls = in.wholeLine(6);
-    checkRange("Initial balls", game.InitBalls, game.NPut, game.BWidth * game.BHeight - 1);
+    checkRange(Field::InitialBalls, game.InitBalls, game.NPut, game.BWidth * game.BHeight - 1);
 
     for (int row = 0; row < game.BHeight; ++row) {
         for (int col = 0; col < game.BWidth; ++col) {
             const int32_t code = in.character(7 + static_cast<std::size_t>(row),
                                               static_cast<std::size_t>(col));
             if (code > game.NColors) {
-                throw SavedGameError("Ball color " + std::to_string(code) + " at column "
-                                     + std::to_string(col) + ", row " + std::to_string(row)
-                                     + " is out of range (0 to " + std::to_string(game.NColors)
-                                     + ')');
+                SavedGameError::Details d;
+                d.kind = Kind::BallColour;
+                d.value = code;
+                d.column = col;
+                d.row = row;
+                d.high = game.NColors;
+                throw SavedGameError(d);
             }
             game.Board[col][row] = code;
         }

@@ -9,13 +9,55 @@
 #include <string>
 #include <string_view>
 
-// A saved game that cannot be read or written, with the program's message
-// ("List index out of bounds (6)", "'x' is not a valid integer value",
-// "Board width 12 is out of range (3 to 10)").
+// A saved game that cannot be read or written. The reader, plain C++, says
+// what is wrong as a kind with its values (details()), which the program
+// words in the player's language; what() holds the English wording ("List
+// index out of bounds (6)", "'x' is not a valid integer value", "Board width
+// 12 is out of range (3 to 10)"). Errors worded elsewhere carry the kind
+// Worded and their text alone.
 class SavedGameError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind {
+        Worded,       // what() says it all
+        TooLarge,     // the file is longer than value bytes
+        MissingLine,  // line value (counted from 0) is missing
+        NotInteger,   // text is no integer
+        OutOfRange,   // field's value lies outside low to high
+        BelowMinimum, // field's value lies below low
+        BallColour,   // the ball value at column, row lies outside 0 to high
+    };
+    // The value that OutOfRange and BelowMinimum name.
+    enum class Field { None, Score, Streak, SetupScheme, BoardHeight, BoardWidth, Colours, LineLength, BallsPut, InitialBalls };
+
+    struct Details
+    {
+        Kind kind = Kind::Worded;
+        Field field = Field::None;
+        int64_t value = 0;
+        int64_t low = 0;
+        int64_t high = 0;
+        int32_t column = 0;
+        int32_t row = 0;
+        // The offending text, as a message shows it: valid UTF-8 whose
+        // control characters, invisible format characters, backslashes and
+        // bytes that are not UTF-8 are written as escapes ("\x01",
+        // "\u202E", "\\"), cut after SavedGame::MaxQuoted bytes of the
+        // file with "..." added.
+        std::string text;
+    };
+
+    explicit SavedGameError(const std::string &message);
+    explicit SavedGameError(Details details);
+    // A wording of the details (a translated one) that keeps them.
+    SavedGameError(const std::string &message, Details details);
+
+    const Details &details() const { return m_details; }
+    // The English wording of the details.
+    static std::string englishMessage(const Details &details);
+
+private:
+    Details m_details;
 };
 
 // What a saved-game file holds: the score, the streak, the setup and the

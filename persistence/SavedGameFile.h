@@ -5,7 +5,13 @@
 
 #include <QString>
 
-// Saved games on disk. Both throw SavedGameError with the program's message.
+// Saved games on disk. They throw SavedGameError with the program's message
+// in the player's language.
+
+// The reader's error as the player reads it, in the program's language
+// ("'x' is not a valid integer value", "Board width 12 is out of range (3 to
+// 10)").
+QString savedGameMessage(const SavedGameError &error);
 
 // Reads and checks the whole file ("Cannot open file %s" when it cannot be
 // read). Only a regular file is opened, without blocking, and no more of it

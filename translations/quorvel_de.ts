@@ -62,6 +62,13 @@ ohne jede Gewährleistung.</translation>
     </message>
 </context>
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Line up coloured balls to clear them from the board.</source>
@@ -494,6 +501,73 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>Score</source>
+        <translation>Punktzahl</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Setup scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Board height</source>
+        <translation>Feldhöhe</translation>
+    </message>
+    <message>
+        <source>Board width</source>
+        <translation>Feldbreite</translation>
+    </message>
+    <message>
+        <source>Number of colors</source>
+        <translation>Anzahl der Farben</translation>
+    </message>
+    <message>
+        <source>Balls in a line</source>
+        <translation>Kugeln in einer Reihe</translation>
+    </message>
+    <message>
+        <source>Balls put</source>
+        <translation>Neue Kugeln</translation>
+    </message>
+    <message>
+        <source>Initial balls</source>
+        <translation>Startkugeln</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>A saved game is at most %1 bytes long</source>
+        <translation>Ein gespeichertes Spiel ist höchstens %1 Bytes lang</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex überschreitet das Maximum (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger Integerwert</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range (%3 to %4)</source>
+        <translation>%1 %2 liegt außerhalb des gültigen Bereichs (%3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range (at least %3)</source>
+        <translation>%1 %2 liegt außerhalb des gültigen Bereichs (mindestens %3)</translation>
+    </message>
+    <message>
+        <source>Ball color %1 at column %2, row %3 is out of range (0 to %4)</source>
+        <translation>Kugelfarbe %1 in Spalte %2, Zeile %3 liegt außerhalb des gültigen Bereichs (0 bis %4)</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameFile</name>
     <message>
         <source>Cannot open file %1: it is not a regular file</source>
@@ -612,10 +686,6 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
-    </message>
-    <message>
-        <source>Best result</source>
-        <translation>Bestwert</translation>
     </message>
 </context>
 </TS>

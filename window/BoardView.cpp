@@ -6,10 +6,12 @@
 #include "Pictures.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +24,13 @@ BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent
     setObjectName(QStringLiteral("board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // the board starts with the keyboard's focus: its cursor shows
+    m_engine.CursorFrame = true;
     m_dragTimer.setInterval(60);
     connect(&m_dragTimer, &QTimer::timeout, this, &BoardView::stepTowardsPointer);
+    m_blockedTimer.setSingleShot(true);
+    m_blockedTimer.setInterval(BlockedMarkMs);
+    connect(&m_blockedTimer, &QTimer::timeout, this, &BoardView::clearBlocked);
     setBoardSize(9, 9);
 }
 
@@ -34,6 +41,8 @@ void BoardView::setBoardSize(int cols, int rows)
     setFixedSize(qRound((cols * Pitch + 3) * m_zoom), qRound((rows * Pitch + 3) * m_zoom));
     m_curCol = std::min(m_curCol, cols - 1);
     m_curRow = std::min(m_curRow, rows - 1);
+    if (m_blockedCol >= cols || m_blockedRow >= rows)
+        clearBlocked();
 }
 
 void BoardView::setZoom(qreal zoom)
@@ -56,14 +65,11 @@ void BoardView::setCurrentCell(int col, int row)
     row = std::clamp(row, 0, m_rows - 1);
     if (col == m_curCol && row == m_curRow)
         return;
-    // the old and the new current cell are painted again by the view, in
-    // its own order
-    // with the lines around them, so that no part of the old frame is left
-    // at a fractional pixel ratio
-    update(cellRect(m_curCol, m_curRow).adjusted(-1, -1, 1, 1));
+    // the old and the new current cell are painted again
+    updateCell(m_curCol, m_curRow);
     m_curCol = col;
     m_curRow = row;
-    update(cellRect(m_curCol, m_curRow).adjusted(-1, -1, 1, 1));
+    updateCell(m_curCol, m_curRow);
 }
 
 BoardView::Metrics BoardView::metrics() const
@@ -143,21 +149,54 @@ void BoardView::RedrawCell(int col, int row)
 {
     if (!hasCell(col, row))
         return;
-    m_forcedCol = col;
-    m_forcedRow = row;
     repaint(cellRect(col, row).adjusted(-1, -1, 1, 1));
-    m_forcedCol = m_forcedRow = -1;
 }
 
 void BoardView::markCell(int col, int row)
 {
+    if (hasCell(col, row))
+        updateCell(col, row);
+}
+
+void BoardView::updateCell(int col, int row)
+{
+    // with the lines around it, so that no part of an old frame is left at
+    // a fractional pixel ratio
+    update(cellRect(col, row).adjusted(-1, -1, 1, 1));
+}
+
+void BoardView::showCursorFrame(bool shown)
+{
+    if (m_engine.CursorFrame == shown)
+        return;
+    m_engine.CursorFrame = shown;
+    updateCell(m_curCol, m_curRow);
+}
+
+QColor BoardView::blockedColor()
+{
+    return QColor(0xd0, 0x10, 0x10);
+}
+
+void BoardView::showBlocked(int col, int row)
+{
     if (!hasCell(col, row))
         return;
-    m_marked[col][row] = true;
-    // the cell counts as drawn now, as RedrawCell's would: a cursor frame
-    // hidden after this call stays hidden when the paint comes
-    m_engine.CursorFrame = true;
-    update(cellRect(col, row).adjusted(-1, -1, 1, 1));
+    clearBlocked();
+    m_blockedCol = col;
+    m_blockedRow = row;
+    updateCell(col, row);
+    m_blockedTimer.start();
+}
+
+void BoardView::clearBlocked()
+{
+    m_blockedTimer.stop();
+    if (m_blockedCol < 0)
+        return;
+    if (hasCell(m_blockedCol, m_blockedRow))
+        updateCell(m_blockedCol, m_blockedRow);
+    m_blockedCol = m_blockedRow = -1;
 }
 
 void BoardView::RedrawBoard()
@@ -181,33 +220,62 @@ void BoardView::paintEvent(QPaintEvent *event)
     const QRegion region = event->region();
     for (int row = 0; row < m_rows; ++row) {
         for (int col = 0; col < m_cols; ++col) {
-            if (!region.intersects(cellRect(m, col, row)))
-                continue;
-            const bool marked = m_marked[col][row];
-            m_marked[col][row] = false;
-            const bool forced = marked || (col == m_forcedCol && row == m_forcedRow);
-            const bool current = !forced && col == m_curCol && row == m_curRow;
-            drawCell(p, col, row, deviceCellRect(m, col, row), current, !marked, m);
+            if (region.intersects(cellRect(m, col, row)))
+                drawCell(p, col, row, deviceCellRect(m, col, row), m);
         }
     }
 
     if (m_engine.Paused) {
-        // a paused game shows as a dimmed board that takes no clicks
+        // a paused game shows as a dimmed board that takes no clicks, and
+        // says why
+        const QRect inside = all.adjusted(m.border, m.border, -m.border, -m.border);
         QColor veil = palette().color(QPalette::Window);
         veil.setAlpha(150);
-        p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), veil);
+        p.fillRect(inside, veil);
+        drawPausedText(p, inside, m);
     }
 }
 
-void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, bool counts,
-                         const Metrics &m)
+void BoardView::drawPausedText(QPainter &painter, const QRect &inside, const Metrics &m)
+{
+    const QString text = tr("Paused");
+    // as large as the board allows, up to 16 px at the layout's own size
+    QFont font = Look::font(qRound(16 * m.scale), true);
+    const int room = inside.width() - 2 * qRound(4 * m.scale);
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide > room && wide > 0)
+        font.setPixelSize(std::max(1, font.pixelSize() * room / wide));
+    painter.setFont(font);
+    // a plate behind the word keeps it readable over balls of any colour;
+    // in the active colours, not the greyed ones of the switched-off board
+    const QFontMetrics metrics(font);
+    QRect plate(0, 0, metrics.horizontalAdvance(text) + 2 * qRound(4 * m.scale),
+                metrics.height() + 2 * qRound(2 * m.scale));
+    plate.moveCenter(inside.center());
+    painter.fillRect(plate.intersected(inside), palette().color(QPalette::Active, QPalette::Window));
+    painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+    painter.drawText(plate, Qt::AlignCenter, text);
+}
+
+void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m)
 {
     painter.fillRect(rect, Qt::white);
-    if (current && m_engine.CursorFrame) {
+    const bool selectedBall = m_engine.Selected && col == m_engine.SelCol && row == m_engine.SelRow;
+    if (col == m_curCol && row == m_curRow && m_engine.CursorFrame && !selectedBall)
         Look::drawBevel(painter, rect, cursorColor(), cursorColor(), m.line);
+    if (col == m_blockedCol && row == m_blockedRow) {
+        // a red cross over the cell: no way leads here
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(blockedColor(), std::max(2.0, 2.5 * m.scale));
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        const qreal inset = 4.5 * m.scale;
+        const QRectF cross = QRectF(rect).adjusted(inset, inset, -inset, -inset);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+        painter.restore();
     }
-    if (counts)
-        m_engine.CursorFrame = true;
 
     const int32_t code = m_engine.Board[col][row];
     if (code <= 0 || code >= 9)
@@ -247,6 +315,10 @@ void BoardView::press(QMouseEvent *event, bool moveCurrent)
     if (!m_takesInput)
         return;
     setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::RightButton) {
+        emit mouseDown(Qt::RightButton);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     m_leftHeld = true;
@@ -335,7 +407,13 @@ void BoardView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
+    const int key = event->key();
+    // a key that moves the cursor shows its frame at once, also at an edge
+    // where the cursor cannot go further
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
+        || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        showCursorFrame(true);
+    switch (key) {
     case Qt::Key_Left: setCurrentCell(m_curCol - 1, m_curRow); break;
     case Qt::Key_Right: setCurrentCell(m_curCol + 1, m_curRow); break;
     case Qt::Key_Up: setCurrentCell(m_curCol, m_curRow - 1); break;
@@ -347,6 +425,7 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter: emit keyPress(QChar('\r')); break;
     case Qt::Key_Space: emit keyPress(QChar(' ')); break;
+    case Qt::Key_Escape: emit keyPress(QChar(0x1b)); break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

@@ -5,8 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
-#include <bitset>
 
 class GameEngine;
 class PictureLists;
@@ -16,6 +14,11 @@ class PictureLists;
 // (the keyboard cursor) moved by mouse and keys. It paints from the engine's
 // state and reports presses, releases and typed characters; the game
 // decides what they do.
+//
+// The cursor's frame shows while the player plays with the keys (the
+// engine's CursorFrame): a key that moves the cursor shows it at once, a
+// click of the mouse hides it. It never frames the selected ball, whose
+// bounce marks it already.
 //
 // The cells are laid out in device pixels: every grid line and border has the
 // same whole number of device pixels at any pixel ratio, and the cells share
@@ -63,7 +66,7 @@ public:
     void setTakesInput(bool on);
     bool takesInput() const { return m_takesInput && isEnabled(); }
 
-    // Paints the cell at once as an ordinary (not current) cell.
+    // Paints the cell at once.
     void RedrawCell(int col, int row);
     // The same, but painted with whatever else is waiting when the window
     // next handles its events: a cell changed several times in a row is
@@ -72,10 +75,26 @@ public:
     // Paints every cell at once.
     void RedrawBoard();
 
+    // The cursor's frame shown (the keys are playing) or hidden (the mouse
+    // is); the current cell is painted again when that changes.
+    void showCursorFrame(bool shown);
+
+    // A move to the cell found no free path: the cell shows a red mark for
+    // BlockedMarkMs, or until clearBlocked(), so that the player sees why
+    // the ball stayed, with the sound off too.
+    static constexpr int BlockedMarkMs = 2000;
+    void showBlocked(int col, int row);
+    void clearBlocked();
+    bool blockedShown() const { return m_blockedCol >= 0; }
+    QPoint blockedCell() const { return QPoint(m_blockedCol, m_blockedRow); }
+    // The colour of that mark.
+    static QColor blockedColor();
+
 signals:
+    // Left button: a press or release for the game; right button: a press.
     void mouseDown(Qt::MouseButton button);
     void mouseUp(Qt::MouseButton button);
-    // Enter or Space typed on the view.
+    // Enter ('\r'), Space or Esc (0x1b) typed on the view.
     void keyPress(QChar key);
 
 protected:
@@ -107,9 +126,9 @@ private:
     QRect deviceCellRect(const Metrics &m, int col, int row) const;
     QRect cellRect(const Metrics &m, int col, int row) const;
     bool hasCell(int col, int row) const;
-    // A cell is painted as ordinary when forced; a cell painted for
-    // markCell has already counted as drawn for the cursor frame.
-    void drawCell(QPainter &painter, int col, int row, const QRect &rect, bool current, bool counts, const Metrics &m);
+    void drawCell(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m);
+    void drawPausedText(QPainter &painter, const QRect &inside, const Metrics &m);
+    void updateCell(int col, int row);
     void followPointer(const QPoint &pos);
     void stepTowardsPointer();
     void press(QMouseEvent *event, bool moveCurrent);
@@ -121,10 +140,9 @@ private:
     int m_rows = 9;
     int m_curCol = 0;
     int m_curRow = 0;
-    int m_forcedCol = -1;
-    int m_forcedRow = -1;
-    // cells marked by markCell and not yet painted, a bit per cell
-    std::array<std::bitset<10>, 10> m_marked{};
+    int m_blockedCol = -1;
+    int m_blockedRow = -1;
+    QTimer m_blockedTimer;
     bool m_leftHeld = false;
     bool m_takesInput = true;
     QPoint m_pointer;

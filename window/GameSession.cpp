@@ -228,6 +228,9 @@ void GameSession::RedrawCell(int col, int row)
 
 void GameSession::RedrawBoard()
 {
+    // a new, loaded or undone board: the mark of a blocked move goes with
+    // the board it was made on
+    m_view.board->clearBlocked();
     m_view.board->RedrawBoard();
 }
 
@@ -389,7 +392,7 @@ void GameSession::clickCell()
     GameEngine &e = m_engine;
     const int col = m_view.board->currentCol();
     const int row = m_view.board->currentRow();
-    e.CursorFrame = false;
+    m_view.board->clearBlocked();
     if (!e.Selected) {
         if (e.Board[col][row] != 0) {
             e.Selected = true;
@@ -403,6 +406,9 @@ void GameSession::clickCell()
             arrived = e.MoveBall(e.SelCol, e.SelRow, static_cast<uint8_t>(col), static_cast<uint8_t>(row));
         });
         e.Selected = !arrived;
+        // seen as well as heard: the Error effect may be off
+        if (!arrived)
+            m_view.board->showBlocked(col, row);
     } else {
         e.JumpPhase = 1;
         m_view.board->RedrawCell(e.SelCol, e.SelRow);
@@ -416,9 +422,32 @@ void GameSession::clickCell()
     e.JumpPhase = 0;
 }
 
+void GameSession::cancelSelection()
+{
+    GameEngine &e = m_engine;
+    m_view.board->clearBlocked();
+    if (!e.Selected)
+        return;
+    e.EndSelection();
+    // the ball comes to rest where it is
+    m_view.board->RedrawCell(e.SelCol, e.SelRow);
+}
+
 void GameSession::pressOnBoard(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton && !m_engine.Selected)
+    if (button == Qt::RightButton) {
+        m_view.board->showCursorFrame(false);
+        cancelSelection();
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    m_view.board->showCursorFrame(false);
+    const int32_t code = m_engine.Board[m_view.board->currentCol()][m_view.board->currentRow()];
+    // A press on a ball picks that ball up at once, also while another one
+    // is selected, so that it can be dragged to its cell. A press on an
+    // empty cell waits for the release.
+    if (!m_engine.Selected || code != 0)
         clickCell();
 }
 
@@ -430,8 +459,14 @@ void GameSession::releaseOnBoard(Qt::MouseButton button)
 
 void GameSession::keyOnBoard(QChar key)
 {
-    if (key == QLatin1Char('\r') || key == QLatin1Char(' '))
+    if (key == QLatin1Char('\r') || key == QLatin1Char(' ')) {
         clickCell();
+        // the keys go on playing from the same cell: its frame stays
+        m_view.board->showCursorFrame(true);
+    } else if (key == QChar(0x1b)) {
+        m_view.board->showCursorFrame(true);
+        cancelSelection();
+    }
 }
 
 void GameSession::advanceJump()

@@ -113,8 +113,10 @@ public:
     void GameOver() override;
 
     // The board: the current cell clicked (select a ball, move it there, or
-    // pick another ball).
+    // pick another ball). A move that finds no path marks the cell.
     void clickCell();
+    // The selected ball is put down where it is (Esc, the right button).
+    void cancelSelection();
     void pressOnBoard(Qt::MouseButton button);
     void releaseOnBoard(Qt::MouseButton button);
     void keyOnBoard(QChar key);

@@ -87,13 +87,26 @@ QString HelpViewer::anchorOf(int topic)
 {
     switch (topic) {
     case HelpTopic::Commands:
-    case HelpTopic::Dialogs:
+    case HelpTopic::GameSetup:
+    case HelpTopic::SetupSchemes:
+    case HelpTopic::Preferences:
+    case HelpTopic::BestResults:
     case HelpTopic::AboutText:
     case HelpTopic::AboutBox:
         return QStringLiteral("topic%1").arg(topic);
     default:
         return QString();
     }
+}
+
+QString HelpViewer::helpFileIn(const QString &dataDir, const QString &language)
+{
+    if (!language.isEmpty()) {
+        const QString translated = dataDir + QStringLiteral("Quorv_%1.html").arg(language);
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return dataDir + QStringLiteral("Quorv.html");
 }
 
 void HelpViewer::showContents()

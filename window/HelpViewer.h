@@ -27,6 +27,10 @@ public:
     // The name of the anchor that marks a topic in the help file, such as
     // "topic40"; empty for a number the program does not use.
     static QString anchorOf(int topic);
+    // The help file in dataDir (with its trailing separator) for the
+    // language ("de"): "Quorv_de.html" when there is one, otherwise the
+    // English "Quorv.html".
+    static QString helpFileIn(const QString &dataDir, const QString &language);
 
 public slots:
     // Opens the window at the start of the help file.

@@ -28,6 +28,9 @@ MainMenu::MainMenu(QMenuBar *bar)
     gameMenu = bar->addMenu(tr("&Game"));
     gameMenu->setObjectName(QStringLiteral("gameMenu"));
     restartAction = item(gameMenu, "restartAction", tr("&Restart"), Qt::Key_F2);
+    // the desktop's own keys for a new game and for quitting work beside
+    // the program's; the menu shows the first
+    restartAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(QKeySequence::New)});
     pauseAction = item(gameMenu, "pauseAction", tr("&Pause"), Qt::Key_F3);
     gameMenu->addSeparator();
     undoAction = item(gameMenu, "undoAction", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -40,6 +43,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     preferencesAction = item(gameMenu, "preferencesAction", tr("Pre&ferences..."));
     gameMenu->addSeparator();
     exitAction = item(gameMenu, "exitAction", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    exitAction->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     optionsMenu = bar->addMenu(tr("&Options"));
     optionsMenu->setObjectName(QStringLiteral("optionsMenu"));

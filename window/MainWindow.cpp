@@ -17,11 +17,13 @@
 #include "SaveSchemeDialog.h"
 #include "SoundPlayers.h"
 #include "StatusPanels.h"
+#include "Translations.h"
 #include "WindowPosition.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,7 +122,7 @@ void MainWindow::buildDialogs()
 {
     if (m_about)
         return;
-    m_help = new HelpViewer(m_programDir + QStringLiteral("Quorv.html"), this);
+    m_help = new HelpViewer(HelpViewer::helpFileIn(m_programDir, programLanguage()), this);
     m_gameSetup = new GameSetupDialog(m_settings.store(), m_session->engine(), this);
     m_bestResults = new BestResultsDialog(
         {m_panels->placePicture(0), m_panels->placePicture(1), m_panels->placePicture(2)}, this);
@@ -432,6 +434,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (m_help)
         m_help->close();
     qApp->quit();
+}
+
+void MainWindow::closeFromOutside()
+{
+    if (m_closed)
+        return;
+    // A modal dialog blocks the window's close and runs an event loop of its
+    // own: it is cancelled, and the close comes once that loop has returned
+    // (a dialog that another follows, such as Game over and the new game's
+    // fill, is waited out the same way).
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, this, [this] { closeFromOutside(); });
+        return;
+    }
+    close();
 }
 
 void MainWindow::writeOptions()

@@ -64,6 +64,13 @@ public:
     // fits its width; 1 at the least.
     static qreal firstZoom(const QSize &screen);
 
+    // Closes the program as the window's close does, from outside the
+    // window (the desktop's session ending, a kill): dialogs that are open
+    // are cancelled first (a Game over dialog keeps its result, as its title
+    // bar's close does), a move under way ends, then the options and the
+    // setup are stored and the program ends.
+    void closeFromOutside();
+
     // The colour depth that start() compares with 16; by default the
     // primary screen's, 8 without a screen.
     void setColourDepthSource(std::function<int()> source) { m_colourDepth = std::move(source); }

@@ -202,7 +202,7 @@ void StatusPanels::endBonus(int32_t bestResult)
 {
     m_bestCaption->setFont(zoomedFont(11, false));
     m_bestLabel->setFont(zoomedFont(13, false));
-    m_bestCaption->setText(tr("Best result"));
+    m_bestCaption->setText(tr("Best result:"));
     m_bestLabel->setText(QString::number(bestResult));
 }
 

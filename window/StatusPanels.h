@@ -32,7 +32,8 @@ public:
     void ShowBestResult(int32_t value);
     // Shows the bonus just earned in bold under "Bonus".
     void ShowBonus(int32_t bonus);
-    // The bonus period is over: the panel shows "Best result" and the value.
+    // The bonus period is over: the panel shows "Best result:" and the value,
+    // as at the start.
     void endBonus(int32_t bestResult);
     // Slot k shows the ball of code colours[k - 1]; repaints at once.
     void ShowNextBalls(const std::array<int32_t, 5> &colours);

@@ -6,8 +6,20 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+QString g_language;
+
+} // namespace
+
+QString programLanguage()
+{
+    return g_language;
+}
+
 QString loadTranslations(const QString &dataDir, const QStringList &languages)
 {
+    g_language.clear();
     const QString ourDir = QDir(dataDir).filePath(QStringLiteral("translations"));
     for (const QString &language : languages) {
         const QLocale wanted(language);
@@ -27,7 +39,8 @@ QString loadTranslations(const QString &dataDir, const QStringList &languages)
             QCoreApplication::installTranslator(qt);
         else
             delete qt;
-        return QLocale::languageToCode(wanted.language());
+        g_language = QLocale::languageToCode(wanted.language());
+        return g_language;
     }
     return QString();
 }

@@ -14,3 +14,7 @@
 // Returns the language taken ("de"), or the empty text when the texts stay
 // English. Call once, after the application object exists.
 QString loadTranslations(const QString &dataDir, const QStringList &languages = QLocale::system().uiLanguages());
+
+// The language that loadTranslations took ("de"), or the empty text while the
+// texts are English: the help is shown in it too.
+QString programLanguage();

@@ -2,6 +2,7 @@
 #include "AudioDevice.h"
 #include "CommandLine.h"
 #include "DataDir.h"
+#include "ExitSignals.h"
 #include "GameSession.h"
 #include "MixerThread.h"
 #include "Program.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +19,7 @@ namespace {
 
 int run(int argc, char *argv[])
 {
+    answerBeforeStart(argc, argv);
     QApplication app(argc, argv);
     setUpApplication();
     QApplication::setApplicationVersion(programVersion());
@@ -25,6 +28,10 @@ int run(int argc, char *argv[])
     loadTranslations(programDir);
     const CommandLineOptions options = readCommandLine(QApplication::arguments());
     Program program(SettingsStore::defaultPath(), programDir);
+    // the end of the desktop's session, a kill or Ctrl+C in the terminal
+    // close the program as its window's close does
+    ExitSignals exitSignals({SIGTERM, SIGHUP, SIGINT});
+    QObject::connect(&exitSignals, &ExitSignals::received, &program.window, &MainWindow::closeFromOutside);
     if (!program.window.start())
         return 0;
     program.window.show();

@@ -337,7 +337,7 @@ private slots:
         int asked = 0;
         connect(&f, &DialogFrame::helpRequested, this, [&](int context) { asked = context; });
         QTest::keyClick(&f, Qt::Key_F1);
-        QCOMPARE(asked, 45);
+        QCOMPARE(asked, 47);
     }
 };
 

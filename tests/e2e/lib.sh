@@ -408,3 +408,50 @@ check_moved() {
     [ "$(ball_at "$1" "$2" "$3")" = "$4" ] ||
         fail "$5: the ball did not reach column $2, row $3 (the board: $(tr '\n' ' ' <"$1"))"
 }
+
+# board_origin: sets BOARD_X and BOARD_Y, where the first cell of a 9 x 9
+# board at the window's own size (Size 100) begins in the window: the board
+# view (192 pixels) sits centred in its 219-pixel area below the menu bar,
+# its cells 2 pixels inside its border and 21 pixels apart.
+board_origin() {
+    _height=$(xdotool getwindowgeometry "$GAME_WINDOW" | awk '/Geometry/ { split($2, s, "x"); print s[2] }')
+    BOARD_X=$(((219 - 192) / 2 + 2))
+    BOARD_Y=$((_height - 219 + (219 - 192) / 2 + 2))
+}
+
+# cell_box COLUMN ROW: the cell's 20 x 20 pixels in a screenshot of the main
+# window, as ImageMagick's crop geometry.
+cell_box() {
+    echo "20x20+$((BOARD_X + 21 * $1))+$((BOARD_Y + 21 * $2))"
+}
+
+# click_cell COLUMN ROW [BUTTON]: a click in the middle of a cell.
+click_cell() {
+    xdotool mousemove --window "$GAME_WINDOW" $((BOARD_X + 21 * $1 + 10)) $((BOARD_Y + 21 * $2 + 10)) \
+        click "${3:-1}" || fail "click on cell $1 $2"
+}
+
+# count_colour PICTURE GEOMETRY COLOUR FUZZ: how many pixels within the
+# crop GEOMETRY of PICTURE have COLOUR, give or take FUZZ ("0%" for exactly).
+count_colour() {
+    convert "$1" -crop "$2" +repage -alpha off -fuzz "$4" -fill white +opaque "$3" \
+        -fill black -opaque "$3" -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+# empty_cell BOARDFILE: "column row" of an empty cell, searched from the
+# bottom-right corner.
+empty_cell() {
+    awk '{ row[NR - 1] = $0; h = NR }
+        END { for (r = h - 1; r >= 0; --r) for (c = length(row[r]); c >= 1; --c)
+            if (substr(row[r], c, 1) == "0") { print c - 1, r; exit } }' "$1"
+}
+
+# keep_pictures: with E2E_KEEP set, the case's screenshots are copied there
+# for a person to look at.
+keep_pictures() {
+    [ -n "${E2E_KEEP:-}" ] || return 0
+    mkdir -p "$E2E_KEEP" && for _p in "$E2E_DIR"/*.png; do
+        [ -f "$_p" ] && cp "$_p" "$E2E_KEEP/${E2E_NAME}_$(basename "$_p")"
+    done
+    return 0
+}

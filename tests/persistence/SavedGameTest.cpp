@@ -358,6 +358,77 @@ TEST_F(SavedGameTest, OffendingTextIsQuotedShort)
     }
 }
 
+// The offending text is shown as a player can read it: controls, invisible
+// marks that turn text around, bytes that are no UTF-8 and the backslash
+// itself are written as escapes, the rest of the text as it is, and the quote
+// is cut after the same number of bytes of the file as any other.
+TEST_F(SavedGameTest, OffendingTextShowsItsControlsEscaped)
+{
+    const struct
+    {
+        std::string line;
+        std::string quoted;
+    } cases[] = {
+        {"1\x01", "1\\x01"},
+        {"\t9", "\\x099"},
+        {"\x1b[31mred", "\\x1B[31mred"},
+        {"a\xff", "a\\xFF"},
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+        {"\xe2\x80\xae" "321", "\\u202E321"},
+        {"\xc2\x85", "\\u0085"},
+        {"\xc0\xaf", "\\xC0\\xAF"},          // an overlong "/"
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+        {"\xe2\x82", "\\xE2\\x82"},          // a character cut short
+        {"a\\x41", "a\\\\x41"},
+        {"\x7f", "\\x7F"},
+        {std::string(40, '\x01'), [] {
+             std::string q;
+             for (int i = 0; i < 32; ++i)
+                 q += "\\x01";
+             return q + "...";
+         }()},
+    };
+    for (const auto &c : cases) {
+        startSomeGame();
+        EXPECT_EQ(loadError(writeBytes(joined(exampleWith(0, c.line))), m_game.engine),
+                  "'" + c.quoted + "' is not a valid integer value")
+            << testing::PrintToString(c.line);
+    }
+}
+
+// The reader tells what is wrong as a kind with its values, from which the
+// program words the message in the player's language.
+TEST_F(SavedGameTest, ErrorCarriesWhatIsWrong)
+{
+    auto detailsOf = [](const std::string &bytes) {
+        try {
+            SavedGame::parse(bytes);
+        } catch (const SavedGameError &e) {
+            return e.details();
+        }
+        return SavedGameError::Details{};
+    };
+    using Kind = SavedGameError::Kind;
+    SavedGameError::Details d = detailsOf(joined(exampleWith(0, "garbage")));
+    EXPECT_EQ(d.kind, Kind::NotInteger);
+    EXPECT_EQ(d.text, "garbage");
+    d = detailsOf(joined({"120", "0", "-1", "9", "9", "653"}));
+    EXPECT_EQ(d.kind, Kind::MissingLine);
+    EXPECT_EQ(d.value, 6);
+    d = detailsOf(joined(exampleWith(4, "12")));
+    EXPECT_EQ(d.kind, Kind::OutOfRange);
+    EXPECT_EQ(d.field, SavedGameError::Field::BoardWidth);
+    EXPECT_EQ(d.value, 12);
+    EXPECT_EQ(d.low, 3);
+    EXPECT_EQ(d.high, 10);
+    d = detailsOf(joined(exampleWith(7, "904000120")));
+    EXPECT_EQ(d.kind, Kind::BallColour);
+    EXPECT_EQ(d.value, 9);
+    EXPECT_EQ(d.column, 0);
+    EXPECT_EQ(d.row, 0);
+    EXPECT_EQ(d.high, 6);
+}
+
 // A file larger than any saved game is refused before it is read; one of
 // exactly the largest size still loads.
 TEST_F(SavedGameTest, FileLargerThanAnySavedGameIsRefused)

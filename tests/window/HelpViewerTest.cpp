@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,7 +41,9 @@ private slots:
     void everyTopicOpensAtItsHeading();
     void contentsOpenAtTheTopAgainAfterATopic();
     void unknownTopicsHaveNoAnchor();
+    void everyLinkInTheHelpLeadsToAnAnchor_data();
     void everyLinkInTheHelpLeadsToAnAnchor();
+    void helpFileFollowsTheLanguage();
     void missingHelpFileShowsAMessage();
     void opensModalOverAnOpenDialogAndNonModalOtherwise();
 };
@@ -50,17 +54,31 @@ void TestHelpViewer::everyTopicOpensAtItsHeading_data()
 {
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("40") << 40 << "Commands and shortcuts";
-    QTest::newRow("45") << 45 << "Game setup, setup schemes and preferences";
-    QTest::newRow("60") << 60 << "About Quorvel";
-    QTest::newRow("70") << 70 << "The About box";
+    QTest::addColumn<QString>("file");
+    const QString english = QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv.html");
+    const QString german = QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv_de.html");
+    QTest::newRow("40") << 40 << "Commands and shortcuts" << english;
+    QTest::newRow("45") << 45 << "The Game Setup dialog" << english;
+    QTest::newRow("46") << 46 << "Setup schemes" << english;
+    QTest::newRow("47") << 47 << "The Preferences dialog" << english;
+    QTest::newRow("50") << 50 << "Best results and the end of a game" << english;
+    QTest::newRow("60") << 60 << "About Quorvel" << english;
+    QTest::newRow("70") << 70 << "The About box" << english;
+    QTest::newRow("40 de") << 40 << "Befehle und Tastenkürzel" << german;
+    QTest::newRow("45 de") << 45 << "Der Dialog Spieleinstellungen" << german;
+    QTest::newRow("46 de") << 46 << "Schemata" << german;
+    QTest::newRow("47 de") << 47 << "Der Dialog Einstellungen" << german;
+    QTest::newRow("50 de") << 50 << "Bestenliste und Spielende" << german;
+    QTest::newRow("60 de") << 60 << "Über Quorvel" << german;
+    QTest::newRow("70 de") << 70 << "Das Fenster Über Quorvel" << german;
 }
 
 void TestHelpViewer::everyTopicOpensAtItsHeading()
 {
     QFETCH(int, topic);
     QFETCH(QString, heading);
-    HelpViewer viewer(QStringLiteral(QUORVEL_HELP_FILE));
+    QFETCH(QString, file);
+    HelpViewer viewer(file);
     viewer.resize(500, 300);
     viewer.showTopic(topic);
     QVERIFY(viewer.isVisible());
@@ -79,7 +97,7 @@ void TestHelpViewer::everyTopicOpensAtItsHeading()
 
 void TestHelpViewer::contentsOpenAtTheTopAgainAfterATopic()
 {
-    HelpViewer viewer(QStringLiteral(QUORVEL_HELP_FILE));
+    HelpViewer viewer(QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv.html"));
     viewer.resize(500, 300);
     viewer.showTopic(70);
     auto *browser = viewer.findChild<QTextBrowser *>(QStringLiteral("browser"));
@@ -97,14 +115,22 @@ void TestHelpViewer::contentsOpenAtTheTopAgainAfterATopic()
 
 void TestHelpViewer::unknownTopicsHaveNoAnchor()
 {
-    for (int topic : {0, 3, 41, 71, -40})
+    for (int topic : {0, 3, 41, 48, 71, -40})
         QVERIFY(HelpViewer::anchorOf(topic).isEmpty());
     QCOMPARE(HelpViewer::anchorOf(45), QStringLiteral("topic45"));
 }
 
+void TestHelpViewer::everyLinkInTheHelpLeadsToAnAnchor_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv.html");
+    QTest::newRow("German") << QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv_de.html");
+}
+
 void TestHelpViewer::everyLinkInTheHelpLeadsToAnAnchor()
 {
-    HelpViewer viewer(QStringLiteral(QUORVEL_HELP_FILE));
+    QFETCH(QString, file);
+    HelpViewer viewer(file);
     viewer.showContents();
     const QTextDocument *doc = viewer.findChild<QTextBrowser *>(QStringLiteral("browser"))->document();
     QSet<QString> anchors;
@@ -122,6 +148,31 @@ void TestHelpViewer::everyLinkInTheHelpLeadsToAnAnchor()
         QVERIFY2(link.startsWith(u'#'), qPrintable(link));
         QVERIFY2(anchors.contains(link.mid(1)), qPrintable(link));
     }
+}
+
+// The help is the one of the program's language where there is one, and
+// English for any other language.
+void TestHelpViewer::helpFileFollowsTheLanguage()
+{
+    const QString dir = QStringLiteral(QUORVEL_RUNTIME_DIR "/");
+    QCOMPARE(HelpViewer::helpFileIn(dir, QStringLiteral("de")), dir + QStringLiteral("Quorv_de.html"));
+    QCOMPARE(HelpViewer::helpFileIn(dir, QString()), dir + QStringLiteral("Quorv.html"));
+    QCOMPARE(HelpViewer::helpFileIn(dir, QStringLiteral("fr")), dir + QStringLiteral("Quorv.html"));
+    // both tell the same topics, in the same order
+    auto anchors = [](const QString &file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList();
+        const QString html = QString::fromUtf8(f.readAll());
+        QStringList names;
+        static const QRegularExpression name(QStringLiteral("<a name=\"([^\"]+)\""));
+        for (auto it = name.globalMatch(html); it.hasNext();)
+            names << it.next().captured(1);
+        return names;
+    };
+    const QStringList english = anchors(dir + QStringLiteral("Quorv.html"));
+    QVERIFY(english.size() > 10);
+    QCOMPARE(anchors(dir + QStringLiteral("Quorv_de.html")), english);
 }
 
 void TestHelpViewer::missingHelpFileShowsAMessage()
@@ -143,7 +194,7 @@ void TestHelpViewer::opensModalOverAnOpenDialogAndNonModalOtherwise()
 {
     QWidget game;
     game.show();
-    HelpViewer viewer(QStringLiteral(QUORVEL_HELP_FILE), &game);
+    HelpViewer viewer(QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv.html"), &game);
     viewer.showContents();
     QCOMPARE(viewer.windowModality(), Qt::NonModal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -480,7 +480,8 @@ void TestMainWindow::setupPanelReplacesTheNextPanel()
 }
 
 // A bonus shows in bold under "Bonus" for AnimSpeed x 50 ms, then the panel
-// shows "Best result" and the best result; at speed 0 it stays.
+// shows "Best result:" again, with its colon, and the best result; at speed 0
+// it stays.
 void TestMainWindow::bonusPeriod()
 {
     Rig rig;
@@ -496,7 +497,7 @@ void TestMainWindow::bonusPeriod()
     QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
 
     rig.session->setBonusInterval(30);
-    QTRY_COMPARE(panels->bestCaption()->text(), QStringLiteral("Best result"));
+    QTRY_COMPARE(panels->bestCaption()->text(), QStringLiteral("Best result:"));
     QVERIFY(!panels->bestLabel()->font().bold());
     QCOMPARE(panels->bestLabel()->text(), QStringLiteral("77"));
 }
@@ -654,23 +655,32 @@ void TestMainWindow::gameOverResetErasesTheTable()
     QCOMPARE(rig.window->panels()->bestLabel()->text(), QStringLiteral("0"));
 }
 
+// The Game over dialog has no Cancel: its title bar's close button and Esc
+// close it as OK does, keeping the result and the name typed.
 void TestMainWindow::gameOverClosedByTitleBarKeepsTheResult()
 {
-    Rig rig;
-    rig.start();
-    boardOneMoveFromTheEnd(rig);
-    rig.e().Score = 15;
-    rig.e().Rank = 1;
-    whenModal([](QWidget *w) {
-        // Esc does nothing; the title bar's close button closes
-        QTest::keyClick(w, Qt::Key_Escape);
-        QVERIFY(w->isVisible());
-        w->close();
-    });
-    rig.click(1, 0);
-    rig.click(0, 0);
-    SettingsStore store(rig.storeFile());
-    QCOMPARE(store.ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 15);
+    for (const bool byEsc : {false, true}) {
+        Rig rig;
+        rig.start();
+        boardOneMoveFromTheEnd(rig);
+        rig.e().Score = 15;
+        rig.e().Rank = 1;
+        whenModal([byEsc](QWidget *w) {
+            auto *d = qobject_cast<BestResultsDialog *>(w);
+            d->nameBox(1)->setText(QStringLiteral("Esc"));
+            if (byEsc)
+                QTest::keyClick(d->nameBox(1), Qt::Key_Escape);
+            else
+                w->close();
+        });
+        rig.click(1, 0);
+        rig.click(0, 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        SettingsStore store(rig.storeFile());
+        QCOMPARE(store.ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 15);
+        QCOMPARE(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString()),
+                 QStringLiteral("Esc"));
+    }
 }
 
 void TestMainWindow::bestResultsChangesNothing()

@@ -4,7 +4,9 @@
 // keys apart, and the names that are not texts stay as they are.
 #include "WindowRig.h"
 
+#include "HelpViewer.h"
 #include "MainMenu.h"
+#include "SavedGameFile.h"
 #include "Translations.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 class TestTranslatedWindow : public QObject
 {
@@ -22,6 +25,7 @@ private slots:
     void panelTextsFit();
     void accessKeysUniqueInEachMenu();
     void captionIsTheProgramsName();
+    void savedGameErrorsPauseAndHelpSpeakTheLanguage();
 };
 
 namespace {
@@ -112,6 +116,42 @@ void TestTranslatedWindow::captionIsTheProgramsName()
     Rig rig;
     rig.start();
     QCOMPARE(rig.window->windowTitle(), QStringLiteral("Quorvel"));
+}
+
+// A damaged saved game is refused in the program's language, with the bytes
+// it cannot show written as escapes; the paused board and the help speak it
+// too.
+void TestTranslatedWindow::savedGameErrorsPauseAndHelpSpeakTheLanguage()
+{
+    const bool german = qEnvironmentVariable("QUORVEL_TEST_LANGUAGE") == QStringLiteral("de");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto refusal = [&](const QByteArray &bytes) {
+        const QString path = dir.filePath(QStringLiteral("bad.qvs"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QStringLiteral("(not written)");
+        file.write(bytes);
+        file.close();
+        try {
+            loadSavedGame(path);
+        } catch (const SavedGameError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("(loaded)");
+    };
+    QCOMPARE(refusal("garbage\x01\xff\r\n"),
+             german ? QStringLiteral("'garbage\\x01\\xFF' ist kein gültiger Integerwert")
+                    : QStringLiteral("'garbage\\x01\\xFF' is not a valid integer value"));
+    QCOMPARE(refusal("0\r\n0\r\n-1\r\n9\r\n12\r\n"),
+             german ? QStringLiteral("Feldbreite 12 liegt außerhalb des gültigen Bereichs (3 bis 10)")
+                    : QStringLiteral("Board width 12 is out of range (3 to 10)"));
+    QCOMPARE(refusal("0\r\n0\r\n"), german ? QStringLiteral("Listenindex überschreitet das Maximum (2)")
+                                              : QStringLiteral("List index out of bounds (2)"));
+    QCOMPARE(QCoreApplication::translate("BoardView", "Paused"),
+             german ? QStringLiteral("Pause") : QStringLiteral("Paused"));
+    const QString help = HelpViewer::helpFileIn(QStringLiteral(QUORVEL_RUNTIME_DIR "/"), programLanguage());
+    QVERIFY2(help.endsWith(german ? QStringLiteral("/Quorv_de.html") : QStringLiteral("/Quorv.html")), qPrintable(help));
 }
 
 QTEST_MAIN(TestTranslatedWindow)

@@ -16,7 +16,7 @@
 namespace {
 
 // Longer than any message of the reader: a quote is cut short.
-constexpr std::size_t kLongestMessage = 160;
+constexpr std::size_t kLongestMessage = 200;
 
 void require(bool condition, const char *what)
 {
