@@ -74,6 +74,7 @@ deb="dist/quorvel_${version}_${arch}.deb"
 # test's dependencies with apt and runs debian/tests from this tree
 status=0
 $SUDO autopkgtest --output-dir "$work/autopkgtest" "$deb" "$top" -- null || status=$?
+$SUDO rm -rf "$work/autopkgtest"
 if ! $was_installed; then
     $SUDO env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq quorvel >/dev/null
 fi
