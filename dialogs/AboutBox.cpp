@@ -95,7 +95,11 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
                            "Thank you for playing!\n\n"
                            "\u00a9 2026 Bramwick. Free software\n"
                            "under the GNU GPL v3 or later,\n"
-                           "with no warranty."));
+                           "with no warranty.\n\n"
+                           "The game's music is recorded with\n"
+                           "the Fluid (R3) Mono sound font,\n"
+                           "\u00a9 Frank Wen, Michael Cowgill\n"
+                           "and others, MIT licence."));
     QTextCursor all(m_notes->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;

@@ -20,6 +20,7 @@ set(expected
 foreach(side ${ICON_SIZES})
     list(APPEND expected ${DATADIR}/icons/hicolor/${side}x${side}/apps/${APP_ID}.png)
 endforeach()
+list(APPEND expected ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg)
 if(WITH_PROGRAM)
     list(APPEND expected ${BINDIR}/quorvel)
 endif()

@@ -19,6 +19,7 @@ id="SPDX-License-Identifier"
 kind() {
     case $1 in
     *.metainfo.xml) echo "markup CC0-1.0" ;;
+    packaging/DesktopTexts.cpp) echo "slash CC0-1.0" ;;
     *.cpp | *.h) echo "slash GPL-3.0-or-later" ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | debian/rules | .ci/*) echo "hash GPL-3.0-or-later" ;;
     *.desktop | *.desktop.in) echo "hash GPL-3.0-or-later" ;;

@@ -2,8 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package the Debian way (dpkg-buildpackage with the
 # debian/ folder) from a copy of the source tree, so the tree itself stays
-# clean, and checks the result with lintian. The packages, with their
-# .buildinfo and .changes, land in dist/.
+# clean, and checks the result with lintian, pedantic tags included. The
+# packages, with their .buildinfo and .changes, land in dist/. Then the
+# package's own test (debian/tests) runs against it through autopkgtest on
+# this machine: the package is installed as apt installs it, tested, and
+# purged again unless it was installed before. QUORVEL_DEB_TEST=no leaves
+# that step out; it needs root or sudo.
 #
 # The tests are left out of the package build by default (nocheck), since
 # scripts/test.sh runs them all on the same sources; set DEB_BUILD_OPTIONS to
@@ -51,5 +55,28 @@ changes="dist/quorvel_${version}_${arch}.changes"
 ls -l dist
 
 echo "lintian:"
-lintian --display-info --fail-on error,warning "$changes"
-echo "lintian: no errors, no warnings"
+lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$changes"
+echo "lintian: no errors, warnings, infos or pedantic tags"
+
+[ "${QUORVEL_DEB_TEST:-yes}" = no ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+    SUDO="sudo"
+else
+    echo "the installed package is not tested: that needs root or sudo" >&2
+    exit 0
+fi
+was_installed=false
+dpkg-query -W -f='${Status}' quorvel 2>/dev/null | grep -q "ok installed" && was_installed=true
+deb="dist/quorvel_${version}_${arch}.deb"
+# the null testbed is this machine: autopkgtest installs the package and the
+# test's dependencies with apt and runs debian/tests from this tree
+status=0
+$SUDO autopkgtest --output-dir "$work/autopkgtest" "$deb" "$top" -- null || status=$?
+$SUDO rm -rf "$work/autopkgtest"
+if ! $was_installed; then
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq quorvel >/dev/null
+fi
+[ "$status" -eq 0 ] || { echo "autopkgtest failed ($status)" >&2; exit 1; }
+echo "autopkgtest: the installed package passed debian/tests"

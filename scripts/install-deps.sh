@@ -2,18 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Quorvel needs to build, run and test.
 # Runs apt-get as root, or through sudo; does nothing when all are present.
+# Two sound fonts: Fluid (R3) Mono renders the game's own music at build
+# time, TimGM6mb plays the MIDI files of the tests.
 set -e
 
-PACKAGES="cmake ninja-build g++ pkg-config
-qt6-base-dev qt6-base-dev-tools libgl-dev
+PACKAGES="build-essential cmake ninja-build g++ pkg-config
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
 qt6-l10n-tools qt6-translations-l10n
-libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev timgm6mb-soundfont libxcb1-dev
+libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev libxcb1-dev
+fluidr3mono-gm-soundfont timgm6mb-soundfont
 fonts-liberation2
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool sox openbox
 dbus-daemon dbus-session-bus-common
 appstream desktop-file-utils shared-mime-info
-debhelper dpkg-dev fakeroot lintian"
+debhelper dpkg-dev fakeroot lintian autopkgtest"
 
 missing=""
 for p in $PACKAGES; do

@@ -332,15 +332,17 @@ void MediaPlayer::open()
     } else {
         // The synthesiser takes any bytes and only fails later, over and over
         // as the piece loops, so the file is checked here; and without its
-        // sound font it would play nothing at all.
+        // sound font it would play nothing at all. A piece with a rendering
+        // plays that, with no sound font.
         const QByteArray midi = checkMusicFile(m_fileName);
+        const QString rendering = QFileInfo(m_rendering).isFile() ? m_rendering : QString();
         const std::string soundFont = AudioDevice::soundFont();
-        if (!QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
+        if (rendering.isEmpty() && !QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
             throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open the sound font %1").arg(QFile::decodeName(soundFont.c_str())).toStdString());
         // The synthesiser loads its sound font with the piece, which takes
         // time and memory: that waits for the first play.
         m_midi = midi;
-        m_openRendering = QFileInfo(m_rendering).isFile() ? m_rendering : QString();
+        m_openRendering = rendering;
     }
 
     m_mixing = mixing;

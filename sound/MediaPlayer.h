@@ -62,10 +62,12 @@ public:
 
     // A sequencer's piece rendered ahead of time, as it loops, to a stream
     // that the mixer plays as it is (Ogg Vorbis), played in place of
-    // synthesising fileName() while looping: the same music, started without
+    // synthesising fileName() while looping: the same music, played without
     // the synthesiser's sound font. Empty for none. Open still checks the
-    // MIDI file; a rendering that will not load, and a play that does not
-    // loop, leave the piece to the synthesiser. Takes effect at the next open.
+    // MIDI file, but with a rendering that is there it needs no sound font;
+    // a rendering that will not load, and a play that does not loop, leave
+    // the piece to the synthesiser (which without a sound font refuses to
+    // play). Takes effect at the next open.
     void setRendering(const QString &streamFile) { m_rendering = streamFile; }
 
     // Reads fileName and checks it as a background piece (MidiCheck with its

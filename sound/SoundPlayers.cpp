@@ -9,17 +9,14 @@
 
 namespace {
 
-// The default piece's rendering, when fileName is that piece and the sound
-// font in use is the one that it was rendered with; empty otherwise.
+// The default piece's rendering, when fileName is that piece; empty otherwise.
+// The rendering plays whatever sound font the system has, or none.
 QString renderingOf(const QString &fileName, const QString &defaultMusic)
 {
     if (defaultMusic.isEmpty())
         return QString();
     const QString piece = QFileInfo(fileName).canonicalFilePath();
     if (piece.isEmpty() || piece != QFileInfo(defaultMusic).canonicalFilePath())
-        return QString();
-    const QString font = QFileInfo(QString::fromStdString(AudioDevice::soundFont())).canonicalFilePath();
-    if (font != QStringLiteral(QUORVEL_RENDERED_WITH_FONT))
         return QString();
     QString rendering = defaultMusic;
     rendering.replace(rendering.size() - 4, 4, QStringLiteral(".ogg"));

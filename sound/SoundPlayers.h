@@ -46,8 +46,8 @@ public:
 
     // The program's own piece: when the music to open is this very file, the
     // player streams its rendering made at build time (the same name ending
-    // in ".ogg"), as long as the sound font in use is the one it was
-    // rendered with.
+    // in ".ogg"), whatever sound font the system has and without any: only a
+    // piece that the player picked needs the synthesiser and its font.
     void setDefaultMusic(const QString &midiFile) { m_defaultMusic = midiFile; }
 
     // Gives the effect's player a play command; Error plays and waits until

@@ -35,7 +35,12 @@ Thank you for playing!
 
 © 2026 Bramwick. Free software
 under the GNU GPL v3 or later,
-with no warranty.</source>
+with no warranty.
+
+The game&apos;s music is recorded with
+the Fluid (R3) Mono sound font,
+© Frank Wen, Michael Cowgill
+and others, MIT licence.</source>
         <translation>F1 zeigt die Spielregeln.
 Optionen, Schemata und Bestenlisten
 bleiben in Ihrer eigenen Einstellungsdatei.
@@ -43,7 +48,12 @@ Danke fürs Spielen!
 
 © 2026 Bramwick. Freie Software
 unter der GNU GPL v3 oder später,
-ohne jede Gewährleistung.</translation>
+ohne jede Gewährleistung.
+
+Die Musik des Spiels ist mit dem
+Soundfont Fluid (R3) Mono aufgenommen,
+© Frank Wen, Michael Cowgill
+und andere, MIT-Lizenz.</translation>
     </message>
 </context>
 <context>

@@ -410,8 +410,13 @@ QImage iconImage(int side)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // drawn on a 256-unit square, whatever the size
     p.scale(side / 256.0, side / 256.0);
+    drawIcon(p, side);
+    return image;
+}
+
+void drawIcon(QPainter &p, int side)
+{
 
     const QRectF tile(10, 10, 236, 236);
     QLinearGradient face(tile.topLeft(), tile.bottomRight());
@@ -438,7 +443,6 @@ QImage iconImage(int side)
         const QPointF c(tile.left() + (qreal(i) + 0.5) * step, tile.bottom() - (qreal(i) + 0.5) * step);
         drawBallAt(p, c, side <= 32 ? 84 : 70, colours[i]);
     }
-    return image;
 }
 
 QIcon windowIcon()

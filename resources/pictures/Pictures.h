@@ -8,6 +8,8 @@
 
 #include <array>
 
+class QPainter;
+
 // Every picture of the program is drawn here in code, at the device pixel
 // ratio asked for, so it stays sharp on high-density screens. Sizes are in
 // logical pixels; a picture drawn at ratio dpr has dpr times as many device
@@ -58,6 +60,11 @@ QPixmap promoPicture(qreal dpr);
 // The program's icon as a square image side x side device pixels, transparent
 // around its rounded tile. Needs no application object.
 QImage iconImage(int side);
+
+// Paints the icon on the painter's 256-unit square (0, 0 to 256, 256), as it
+// is drawn for a side of side pixels: a small icon has bolder lines and
+// larger balls, and no grid. The scalable icon is the drawing for 256.
+void drawIcon(QPainter &p, int side);
 
 // The window icon with its drawn sizes 16, 24, 32, 48, 64, 128 and 256.
 QIcon windowIcon();

@@ -2,8 +2,11 @@
 // Plays a MIDI file through the mixer, as the program's music player does
 // when it loops, and writes what it sounds like as an Ogg Vorbis stream,
 // which the program then plays in the piece's place: the same music without
-// the synthesiser's start-up time and memory. SDL's disk driver stands in
-// for the audio device, so the build needs no sound card.
+// the synthesiser, its sound font, its start-up time and its memory. SDL's
+// disk driver stands in for the audio device, so the build needs no sound
+// card. Two touches after the synthesiser: a constant offset that some
+// fonts' samples leave under the music is taken away, and the piece is
+// brought to one loudness whichever font plays it.
 //
 // usage: quorvel_rendermusic <sound font> <piece.mid> <piece.ogg>
 
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +34,14 @@ constexpr int BufferFrames = 1024;
 // Vorbis quality 0.5 (about 150 kbit/s for this music): no ear tells it from
 // the synthesiser's own output.
 constexpr float Quality = 0.5f;
+// The loudness of the piece as it loops (RMS of both channels), as long as
+// its peaks stay below PeakLimit; both as a fraction of full scale.
+const float TargetRms = std::pow(10.0f, -28.0f / 20); // -28 dBFS
+const float PeakLimit = std::pow(10.0f, -3.0f / 20);  // -3 dBFS
+// The corner of the high-pass that takes a constant offset away: far below
+// the lowest note (the bass's D at 73 Hz), and quick enough (a time constant
+// of 32 ms) to follow an offset that comes in with a note.
+constexpr double OffsetCorner = 5.0; // Hz
 
 struct Capture
 {
@@ -101,9 +113,45 @@ std::vector<int16_t> render(const std::string &soundFont, const std::string &mid
     return std::move(c.samples);
 }
 
-// Writes the samples as an Ogg Vorbis stream whose loop (as the mixer reads
-// its LOOPSTART tag) runs from loopStart, in frames, to the end.
-void writeVorbis(const std::vector<int16_t> &samples, size_t loopStart, const std::string &path)
+// The samples as a fraction of full scale, without a constant offset (a
+// high-pass of one pole on each channel, run from the first sample to the
+// last, so that the round that runs into the loop and the loop itself are
+// filtered alike) and brought to the target loudness over the loop, which
+// starts at loopStart, in frames.
+std::vector<float> finish(const std::vector<int16_t> &samples, size_t loopStart)
+{
+    const double pole = 1.0 - 2.0 * M_PI * OffsetCorner / Rate;
+    std::vector<float> out(samples.size());
+    for (int ch = 0; ch < Channels; ++ch) {
+        double lastIn = 0;
+        double lastOut = 0;
+        for (size_t i = size_t(ch); i < samples.size(); i += Channels) {
+            const double in = samples[i] / 32768.0;
+            lastOut = in - lastIn + pole * lastOut;
+            lastIn = in;
+            out[i] = float(lastOut);
+        }
+    }
+    double energy = 0;
+    float peak = 0;
+    for (size_t i = loopStart * Channels; i < out.size(); ++i)
+        energy += double(out[i]) * out[i];
+    for (float v : out)
+        peak = std::max(peak, std::abs(v));
+    const double loopSamples = double(out.size() - loopStart * Channels);
+    const float rms = float(std::sqrt(energy / std::max(1.0, loopSamples)));
+    if (rms <= 0 || peak <= 0)
+        throw std::runtime_error("the piece is silent");
+    const float gain = std::min(TargetRms / rms, PeakLimit / peak);
+    for (float &v : out)
+        v *= gain;
+    return out;
+}
+
+// Writes the samples (a fraction of full scale) as an Ogg Vorbis stream whose
+// loop (as the mixer reads its LOOPSTART tag) runs from loopStart, in frames,
+// to the end.
+void writeVorbis(const std::vector<float> &samples, size_t loopStart, const std::string &path)
 {
     FILE *out = std::fopen(path.c_str(), "wb");
     if (!out)
@@ -156,7 +204,7 @@ void writeVorbis(const std::vector<int16_t> &samples, size_t loopStart, const st
         float **buffer = vorbis_analysis_buffer(&dsp, int(n));
         for (size_t i = 0; i < n; ++i)
             for (int ch = 0; ch < Channels; ++ch)
-                buffer[ch][i] = samples[(at + i) * Channels + size_t(ch)] / 32768.0f;
+                buffer[ch][i] = samples[(at + i) * Channels + size_t(ch)];
         vorbis_analysis_wrote(&dsp, int(n));
         drain();
     }
@@ -191,7 +239,7 @@ int main(int argc, char **argv)
             throw std::runtime_error("the piece does not loop");
         const size_t round = twice.size() - once.size();
         twice.resize(std::min(twice.size(), 2 * round));
-        writeVorbis(twice, round / Channels, argv[3]);
+        writeVorbis(finish(twice, round / Channels), round / Channels, argv[3]);
     } catch (const std::exception &e) {
         std::cerr << argv[0] << ": " << e.what() << "\n";
         std::remove(argv[3]);

@@ -192,6 +192,39 @@ TEST_F(Players, OnlyTheDefaultPieceLoopingStreamsItsRendering)
     }
 }
 
+// The program's own piece plays from its rendering when the system has no
+// sound font at all; only a piece that the player picked needs one, and
+// without it does not open.
+TEST_F(Players, TheDefaultPieceNeedsNoSoundFont)
+{
+    const QString shipped = QString(QUORVEL_RUNTIME_DIR) + "/Clouds.mid";
+    ASSERT_TRUE(QFile::copy(shipped, path("Clouds.mid")));
+    m_sound.setDefaultMusic(shipped);
+    const std::string font = AudioDevice::soundFont();
+    AudioDevice::setSoundFont(QFile::encodeName(path("missing.sf2")).toStdString());
+
+    QString failure;
+    EXPECT_FALSE(m_sound.openMusic(path("Clouds.mid"), &failure));
+    EXPECT_TRUE(failure.contains(QStringLiteral("sound font"))) << failure.toStdString();
+
+    const bool opened = m_sound.openMusic(shipped, &failure);
+    if (opened) {
+        m_sound.music.play();
+        QTest::qWait(2500);
+        EXPECT_EQ(m_sound.music.mode(), Mode::Playing);
+        m_sound.closeAll();
+    }
+    AudioDevice::setSoundFont(font);
+    ASSERT_TRUE(opened) << failure.toStdString();
+
+    const std::vector<int16_t> out = output();
+    const auto stretches = soundingStretches(out, 200, 500 * FramesPerMs);
+    size_t longest = 0;
+    for (const Stretch &s : stretches)
+        longest = std::max(longest, s.length());
+    EXPECT_GT(longest, size_t(1500 * FramesPerMs));
+}
+
 TEST_F(Players, ShippedMusicSounds)
 {
     ASSERT_TRUE(m_sound.openMusic(QString(QUORVEL_RUNTIME_DIR) + "/Clouds.mid"));

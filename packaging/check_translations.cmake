@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The desktop entry, the metainfo and the saved-game file type carry every
+# one of their texts in every language the program ships: a translated line
+# or element for each English one.
+foreach(language ${LANGUAGES})
+    file(STRINGS ${DESKTOP_ENTRY} lines)
+    foreach(key GenericName Comment Keywords)
+        set(english 0)
+        set(translated 0)
+        foreach(line ${lines})
+            if(line MATCHES "^${key}=")
+                math(EXPR english "${english} + 1")
+            elseif(line MATCHES "^${key}\\[${language}\\]=.")
+                math(EXPR translated "${translated} + 1")
+            endif()
+        endforeach()
+        if(NOT english EQUAL 1 OR NOT translated EQUAL 1)
+            message(FATAL_ERROR "${DESKTOP_ENTRY}: ${key} has ${translated} translation(s) into ${language}")
+        endif()
+    endforeach()
+
+    foreach(file ${METAINFO} ${MIME_FILE})
+        file(READ ${file} xml)
+        foreach(tag summary p li keyword caption comment)
+            string(REGEX MATCHALL "<${tag}>" english "${xml}")
+            string(REGEX MATCHALL "<${tag} xml:lang=\"${language}\">[^<]" translated "${xml}")
+            list(LENGTH english english)
+            list(LENGTH translated translated)
+            if(NOT english EQUAL translated)
+                message(FATAL_ERROR "${file}: ${english} <${tag}> element(s), "
+                                    "${translated} translated into ${language}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+message(STATUS "desktop files checked in: ${LANGUAGES}")
