@@ -2,8 +2,10 @@
 #include "DialogFrame.h"
 
 #include "Look.h"
+#include "WindowZoom.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +35,22 @@ void centreOnScreen(QWidget *window)
 class CentredMessageBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    CentredMessageBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons,
+                      QWidget *parent)
+        : QMessageBox(icon, title, text, buttons, parent)
+    {
+        const qreal zoom = WindowZoom::program();
+        WindowZoom::apply(this, zoom);
+        // the style has its icons at one size only: at a zoom it is drawn
+        // larger, smoothly
+        if (zoom != 1 && icon != NoIcon) {
+            const QPixmap own = iconPixmap();
+            const QSize shown = own.deviceIndependentSize().toSize() * zoom;
+            QPixmap larger = own.scaled(shown * own.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            larger.setDevicePixelRatio(own.devicePixelRatio());
+            setIconPixmap(larger);
+        }
+    }
 
 protected:
     void hideEvent(QHideEvent *event) override
@@ -57,6 +74,7 @@ DialogFrame::DialogFrame(int clientWidth, int clientHeight, int helpContext, QWi
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_clientSize(clientWidth, clientHeight),
       m_helpContext(helpContext),
       m_reportError(&DialogFrame::showErrorBox)
 {
@@ -73,6 +91,12 @@ void DialogFrame::setErrorReporter(ErrorReporter reporter)
 QFont DialogFrame::dialogFont()
 {
     return Look::windowFont();
+}
+
+int DialogFrame::captionWidth(const QString &caption)
+{
+    const QFontMetrics title(Look::font(15, true));
+    return title.horizontalAdvance(caption) + 3 * 24 + 2 * 8;
 }
 
 QString DialogFrame::withFullStop(const QString &message)
@@ -137,10 +161,21 @@ void DialogFrame::setLabelText(QLabel *label, const QString &text)
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
+void DialogFrame::applyZoom(qreal zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    WindowZoom::scaleFixedLayout(this, m_clientSize, zoom);
+    zoomChanged(zoom);
+}
+
 void DialogFrame::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        applyZoom(WindowZoom::program());
         centreOnScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

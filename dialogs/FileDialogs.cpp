@@ -2,6 +2,7 @@
 #include "FileDialogs.h"
 
 #include "DialogFrame.h"
+#include "WindowZoom.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,6 +59,7 @@ QString FileDialogs::runInFolder(QFileDialog &dialog, QString &lastName)
 QString FileDialogs::run(QFileDialog &dialog, const QString &proposed, const QString &filter)
 {
     dialog.setNameFilter(filter);
+    WindowZoom::apply(&dialog, WindowZoom::program());
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramStyle.h"
 
+#include "WindowZoom.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 // where the caption starts, and the room on either side of its text
@@ -19,6 +23,13 @@ ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 void ProgramStyle::install()
 {
     QApplication::setStyle(new ProgramStyle);
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    const qreal zoom = WindowZoom::of(widget);
+    return zoom == 1 ? size : qRound(size * zoom);
 }
 
 QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
@@ -36,8 +47,9 @@ QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     case SC_GroupBoxLabel: {
         if (box->text.isEmpty())
             return QRect();
-        const int textWidth = box->fontMetrics.horizontalAdvance(box->text) + 2 * CaptionPadding;
-        return QRect(r.left() + CaptionIndent, r.top(), textWidth, textHeight);
+        const qreal zoom = WindowZoom::of(widget);
+        const int textWidth = box->fontMetrics.horizontalAdvance(box->text) + 2 * WindowZoom::scaled(CaptionPadding, zoom);
+        return QRect(r.left() + WindowZoom::scaled(CaptionIndent, zoom), r.top(), textWidth, textHeight);
     }
     case SC_GroupBoxContents:
         return r.adjusted(2, textHeight + 2, -2, -2);
@@ -66,11 +78,24 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     QRegion outside(box->rect);
     outside -= label;
     painter->setClipRegion(outside);
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(box->palette.color(QPalette::Mid));
-    painter->drawRect(frame.adjusted(0, 0, -2, -2));
-    painter->setPen(box->palette.color(QPalette::Light));
-    painter->drawRect(frame.adjusted(1, 1, -1, -1));
+    const int line = std::max(1, static_cast<int>(WindowZoom::of(widget)));
+    if (line == 1) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(box->palette.color(QPalette::Mid));
+        painter->drawRect(frame.adjusted(0, 0, -2, -2));
+        painter->setPen(box->palette.color(QPalette::Light));
+        painter->drawRect(frame.adjusted(1, 1, -1, -1));
+    } else {
+        // the same etching, its lines as wide as the window's bevels
+        auto outline = [painter, line](const QRect &r, const QColor &colour) {
+            painter->fillRect(QRect(r.left(), r.top(), r.width(), line), colour);
+            painter->fillRect(QRect(r.left(), r.bottom() - line + 1, r.width(), line), colour);
+            painter->fillRect(QRect(r.left(), r.top(), line, r.height()), colour);
+            painter->fillRect(QRect(r.right() - line + 1, r.top(), line, r.height()), colour);
+        };
+        outline(frame.adjusted(0, 0, -line, -line), box->palette.color(QPalette::Mid));
+        outline(frame.adjusted(line, line, 0, 0), box->palette.color(QPalette::Light));
+    }
     painter->restore();
 
     if (!label.isEmpty()) {

@@ -6,7 +6,8 @@
 // The program's widget style: Fusion, the same on every desktop so that the
 // fixed layouts look as they were drawn, with one change: a group box's
 // caption sits in its frame line, and the frame runs above the box's first
-// row of controls instead of through it.
+// row of controls instead of through it; and a window that follows the
+// program's size (WindowZoom) has the style's sizes at that zoom.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
     // Makes this the application's style; the application owns it.
     static void install();
 
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
                          const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
