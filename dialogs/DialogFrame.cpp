@@ -96,7 +96,7 @@ QFont DialogFrame::dialogFont()
 int DialogFrame::captionWidth(const QString &caption)
 {
     const QFontMetrics title(Look::font(15, true));
-    return title.horizontalAdvance(caption) + 3 * 24 + 2 * 8;
+    return title.horizontalAdvance(caption) + 4 * 24 + 2 * 12;
 }
 
 QString DialogFrame::withFullStop(const QString &message)

@@ -41,8 +41,8 @@ public:
     static QFont dialogFont();
     // The client width that a title bar needs to show the caption whole:
     // its text in bold at 15 pixels (the largest that desktops give their
-    // titles) beside the window's icon and two buttons of 24 pixels, with
-    // 8 pixels at either end.
+    // titles) beside the window's icon and three buttons of 24 pixels, with
+    // 12 pixels at either end.
     static int captionWidth(const QString &caption);
     // The standard error box: caption "Quorvel", error icon, the text as plain
     // text with a full stop added when its last character sorts after ".", OK.

@@ -4,6 +4,7 @@
 #include "WindowZoom.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -14,6 +15,23 @@ namespace {
 // where the caption starts, and the room on either side of its text
 constexpr int CaptionIndent = 6;
 constexpr int CaptionPadding = 2;
+
+// A menu item of a zoomed menu as it is at the menu's own size.
+QStyleOptionMenuItem itemAtOwnSize(const QStyleOptionMenuItem &item, qreal zoom, const QWidget *menu)
+{
+    QStyleOptionMenuItem own = item;
+    own.font = WindowZoom::fontAtOwnSize(menu);
+    own.fontMetrics = QFontMetrics(own.font);
+    own.maxIconWidth = qRound(item.maxIconWidth / zoom);
+    own.reservedShortcutWidth = qRound(item.reservedShortcutWidth / zoom);
+    own.rect = QRect(0, 0, qRound(item.rect.width() / zoom), qRound(item.rect.height() / zoom));
+    return own;
+}
+
+bool isZoomedMenu(const QStyleOption *option, const QWidget *widget, qreal zoom)
+{
+    return zoom != 1 && qobject_cast<const QMenu *>(widget) && qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+}
 } // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
@@ -30,6 +48,40 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
     const int size = QProxyStyle::pixelMetric(metric, option, widget);
     const qreal zoom = WindowZoom::of(widget);
     return zoom == 1 ? size : qRound(size * zoom);
+}
+
+QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                     const QWidget *widget) const
+{
+    const QSize zoomed = QProxyStyle::sizeFromContents(type, option, size, widget);
+    const qreal zoom = WindowZoom::of(widget);
+    if (type != CT_MenuItem || !isZoomedMenu(option, widget, zoom))
+        return zoomed;
+    // the item as at its own size, zoom times as large, and never too small
+    // for its text at the zoomed font
+    const QStyleOptionMenuItem own =
+        itemAtOwnSize(*qstyleoption_cast<const QStyleOptionMenuItem *>(option), zoom, widget);
+    const QSize ownSize = QProxyStyle::sizeFromContents(type, &own, size / zoom, nullptr);
+    return QSize(qMax(zoomed.width(), qRound(ownSize.width() * zoom)),
+                 qMax(zoomed.height(), qRound(ownSize.height() * zoom)));
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    const qreal zoom = WindowZoom::of(widget);
+    if (element != CE_MenuItem || !isZoomedMenu(option, widget, zoom)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // drawn as at its own size, under a painter that makes it zoom times as large
+    const QStyleOptionMenuItem own =
+        itemAtOwnSize(*qstyleoption_cast<const QStyleOptionMenuItem *>(option), zoom, widget);
+    painter->save();
+    painter->translate(option->rect.topLeft());
+    painter->scale(zoom, zoom);
+    QProxyStyle::drawControl(element, &own, painter, nullptr);
+    painter->restore();
 }
 
 QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,

@@ -81,6 +81,13 @@ qreal WindowZoom::of(const QWidget *widget)
     return 1;
 }
 
+QFont WindowZoom::fontAtOwnSize(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    const QVariant base = window->property(BaseFont);
+    return base.isValid() ? base.value<QFont>() : window->font();
+}
+
 int WindowZoom::fontPixels(int pixels, qreal zoom)
 {
     // rounded down: a text grows a little faster than its size, and must

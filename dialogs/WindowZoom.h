@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
 class QWidget;
@@ -22,6 +23,9 @@ public:
     // The zoom a widget is drawn at: that of the nearest of it and its
     // parents that follows one (apply, scaleFixedLayout); 1 otherwise.
     static qreal of(const QWidget *widget);
+
+    // The font that the window of the widget has at zoom 1.
+    static QFont fontAtOwnSize(const QWidget *widget);
 
     // A window that lays itself out (a menu, a message box, the help, a file
     // dialog): the style's sizes and the font it has at zoom 1 (its own, or
