@@ -41,15 +41,10 @@ public:
     {
         const qreal zoom = WindowZoom::program();
         WindowZoom::apply(this, zoom);
-        // the style has its icons at one size only: at a zoom it is drawn
-        // larger, smoothly
-        if (zoom != 1 && icon != NoIcon) {
-            const QPixmap own = iconPixmap();
-            const QSize shown = own.deviceIndependentSize().toSize() * zoom;
-            QPixmap larger = own.scaled(shown * own.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            larger.setDevicePixelRatio(own.devicePixelRatio());
-            setIconPixmap(larger);
-        }
+        if (zoom == 1)
+            return;
+        // the icon fetched again at the zoomed size
+        setIcon(icon);
     }
 
 protected:
@@ -61,6 +56,16 @@ protected:
 
     void showEvent(QShowEvent *event) override
     {
+        // The box wraps its text at a width of its own in pixels, whatever
+        // the font: at a zoom the text may be as wide as at x1, zoom times.
+        const qreal zoom = WindowZoom::of(this);
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (zoom != 1 && label && !event->spontaneous()) {
+            int widest = 0;
+            for (const QString &line : text().split(QLatin1Char('\n')))
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            label->setMinimumWidth(std::min(widest + 2, qRound(500 * zoom)));
+        }
         // the box takes its size as it is shown, before it is placed
         QMessageBox::showEvent(event);
         if (!event->spontaneous())

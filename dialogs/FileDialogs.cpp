@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStandardPaths>
 
 const QString FileDialogs::SavedGameSuffix = QStringLiteral("qvs");
@@ -59,7 +60,16 @@ QString FileDialogs::runInFolder(QFileDialog &dialog, QString &lastName)
 QString FileDialogs::run(QFileDialog &dialog, const QString &proposed, const QString &filter)
 {
     dialog.setNameFilter(filter);
-    WindowZoom::apply(&dialog, WindowZoom::program());
+    // at the program's size, as large as it opens at x1 that many times
+    const qreal zoom = WindowZoom::program();
+    const QSize own = dialog.sizeHint();
+    WindowZoom::apply(&dialog, zoom);
+    if (zoom != 1) {
+        QSize shown = own * zoom;
+        if (const QScreen *screen = dialog.screen())
+            shown = shown.boundedTo(screen->availableGeometry().size());
+        dialog.resize(shown);
+    }
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();

@@ -80,8 +80,56 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
     painter->save();
     painter->translate(option->rect.topLeft());
     painter->scale(zoom, zoom);
+    // some texts (the shortcut) are drawn in the painter's font
+    painter->setFont(own.font);
     QProxyStyle::drawControl(element, &own, painter, nullptr);
     painter->restore();
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    const qreal zoom = WindowZoom::of(widget);
+    switch (element) {
+    case PE_IndicatorArrowUp:
+    case PE_IndicatorArrowDown:
+    case PE_IndicatorArrowLeft:
+    case PE_IndicatorArrowRight:
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton:
+        if (zoom != 1) {
+            // the style draws these at one size: drawn as at the window's own
+            // size, that many times as large
+            QStyleOption own = *option;
+            own.rect = QRect(0, 0, qRound(option->rect.width() / zoom), qRound(option->rect.height() / zoom));
+            painter->save();
+            painter->translate(option->rect.topLeft());
+            painter->scale(zoom, zoom);
+            QProxyStyle::drawPrimitive(element, &own, painter, nullptr);
+            painter->restore();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    const QIcon own = QProxyStyle::standardIcon(icon, option, widget);
+    const qreal zoom = WindowZoom::of(widget);
+    if (zoom == 1 || own.isNull())
+        return own;
+    // the style's icons come at a few sizes only: larger ones for the zoom
+    QIcon larger;
+    for (const QSize &size : own.availableSizes()) {
+        const QPixmap pixmap = own.pixmap(size);
+        larger.addPixmap(pixmap);
+        larger.addPixmap(pixmap.scaled(size * zoom, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    return larger;
 }
 
 QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
@@ -115,6 +163,30 @@ QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionCom
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                       const QWidget *widget) const
 {
+    const qreal zoom = WindowZoom::of(widget);
+    if (zoom != 1 && (control == CC_ComboBox || control == CC_ScrollBar || control == CC_Slider)) {
+        // drawn as at the window's own size, that many times as large: the
+        // style draws their arrows and handles at one size
+        painter->save();
+        painter->translate(option->rect.topLeft());
+        painter->scale(zoom, zoom);
+        const QRect own(0, 0, qRound(option->rect.width() / zoom), qRound(option->rect.height() / zoom));
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            QStyleOptionComboBox at = *combo;
+            at.rect = own;
+            QProxyStyle::drawComplexControl(control, &at, painter, nullptr);
+        } else if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            QStyleOptionSlider at = *slider;
+            at.rect = own;
+            QProxyStyle::drawComplexControl(control, &at, painter, nullptr);
+        } else {
+            QStyleOptionComplex at = *option;
+            at.rect = own;
+            QProxyStyle::drawComplexControl(control, &at, painter, nullptr);
+        }
+        painter->restore();
+        return;
+    }
     const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
     if (control != CC_GroupBox || !box) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -85,7 +85,11 @@ QFont WindowZoom::fontAtOwnSize(const QWidget *widget)
 {
     const QWidget *window = widget->window();
     const QVariant base = window->property(BaseFont);
-    return base.isValid() ? base.value<QFont>() : window->font();
+    QFont font = base.isValid() ? base.value<QFont>() : window->font();
+    // its size set outright, so that a painter on the zoomed window does not
+    // take the window's size for it
+    font.setPixelSize(pixelSizeOf(font));
+    return font;
 }
 
 int WindowZoom::fontPixels(int pixels, qreal zoom)

@@ -28,10 +28,13 @@ if [ "${1:-}" = "--one" ]; then
         cp "$here/tests/e2e/breeze-dark.kdeglobals" "$d/config/kdeglobals"
         set -- XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
     fi
+    # the menus' access keys in the language
     if [ "$language" = de ]; then
         set -- "$@" LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=
+        game_menu=alt+s preferences=u about=b
     else
         set -- "$@" LANGUAGE=en LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
+        game_menu=alt+g preferences=f about=a
     fi
     preset_settings Size="$size" BWidth=3 BHeight=3 NPut=2 NGet=3 NColors=3 InitBalls=8 "Setup Scheme=-1" \
         "Symbols=true" "Sound=false" "Music=false"
@@ -52,7 +55,7 @@ INI
         screenshot "$out/$1.png" "$2"
     }
     shot 01-main "$GAME_WINDOW"
-    press alt+g
+    press $game_menu
     w=$(new_dialog) && shot 02-game-menu "$w"
     press Escape Escape
     focus_game
@@ -79,7 +82,7 @@ INI
     press Return
     sleep 0.5
     focus_game
-    press alt+g f
+    press $game_menu $preferences
     w=$(new_dialog) && shot 06-preferences "$w"
     press Escape
     sleep 0.5
@@ -89,7 +92,7 @@ INI
     press Return
     sleep 0.5
     focus_game
-    press alt+h a
+    press alt+h $about
     w=$(new_dialog) && shot 08-about "$w"
     press Return
     sleep 0.5
