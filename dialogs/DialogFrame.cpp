@@ -64,7 +64,12 @@ protected:
             int widest = 0;
             for (const QString &line : text().split(QLatin1Char('\n')))
                 widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-            label->setMinimumWidth(std::min(widest + 2, qRound(500 * zoom)));
+            // and no wider than the box may grow (the screen's width less
+            // 480, 1000 at most), beside its icon
+            const QScreen *screen = this->screen();
+            const int boxLimit = std::min(screen ? screen->availableGeometry().width() - 480 : 1000, 1000);
+            const int room = boxLimit - iconPixmap().deviceIndependentSize().toSize().width() - qRound(60 * zoom);
+            label->setMinimumWidth(std::max(0, std::min({widest + 2, qRound(500 * zoom), room})));
         }
         // the box takes its size as it is shown, before it is placed
         QMessageBox::showEvent(event);

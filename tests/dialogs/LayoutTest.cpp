@@ -348,6 +348,7 @@ private slots:
     {
         QSize iconAtOne;
         int pixelsAtOne = 0;
+        bool textInside = false;
         for (qreal zoom : {1.0, 3.0}) {
             WindowZoom::setProgram(zoom);
             auto answer = ModalAnswer::when<QMessageBox>([&](QMessageBox *box) {
@@ -360,10 +361,15 @@ private slots:
                     QCOMPARE(pixels, WindowZoom::fontPixels(pixelsAtOne, zoom));
                     QCOMPARE(icon, iconAtOne * 3);
                 }
+                // the whole text inside the box
+                auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                textInside = label && label->geometry().right() < box->width()
+                             && label->heightForWidth(label->width()) <= label->height();
                 box->accept();
             });
-            DialogFrame::showErrorBox(nullptr, QStringLiteral("Something went wrong"));
+            DialogFrame::showErrorBox(nullptr, QStringLiteral("'not a saved game' is not a valid integer value"));
             QVERIFY(answer->seen());
+            QVERIFY2(textInside, qPrintable(QStringLiteral("x%1").arg(zoom)));
         }
         WindowZoom::setProgram(1);
         QVERIFY(pixelsAtOne > 0);
