@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 const QString FileDialogs::SavedGameSuffix = QStringLiteral("qvs");
 
@@ -69,6 +72,13 @@ QString FileDialogs::run(QFileDialog &dialog, const QString &proposed, const QSt
         if (const QScreen *screen = dialog.screen())
             shown = shown.boundedTo(screen->availableGeometry().size());
         dialog.resize(shown);
+        // the file list's columns after the names, which the dialog sets in
+        // pixels as it opens: as wide as what they show
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            for (QTreeView *list : dialog.findChildren<QTreeView *>())
+                for (int column = 1; column < list->header()->count(); ++column)
+                    list->resizeColumnToContents(column);
+        });
     }
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
