@@ -36,10 +36,10 @@ if [ "${1:-}" = "--one" ]; then
         set -- "$@" LANGUAGE=en LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
         game_menu=alt+g preferences=f about=a
     fi
-    preset_settings Size="$size" BWidth=3 BHeight=3 NPut=2 NGet=3 NColors=3 InitBalls=8 "Setup Scheme=-1" \
+    preset_settings Size="$size" BWidth=3 BHeight=3 NPut=5 NGet=3 NColors=8 InitBalls=8 "Setup Scheme=-1" \
         "Symbols=true" "Sound=false" "Music=false"
     cat >>"$(settings_file)" <<'INI'
-[HS33233]
+[HS33538]
 High Score0=950
 HS Player0=Ann
 High Score1=420

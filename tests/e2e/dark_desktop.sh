@@ -15,11 +15,12 @@ start_wm
 d=$E2E_DIR
 mkdir -p "$d/home"
 cp "$(dirname "$0")/breeze-dark.kdeglobals" "$d/config/kdeglobals"
-# a board of 3 x 3 with 8 balls, which fills up within a move or two, and a
+# a board of 3 x 3 with 8 balls in 8 colours that puts 5 balls a move,
+# which fills up at the first move that makes no line, and a
 # table of best results for it
-preset_settings Size="$size" BWidth=3 BHeight=3 NPut=2 NGet=3 NColors=3 InitBalls=8 "Setup Scheme=-1"
+preset_settings Size="$size" BWidth=3 BHeight=3 NPut=5 NGet=3 NColors=8 InitBalls=8 "Setup Scheme=-1"
 cat >>"$(settings_file)" <<'INI'
-[HS33233]
+[HS33538]
 High Score0=950
 HS Player0=Ann
 High Score1=420
@@ -99,7 +100,7 @@ wait_until 10 "Best results to close" dialog_gone "$dialog"
 focus_game
 n=0
 while ! other_window >/dev/null; do
-    [ "$n" -lt 6 ] || fail "no Game over after $n moves"
+    [ "$n" -lt 20 ] || fail "no Game over after $n moves"
     save_game "$d/board$n.qvs"
     saved_board "$d/board$n.qvs" >"$d/board$n"
     keyboard_move "$d/board$n" "$d/target$n"
