@@ -90,8 +90,7 @@ face=$(colour_at "$d/main.png" "$(scaled 4)" "$(($(xdotool getwindowgeometry --s
 press F9
 dialog=$(new_dialog) || exit 1
 [ "$(xdotool getwindowname "$dialog")" = "Best results" ] || fail "F9 opened '$(xdotool getwindowname "$dialog")'"
-sleep 0.5
-screenshot "$d/best.png" "$dialog"
+settled_screenshot "$d/best.png" "$dialog"
 check_places "$d/best.png" "Best results"
 press Return
 wait_until 10 "Best results to close" dialog_gone "$dialog"
@@ -109,8 +108,7 @@ while ! other_window >/dev/null; do
 done
 dialog=$(new_dialog) || exit 1
 [ "$(xdotool getwindowname "$dialog")" = "Game over" ] || fail "the board filled up, and '$(xdotool getwindowname "$dialog")' opened"
-sleep 0.5
-screenshot "$d/over.png" "$dialog"
+settled_screenshot "$d/over.png" "$dialog"
 check_places "$d/over.png" "Game over"
 focus_window "$dialog"
 press Return

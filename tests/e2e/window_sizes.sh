@@ -37,19 +37,17 @@ measure() {
     z=$(awk -v s="$_size" 'BEGIN { print s / 100 }')
     press alt+o
     menu=$(new_dialog) || exit 1
-    sleep 0.3
+    settled_screenshot "$d/menu$_size.png" "$menu"
     eval "$(xdotool getwindowgeometry --shell "$menu")"
     MENU_W=$WIDTH MENU_H=$HEIGHT
-    screenshot "$d/menu$_size.png" "$menu"
     press Escape Escape
     wait_until 10 "the menu to close" dialog_gone "$menu"
     focus_game
     press F10
     setup=$(new_dialog) || exit 1
-    sleep 0.5
+    settled_screenshot "$d/setup$_size.png" "$setup"
     eval "$(xdotool getwindowgeometry --shell "$setup")"
     SETUP_W=$WIDTH SETUP_H=$HEIGHT
-    screenshot "$d/setup$_size.png" "$setup"
     # inside the OK button at 124, 280 (75 x 25), clear of its frame
     OK_TEXT=$(text_height "$d/setup$_size.png" $(awk -v z="$z" 'BEGIN { printf "%d %d %d %d\n", 129 * z, 285 * z, 65 * z, 15 * z }'))
     note "x$z: menu $MENU_W x $MENU_H, Game Setup $SETUP_W x $SETUP_H, OK $OK_TEXT pixels high"
@@ -70,7 +68,7 @@ save=$(new_dialog) || exit 1
 [ "$save" != "$setup" ] || save=$(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '.*' | grep -v "^$GAME_WINDOW$" | grep -v "^$setup$" | head -n 1)
 caption=$(xdotool getwindowname "$save")
 note "the Save scheme dialog: '$caption'"
-sleep 0.5
+settled_screenshot "$d/save.png" "$save"
 title_bar() {
     _extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     set -- "$1" "$2" $_extents
