@@ -30,6 +30,8 @@ QLabel *pictureIn(QWidget *panel, const QPixmap &picture, const QString &name)
 AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     : DialogFrame(229, 274, HelpTopic::AboutBox, parent)
     , m_help(std::move(help))
+    , m_logo(logo)
+    , m_promo(promoPicture(devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(tr("About Quorvel"));
@@ -58,7 +60,7 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     auto *logoFrame = new BevelPanel(this, BevelPanel::Outer::Raised, true);
     logoFrame->setObjectName(QStringLiteral("logoFrame"));
     logoFrame->setGeometry(4, 0, 80, 90);
-    pictureIn(logoFrame, logo, QStringLiteral("logo"));
+    m_logoPicture = pictureIn(logoFrame, m_logo, QStringLiteral("logo"));
 
     label(QStringLiteral("tagline"), QRect(85, 4, 61, 85),
                    tr("Line them up, watch them go, and keep the board clear!"), true);
@@ -66,7 +68,7 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     auto *pictureFrame = new BevelPanel(this, BevelPanel::Outer::Raised, true);
     pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
     pictureFrame->setGeometry(148, 0, 80, 90);
-    pictureIn(pictureFrame, promoPicture(devicePixelRatioF()), QStringLiteral("picture"));
+    m_promoPicture = pictureIn(pictureFrame, m_promo, QStringLiteral("picture"));
 
     label(QStringLiteral("versionLabel"), QRect(7, 89, 74, 12), tr("Ver.%1 %2").arg(QStringLiteral("1.0"), QStringLiteral("2026")), false);
     label(QStringLiteral("helpHint"), QRect(148, 89, 81, 12), tr("See help for details"),
@@ -109,6 +111,23 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     QPushButton *ok = addOkButton(QRect(149, 247, 75, 25));
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setFocus();
+}
+
+void AboutBox::zoomChanged(qreal zoom)
+{
+    if (zoom == 1) {
+        m_logoPicture->setPixmap(m_logo);
+        m_promoPicture->setPixmap(m_promo);
+        return;
+    }
+    // drawn with zoom times the device pixels, shown zoom times as large
+    const qreal ratio = devicePixelRatioF();
+    QPixmap logo = logoPicture(ratio * zoom);
+    QPixmap promo = promoPicture(ratio * zoom);
+    logo.setDevicePixelRatio(ratio);
+    promo.setDevicePixelRatio(ratio);
+    m_logoPicture->setPixmap(logo);
+    m_promoPicture->setPixmap(promo);
 }
 
 int AboutBox::helpTopicNow() const

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLabel;
 class QTextEdit;
 
 // The About box "About Quorvel": the program's logo, a picture and a few
@@ -27,8 +28,13 @@ public:
 
 protected:
     int helpTopicNow() const override;
+    void zoomChanged(qreal zoom) override;
 
 private:
     HelpRequest m_help;
+    QPixmap m_logo;
+    QPixmap m_promo;
+    QLabel *m_logoPicture;
+    QLabel *m_promoPicture;
     QTextEdit *m_notes;
 };

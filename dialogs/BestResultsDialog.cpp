@@ -5,6 +5,7 @@
 #include "GameEngine.h"
 #include "HelpTopics.h"
 #include "Look.h"
+#include "Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidget *parent)
     : DialogFrame(259, 182, HelpTopic::BestResults, parent)
+    , m_places(places)
 {
     setObjectName(QStringLiteral("bestResultsDialog"));
     setWindowTitle(tr("Best results"));
@@ -47,6 +49,7 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
         image->setObjectName(QStringLiteral("placePicture%1").arg(p));
         image->setGeometry(172, 2, 82, 36);
         image->setPixmap(places[p - 1]);
+        m_pictures[p - 1] = image;
 
         auto *score = new QLabel(QStringLiteral("0"), panel);
         score->setObjectName(QStringLiteral("score%1").arg(p));
@@ -54,6 +57,10 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
         score->setAlignment(Qt::AlignCenter);
         score->setFont(Look::font(16, true));
         score->setAttribute(Qt::WA_TranslucentBackground);
+        // the pictures are light whatever the desktop: their digits stay dark
+        QPalette ink = score->palette();
+        ink.setColor(QPalette::WindowText, Qt::black);
+        score->setPalette(ink);
         m_scores[p - 1] = score;
     }
 
@@ -103,6 +110,20 @@ void BestResultsDialog::prepareBestResults(const GameEngine &engine)
     m_reset->setEnabled(false);
     setWindowTitle(tr("Best results"));
     m_focusOnShow = m_ok;
+}
+
+void BestResultsDialog::zoomChanged(qreal zoom)
+{
+    for (int p = 1; p <= 3; ++p) {
+        if (zoom == 1) {
+            m_pictures[p - 1]->setPixmap(m_places[p - 1]);
+            continue;
+        }
+        // drawn with zoom times the device pixels, shown zoom times as large
+        QPixmap shown = placePicture(p - 1, devicePixelRatioF() * zoom);
+        shown.setDevicePixelRatio(devicePixelRatioF());
+        m_pictures[p - 1]->setPixmap(shown);
+    }
 }
 
 QString BestResultsDialog::nameText(int place) const

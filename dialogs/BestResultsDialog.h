@@ -44,10 +44,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void zoomChanged(qreal zoom) override;
 
 private:
     void fillRows(const GameEngine &engine);
 
+    std::array<QPixmap, 3> m_places;
+    std::array<QLabel *, 3> m_pictures{};
     std::array<QLineEdit *, 3> m_edits{};
     std::array<QLabel *, 3> m_scores{};
     QPushButton *m_ok;

@@ -2,8 +2,10 @@
 #include "DialogFrame.h"
 
 #include "Look.h"
+#include "WindowZoom.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +35,17 @@ void centreOnScreen(QWidget *window)
 class CentredMessageBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    CentredMessageBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons,
+                      QWidget *parent)
+        : QMessageBox(icon, title, text, buttons, parent)
+    {
+        const qreal zoom = WindowZoom::program();
+        WindowZoom::apply(this, zoom);
+        if (zoom == 1)
+            return;
+        // the icon fetched again at the zoomed size
+        setIcon(icon);
+    }
 
 protected:
     void hideEvent(QHideEvent *event) override
@@ -44,6 +56,21 @@ protected:
 
     void showEvent(QShowEvent *event) override
     {
+        // The box wraps its text at a width of its own in pixels, whatever
+        // the font: at a zoom the text may be as wide as at x1, zoom times.
+        const qreal zoom = WindowZoom::of(this);
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (zoom != 1 && label && !event->spontaneous()) {
+            int widest = 0;
+            for (const QString &line : text().split(QLatin1Char('\n')))
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            // and no wider than the box may grow (the screen's width less
+            // 480, 1000 at most), beside its icon
+            const QScreen *screen = this->screen();
+            const int boxLimit = std::min(screen ? screen->availableGeometry().width() - 480 : 1000, 1000);
+            const int room = boxLimit - iconPixmap().deviceIndependentSize().toSize().width() - qRound(60 * zoom);
+            label->setMinimumWidth(std::max(0, std::min({widest + 2, qRound(500 * zoom), room})));
+        }
         // the box takes its size as it is shown, before it is placed
         QMessageBox::showEvent(event);
         if (!event->spontaneous())
@@ -57,6 +84,7 @@ DialogFrame::DialogFrame(int clientWidth, int clientHeight, int helpContext, QWi
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_clientSize(clientWidth, clientHeight),
       m_helpContext(helpContext),
       m_reportError(&DialogFrame::showErrorBox)
 {
@@ -73,6 +101,12 @@ void DialogFrame::setErrorReporter(ErrorReporter reporter)
 QFont DialogFrame::dialogFont()
 {
     return Look::windowFont();
+}
+
+int DialogFrame::captionWidth(const QString &caption)
+{
+    const QFontMetrics title(Look::font(15, true));
+    return title.horizontalAdvance(caption) + 4 * 24 + 2 * 12;
 }
 
 QString DialogFrame::withFullStop(const QString &message)
@@ -139,10 +173,21 @@ void DialogFrame::setLabelText(QLabel *label, const QString &text)
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
+void DialogFrame::applyZoom(qreal zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    WindowZoom::scaleFixedLayout(this, m_clientSize, zoom);
+    zoomChanged(zoom);
+}
+
 void DialogFrame::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        applyZoom(WindowZoom::program());
         centreOnScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

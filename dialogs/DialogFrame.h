@@ -17,7 +17,8 @@ class QHideEvent;
 class QShowEvent;
 
 // The common frame of the program's dialogs: modal, fixed client size, centred
-// on the screen each time it opens, in the dialogs' font. F1 asks for the
+// on the screen each time it opens, in the dialogs' font, at the program's
+// size (WindowZoom) as it opens: layout, fonts and bevels at that zoom. F1 asks for the
 // dialog's help topic through helpRequested(), which the main window answers.
 // Esc is Cancel's where the dialog has one, and OK's where it has none.
 //
@@ -33,10 +34,17 @@ public:
     DialogFrame(int clientWidth, int clientHeight, int helpContext, QWidget *parent = nullptr);
 
     int helpContext() const { return m_helpContext; }
+    // The zoom the dialog is shown at: the program's as it last opened.
+    qreal zoom() const { return m_zoom; }
     void setErrorReporter(ErrorReporter reporter);
 
     // The dialogs' font: Liberation Sans at 11 px, standing in for MS Sans Serif.
     static QFont dialogFont();
+    // The client width that a title bar needs to show the caption whole:
+    // its text in bold at 15 pixels (the largest that desktops give their
+    // titles) beside the window's icon and three buttons of 24 pixels, with
+    // 12 pixels at either end.
+    static int captionWidth(const QString &caption);
     // The standard error box: caption "Quorvel", error icon, the text as plain
     // text with a full stop added when its last character sorts after ".", OK.
     static void showErrorBox(QWidget *parent, const QString &message);
@@ -60,6 +68,9 @@ signals:
     void helpRequested(int context);
 
 protected:
+    // The dialog has been laid out at a new zoom: its pictures are drawn
+    // anew at the size shown.
+    virtual void zoomChanged(qreal zoom) { Q_UNUSED(zoom); }
     // The help topic that F1 asks for now; the dialog's own by default.
     virtual int helpTopicNow() const { return m_helpContext; }
     // "OK", the default button, closing with Accepted; "Cancel" (Esc),
@@ -75,6 +86,10 @@ protected:
     void guarded(const std::function<void()> &handler) { runGuarded(this, handler, m_reportError); }
 
 private:
+    void applyZoom(qreal zoom);
+
+    QSize m_clientSize;
+    qreal m_zoom = 1;
     int m_helpContext;
     ErrorReporter m_reportError;
     QPushButton *m_okButton = nullptr;

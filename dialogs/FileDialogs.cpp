@@ -2,12 +2,17 @@
 #include "FileDialogs.h"
 
 #include "DialogFrame.h"
+#include "WindowZoom.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 const QString FileDialogs::SavedGameSuffix = QStringLiteral("qvs");
 
@@ -58,6 +63,23 @@ QString FileDialogs::runInFolder(QFileDialog &dialog, QString &lastName)
 QString FileDialogs::run(QFileDialog &dialog, const QString &proposed, const QString &filter)
 {
     dialog.setNameFilter(filter);
+    // at the program's size, as large as it opens at x1 that many times
+    const qreal zoom = WindowZoom::program();
+    const QSize own = dialog.sizeHint();
+    WindowZoom::apply(&dialog, zoom);
+    if (zoom != 1) {
+        QSize shown = own * zoom;
+        if (const QScreen *screen = dialog.screen())
+            shown = shown.boundedTo(screen->availableGeometry().size());
+        dialog.resize(shown);
+        // the file list's columns after the names, which the dialog sets in
+        // pixels as it opens: as wide as what they show
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            for (QTreeView *list : dialog.findChildren<QTreeView *>())
+                for (int column = 1; column < list->header()->count(); ++column)
+                    list->resizeColumnToContents(column);
+        });
+    }
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();

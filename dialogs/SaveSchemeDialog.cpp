@@ -9,23 +9,28 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-SaveSchemeDialog::SaveSchemeDialog(QWidget *parent) : DialogFrame(148, 78, HelpTopic::SetupSchemes, parent)
+#include <algorithm>
+
+SaveSchemeDialog::SaveSchemeDialog(QWidget *parent)
+    : DialogFrame(std::max(148, captionWidth(tr("Save setup scheme"))), 78, HelpTopic::SetupSchemes, parent)
 {
     setWindowTitle(tr("Save setup scheme"));
+    // as wide as its caption needs, the box and the buttons stretching with it
+    const int w = minimumWidth();
 
-    placeLabel(tr("Save this setup scheme as..."), this, 4, 8, 136, 13)
+    placeLabel(tr("Save this setup scheme as..."), this, 4, 8, w - 12, 13)
         ->setObjectName(QStringLiteral("nameLabel"));
 
     m_nameBox = new QComboBox(this);
     m_nameBox->setObjectName(QStringLiteral("nameBox"));
-    m_nameBox->setGeometry(4, 28, 137, 21);
+    m_nameBox->setGeometry(4, 28, w - 11, 21);
     m_nameBox->setEditable(true);
     // the name is taken exactly as typed: no completion that could change its letter case
     m_nameBox->setCompleter(nullptr);
     m_nameBox->setInsertPolicy(QComboBox::NoInsert);
 
-    m_okButton = addOkButton(QRect(32, 54, 53, 21));
-    m_cancelButton = addCancelButton(QRect(88, 54, 53, 21));
+    m_okButton = addOkButton(QRect(w - 116, 54, 53, 21));
+    m_cancelButton = addCancelButton(QRect(w - 60, 54, 53, 21));
 
     setTabOrder(m_nameBox, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);

@@ -3,12 +3,14 @@
 
 #include "HelpTopics.h"
 #include "Look.h"
+#include "WindowZoom.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -24,15 +26,33 @@ class HelpBrowser : public QTextBrowser
 public:
     using QTextBrowser::QTextBrowser;
 
+    // The sizes the file gives in pixels are shown at zoom times their own.
+    qreal zoom = 1;
+
     QVariant loadResource(int type, const QUrl &name) override
     {
         QVariant resource = QTextBrowser::loadResource(type, name);
-        if (type != QTextDocument::HtmlResource || !Look::darkDesktop())
+        const bool dark = Look::darkDesktop();
+        if (type != QTextDocument::HtmlResource || (!dark && zoom == 1))
             return resource;
         QString html = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
                                                                  : resource.toString();
-        html.replace(QLatin1String("#1e3a8a"), QLatin1String("#9cc3ff"), Qt::CaseInsensitive);
-        html.replace(QLatin1String("#444444"), QLatin1String("#c8c8c8"), Qt::CaseInsensitive);
+        if (dark) {
+            html.replace(QLatin1String("#1e3a8a"), QLatin1String("#9cc3ff"), Qt::CaseInsensitive);
+            html.replace(QLatin1String("#444444"), QLatin1String("#c8c8c8"), Qt::CaseInsensitive);
+        }
+        if (zoom != 1) {
+            static const QRegularExpression pixels(QStringLiteral("\\b(\\d+)px\\b"));
+            QString zoomed;
+            qsizetype from = 0;
+            for (const QRegularExpressionMatch &m : pixels.globalMatch(html)) {
+                zoomed += QStringView(html).mid(from, m.capturedStart() - from);
+                zoomed += QString::number(qRound(m.captured(1).toInt() * zoom)) + QLatin1String("px");
+                from = m.capturedEnd();
+            }
+            zoomed += QStringView(html).mid(from);
+            html = zoomed;
+        }
         return html;
     }
 };
@@ -81,6 +101,18 @@ HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
     resize(600, 520);
+}
+
+void HelpViewer::setZoom(qreal zoom)
+{
+    const qreal before = WindowZoom::of(this);
+    if (zoom == before)
+        return;
+    WindowZoom::apply(this, zoom);
+    resize(qRound(width() * zoom / before), qRound(height() * zoom / before));
+    static_cast<HelpBrowser *>(m_browser)->zoom = zoom;
+    if (!m_browser->source().isEmpty())
+        m_browser->reload();
 }
 
 QString HelpViewer::anchorOf(int topic)

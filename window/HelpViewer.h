@@ -24,6 +24,10 @@ public:
 
     QString helpFile() const { return m_helpFile; }
 
+    // The window, its texts and the help at the program's size (zoom 1 is
+    // the help's own); the window grows or shrinks with it.
+    void setZoom(qreal zoom);
+
     // The name of the anchor that marks a topic in the help file, such as
     // "topic40"; empty for a number the program does not use.
     static QString anchorOf(int topic);

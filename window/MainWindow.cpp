@@ -19,6 +19,7 @@
 #include "StatusPanels.h"
 #include "Translations.h"
 #include "WindowPosition.h"
+#include "WindowZoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,6 +124,7 @@ void MainWindow::buildDialogs()
     if (m_about)
         return;
     m_help = new HelpViewer(HelpViewer::helpFileIn(m_programDir, programLanguage()), this);
+    m_help->setZoom(m_zoom);
     m_gameSetup = new GameSetupDialog(m_settings.store(), m_session->engine(), this);
     m_bestResults = new BestResultsDialog(
         {m_panels->placePicture(0), m_panels->placePicture(1), m_panels->placePicture(2)}, this);
@@ -338,6 +340,13 @@ void MainWindow::setZoom(qreal zoom)
     m_menu->largerAction->setEnabled(zoom < Zooms.last());
     m_menu->smallerAction->setEnabled(zoom > Zooms.first());
     menuBar()->setFont(Look::font(qRound(11 * zoom)));
+    // every other window of the program follows: the drop-down menus now,
+    // the help as it stands, the dialogs and boxes as they open
+    WindowZoom::setProgram(zoom);
+    for (QMenu *menu : {m_menu->gameMenu, m_menu->optionsMenu, m_menu->sizeMenu, m_menu->helpMenu})
+        WindowZoom::apply(menu, zoom);
+    if (m_help)
+        m_help->setZoom(zoom);
     m_boardArea->setLineWidth(std::max(1, static_cast<int>(zoom)));
     m_board->setZoom(zoom);
     m_panels->setZoom(zoom);

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -202,13 +203,29 @@ void drawMark(QPainter &p, const QRectF &rect, int code)
     const Mark mark = ballMark(code);
     if (mark.path.isEmpty())
         return;
+    // on a squashed ball the glint comes down to the middle: the mark keeps
+    // to the right of it, at the middle's height
+    const bool squashed = rect.height() < rect.width() * 0.8;
     QTransform toBall;
-    toBall.translate(rect.center().x() + rect.width() * 0.04, rect.center().y() + rect.height() * 0.08);
-    toBall.scale(rect.width() / 2, rect.height() / 2);
+    toBall.translate(rect.center().x() + rect.width() * (squashed ? 0.08 : 0.04),
+                     rect.center().y() + rect.height() * (squashed ? 0.0 : 0.08));
+    // the mark keeps its shape on a stretched or squashed ball, as large as
+    // the narrower side allows
+    const qreal radius = std::min(rect.width(), rect.height()) / 2;
+    toBall.scale(radius, radius);
     const QPainterPath path = toBall.map(mark.path);
 
     const QColor ink = mark.darkInk ? QColor(25, 25, 30, 230) : QColor(255, 255, 255, 240);
     p.save();
+    if (!mark.darkInk) {
+        // A light mark is edged in the ball's own dark shade, so that on a
+        // small ball it never runs into the glint or the lit side.
+        QColor edge = mix(ballColor(code), Qt::black, 0.55);
+        edge.setAlpha(220);
+        p.setPen(QPen(edge, mark.filled ? 1.3 : 2.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
     if (mark.filled) {
         p.setPen(Qt::NoPen);
         p.setBrush(ink);

@@ -10,6 +10,7 @@
 #include "PreferencesDialog.h"
 #include "ProgramStyle.h"
 #include "UpDown.h"
+#include "WindowZoom.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -31,15 +32,18 @@ QString withoutAccessKey(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-// Texts that do not fit their control, as "name: text".
-QStringList clippedTexts(QWidget *dialog)
+// Texts that do not fit their control, as "name: text". At a zoom, a
+// single-line text's height is that of its ink: a font's line grows faster
+// than its size.
+QStringList clippedTexts(QWidget *dialog, qreal zoom = 1)
 {
     QStringList clipped;
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
         const QString text = withoutAccessKey(label->text());
         const QFontMetrics fm(label->font());
+        const int height = zoom == 1 ? fm.height() : fm.tightBoundingRect(text).height();
         const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : fm.horizontalAdvance(text) <= label->width() && fm.height() <= label->height() + 1;
+                                            : fm.horizontalAdvance(text) <= label->width() && height <= label->height() + 1;
         if (!fits)
             clipped << label->objectName() + QStringLiteral(": ") + text;
     }
@@ -68,8 +72,9 @@ QRect inkRect(QWidget *w)
     return w->geometry();
 }
 
-// Controls of one parent that run into each other, as "a / b".
-QStringList overlaps(QWidget *parent)
+// Controls of one parent that run into each other, as "a / b"; zoom: the
+// size the dialog is shown at.
+QStringList overlaps(QWidget *parent, qreal zoom = 1)
 {
     QStringList found;
     QList<QWidget *> controls;
@@ -80,16 +85,18 @@ QStringList overlaps(QWidget *parent)
     }
     for (int i = 0; i < controls.size(); ++i) {
         for (int j = i + 1; j < controls.size(); ++j) {
-            // a button laid on a box's border by one pixel is part of the design
+            // a button laid on a box's border by one pixel of the layout is
+            // part of the design
             const QRect common = inkRect(controls[i]).intersected(inkRect(controls[j]));
-            if (common.width() > 1 && common.height() > 1)
+            const int slack = qCeil(zoom);
+            if (common.width() > slack && common.height() > slack)
                 found << controls[i]->objectName() + " / " + controls[j]->objectName();
         }
         if (!QRect(QPoint(0, 0), parent->size()).contains(inkRect(controls[i])))
             found << controls[i]->objectName() + " leaves its parent";
         // the parts of a text box (viewport, scroll bars) are laid out by Qt itself
         if (!qobject_cast<QAbstractScrollArea *>(controls[i]))
-            found << overlaps(controls[i]);
+            found << overlaps(controls[i], zoom);
     }
     return found;
 }
@@ -198,7 +205,10 @@ private slots:
         PreferencesDialog preferences;
         const QList<std::tuple<QDialog *, QSize, QString>> dialogs{
             {&setup, QSize(281, 310), GameSetupDialog::tr("Game Setup")},
-            {setup.saveSchemeDialog(), QSize(148, 78), SaveSchemeDialog::tr("Save setup scheme")},
+            // as wide as its caption needs, and 148 at the least
+            {setup.saveSchemeDialog(),
+             QSize(std::max(148, DialogFrame::captionWidth(SaveSchemeDialog::tr("Save setup scheme"))), 78),
+             SaveSchemeDialog::tr("Save setup scheme")},
             {&preferences, QSize(357, 157), PreferencesDialog::tr("Preferences")}};
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto &[dialog, size, caption] : dialogs) {
@@ -262,6 +272,107 @@ private slots:
             nameControls(d);
             expectNone(overlaps(d));
         }
+    }
+
+    // At the program's size every dialog is that many times as large: its
+    // client area, its controls, its fonts and its bevels; and no text is cut
+    // off or runs into another there either. Closed and opened at x1 again,
+    // it is exactly as before.
+    void dialogsFollowTheProgramSize()
+    {
+        StoreAndEngine env;
+        env.setSetup(10, 10, 5, 6, 8, 99);
+        GameSetupDialog setup(*env.store, env.engine);
+        PreferencesDialog preferences;
+        AboutBox about(logoPicture(1.0));
+        BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
+        const std::initializer_list<DialogFrame *> dialogs{&setup, setup.saveSchemeDialog(), &preferences, &about,
+                                                           &bestResults};
+        QMap<DialogFrame *, QSize> ownSize;
+        QMap<DialogFrame *, QRect> okPlace;
+        for (DialogFrame *d : dialogs) {
+            d->show();
+            ownSize[d] = d->size();
+            okPlace[d] = d->findChild<QPushButton *>()->geometry();
+            d->hide();
+        }
+        for (qreal zoom : {1.5, 2.0, 3.0}) {
+            WindowZoom::setProgram(zoom);
+            for (DialogFrame *d : dialogs) {
+                d->show();
+                const QString name = d->windowTitle() + QStringLiteral(" at x%1").arg(zoom);
+                QCOMPARE(d->zoom(), zoom);
+                QVERIFY2(d->size() == QSize(qRound(ownSize[d].width() * zoom), qRound(ownSize[d].height() * zoom)),
+                         qPrintable(name));
+                QCOMPARE(QFontInfo(d->font()).pixelSize(), WindowZoom::fontPixels(11, zoom));
+                QCOMPARE(d->findChild<QPushButton *>()->geometry(), WindowZoom::scaled(okPlace[d], zoom));
+                nameControls(d);
+                const QStringList clipped = clippedTexts(d, zoom) + overlaps(d, zoom);
+                QVERIFY2(clipped.isEmpty(), qPrintable(name + QStringLiteral(": ") + clipped.join(QStringLiteral("; "))));
+                d->hide();
+            }
+            // the pictures drawn at the size shown, the captions' fonts with them
+            bestResults.show();
+            const QPixmap place = bestResults.findChild<QLabel *>(QStringLiteral("placePicture1"))->pixmap();
+            QCOMPARE(place.deviceIndependentSize().toSize(), QSize(qRound(82 * zoom), qRound(36 * zoom)));
+            QCOMPARE(QFontInfo(bestResults.scoreLabel(1)->font()).pixelSize(), WindowZoom::fontPixels(16, zoom));
+            bestResults.hide();
+        }
+        WindowZoom::setProgram(1);
+        for (DialogFrame *d : dialogs) {
+            d->show();
+            QCOMPARE(d->size(), ownSize[d]);
+            QCOMPARE(d->findChild<QPushButton *>()->geometry(), okPlace[d]);
+            QCOMPARE(QFontInfo(d->font()).pixelSize(), 11);
+            d->hide();
+        }
+    }
+
+    // The Save scheme dialog's caption fits a title bar at every size.
+    void saveSchemeCaptionFits()
+    {
+        for (qreal zoom : {1.0, 1.5, 2.0, 3.0}) {
+            WindowZoom::setProgram(zoom);
+            SaveSchemeDialog dialog;
+            dialog.show();
+            QVERIFY(DialogFrame::captionWidth(dialog.windowTitle()) <= dialog.width());
+            // the buttons stay at the right-hand edge
+            QVERIFY(dialog.width() - dialog.cancelButton()->geometry().right() <= qCeil(9 * zoom));
+            dialog.hide();
+        }
+        WindowZoom::setProgram(1);
+    }
+
+    // Message boxes follow the program's size too: their text, and their icon.
+    void messageBoxesFollowTheProgramSize()
+    {
+        QSize iconAtOne;
+        int pixelsAtOne = 0;
+        bool textInside = false;
+        for (qreal zoom : {1.0, 3.0}) {
+            WindowZoom::setProgram(zoom);
+            auto answer = ModalAnswer::when<QMessageBox>([&](QMessageBox *box) {
+                const int pixels = QFontInfo(box->font()).pixelSize();
+                const QSize icon = box->iconPixmap().deviceIndependentSize().toSize();
+                if (zoom == 1) {
+                    pixelsAtOne = pixels;
+                    iconAtOne = icon;
+                } else {
+                    QCOMPARE(pixels, WindowZoom::fontPixels(pixelsAtOne, zoom));
+                    QCOMPARE(icon, iconAtOne * 3);
+                }
+                // the whole text inside the box
+                auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                textInside = label && label->geometry().right() < box->width()
+                             && label->heightForWidth(label->width()) <= label->height();
+                box->accept();
+            });
+            DialogFrame::showErrorBox(nullptr, QStringLiteral("'not a saved game' is not a valid integer value"));
+            QVERIFY(answer->seen());
+            QVERIFY2(textInside, qPrintable(QStringLiteral("x%1").arg(zoom)));
+        }
+        WindowZoom::setProgram(1);
+        QVERIFY(pixelsAtOne > 0);
     }
 
     // Within each dialog no two controls share an access key, in any language.

@@ -261,16 +261,16 @@ pictures_differ() {
     [ "${_changed%% *}" != 0 ]
 }
 
-# settled_screenshot FILE: the main window once what it shows has stopped
-# changing: two screenshots 0.3 s apart that are the same. A slow machine
-# (or a sanitizer build) may paint what the last keys did some time after
-# they were typed.
+# settled_screenshot FILE [WINDOW]: the main window (or WINDOW) once what it
+# shows has stopped changing: two screenshots 0.3 s apart that are the same.
+# A slow machine (or a sanitizer build) may paint what the last keys did some
+# time after they were typed.
 settled_screenshot() {
     _tries=0
-    screenshot "$1"
+    screenshot "$1" ${2:+"$2"}
     while :; do
         sleep 0.3
-        screenshot "$1.next.png"
+        screenshot "$1.next.png" ${2:+"$2"}
         if ! pictures_differ "$1" "$1.next.png"; then
             rm -f "$1.next.png"
             return 0

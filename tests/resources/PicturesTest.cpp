@@ -78,6 +78,7 @@ private slots:
     void symbolsMarkEveryBall();
     void symbolsDifferFromEachOther();
     void symbolsLeaveTheWhitePictureWhite();
+    void marksStandApartFromTheGlintAtOwnSize();
     void pictureListsRedrawTheBallsWhenSymbolsChange();
 };
 
@@ -256,7 +257,8 @@ void TestPictures::symbolsMarkEveryBall()
                     if (distance(plain.pixelColor(x, y), marked.pixelColor(x, y)) <= 100)
                         continue;
                     ++changed;
-                    QVERIFY(x >= margin && y >= margin && x < plain.width() - margin && y < plain.height() - margin);
+                    QVERIFY2(x >= margin && y >= margin && x < plain.width() - margin && y < plain.height() - margin,
+                             qPrintable(QStringLiteral("pose %1 code %2 at %3,%4").arg(int(pose)).arg(code).arg(x).arg(y)));
                 }
             QVERIFY2(changed >= 5 * dpr * dpr,
                      qPrintable(QStringLiteral("pose %1 code %2: %3 pixels").arg(int(pose)).arg(code).arg(changed)));
@@ -288,6 +290,58 @@ void TestPictures::symbolsDifferFromEachOther()
                                         .arg(int(pose)).arg(a + 1).arg(b + 1).arg(either - one).arg(either)));
             }
     }
+}
+
+// At the balls' own size (16 x 16 pixels, x1) every mark stands apart from
+// the ball's glint, the blue ball's ring above all: of the light pixels of
+// the ball with its mark (lighter than halfway from the ball's colour to
+// white), those that join the glint, side by side or corner to corner,
+// include none of the mark's.
+void TestPictures::marksStandApartFromTheGlintAtOwnSize()
+{
+    for (BallPose pose : kPoses)
+        for (int code = 1; code < BallCodeCount; ++code) {
+            const QImage plain = ballPicture(pose, code, 1).toImage();
+            const QImage marked = ballPicture(pose, code, 1, true).toImage();
+            const QImage mark = markMask(pose, code, 1);
+            const int w = plain.width(), h = plain.height();
+            // the glint: the lightest pixel of the plain ball that lies
+            // inside it (no white around it)
+            QPoint glint;
+            qreal lightest = -1;
+            for (int y = 1; y < h - 1; ++y)
+                for (int x = 1; x < w - 1; ++x) {
+                    bool inside = true;
+                    for (const QPoint &d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                        inside = inside && distance(plain.pixelColor(x + d.x(), y + d.y()), Qt::white) > 60;
+                    if (inside && plain.pixelColor(x, y).lightnessF() > lightest) {
+                        lightest = plain.pixelColor(x, y).lightnessF();
+                        glint = QPoint(x, y);
+                    }
+                }
+            QVERIFY(lightest > 0);
+            const qreal light = (ballColor(code).lightnessF() + 1) / 2;
+            QList<QPoint> todo{glint};
+            QSet<int> joined{glint.y() * w + glint.x()};
+            int markPixels = 0;
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                markPixels += mark.pixelIndex(p);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || joined.contains(q.y() * w + q.x()))
+                            continue;
+                        const QColor c = marked.pixelColor(q);
+                        if (c.lightnessF() >= light && c != QColor(Qt::white)) {
+                            joined.insert(q.y() * w + q.x());
+                            todo << q;
+                        }
+                    }
+            }
+            QVERIFY2(markPixels == 0, qPrintable(QStringLiteral("pose %1 code %2: the glint runs into %3 pixels of the mark")
+                                                     .arg(int(pose)).arg(code).arg(markPixels)));
+        }
 }
 
 void TestPictures::symbolsLeaveTheWhitePictureWhite()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// On a dark desktop (a dark palette, set here in code as a desktop sets it)
-// every text of the main window, its dialogs and its help stays readable:
-// a contrast of at least 4.5:1 against what lies behind it.
+// On a dark desktop (a dark palette, set here in code as a desktop sets it;
+// the end-to-end case dark_desktop takes it from a real desktop's
+// configuration) every text of the main window, its dialogs and its help
+// stays readable: a contrast of at least 4.5:1 against what lies behind it.
 #include "WindowRig.h"
 
 #include "AboutBox.h"
@@ -17,7 +18,6 @@
 #include <QTextBrowser>
 
 #include <cmath>
-#include <map>
 
 class TestDarkPalette : public QObject
 {
@@ -47,25 +47,26 @@ double contrast(const QColor &a, const QColor &b)
 }
 
 // Each label with a text, as "name: contrast" when its ink stands out less
-// than 4.5:1 from its background (the commonest colour of its box).
+// than 4.5:1 from what lies behind it: the window drawn with the label and
+// without it, pixel by pixel, the strongest difference counting (the
+// glyphs' cores, where the ink covers the whole pixel).
 QStringList faintTexts(QWidget *window)
 {
-    const QImage image = window->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
     QStringList faint;
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->text().isEmpty() || !label->isVisibleTo(window) || label->window() != window)
             continue;
-        const QRect box(label->mapTo(window, QPoint(0, 0)) * ratio, label->size() * ratio);
-        std::map<QRgb, int> counts;
+        const QImage with = window->grab().toImage();
+        label->hide();
+        const QImage without = window->grab().toImage();
+        label->show();
+        const qreal ratio = with.devicePixelRatio();
+        const QRect box = QRect(label->mapTo(window, QPoint(0, 0)) * ratio, label->size() * ratio)
+                              .intersected(with.rect());
+        double best = 1;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
-                ++counts[image.pixel(x, y)];
-        const QRgb background =
-            std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
-        double best = 1;
-        for (const auto &[rgb, n] : counts)
-            best = std::max(best, contrast(QColor(rgb), QColor(background)));
+                best = std::max(best, contrast(with.pixelColor(x, y), without.pixelColor(x, y)));
         if (best < 4.5)
             faint << QStringLiteral("%1 '%2': %3").arg(label->objectName(), label->text()).arg(best, 0, 'f', 2);
     }
@@ -123,13 +124,18 @@ void TestDarkPalette::dialogTextsAreReadable()
     rig.start();
     QStringList faint;
     rig.window->bestResultsDialog()->prepareBestResults(rig.e());
-    for (QDialog *dialog : std::initializer_list<QDialog *>{rig.window->gameSetupDialog(), rig.window->preferencesDialog(),
-                                                           rig.window->bestResultsDialog(), rig.window->aboutBox()}) {
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        faint += faintTexts(dialog);
-        dialog->hide();
+    // at the window's own size and at its largest
+    for (int size : {0, 3}) {
+        rig.window->menu()->sizeActions.at(size)->trigger();
+        for (QDialog *dialog : std::initializer_list<QDialog *>{rig.window->gameSetupDialog(), rig.window->preferencesDialog(),
+                                                               rig.window->bestResultsDialog(), rig.window->aboutBox()}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            faint += faintTexts(dialog);
+            dialog->hide();
+        }
     }
+    rig.window->menu()->sizeActions.at(0)->trigger();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }
 

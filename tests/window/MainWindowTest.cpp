@@ -8,10 +8,15 @@
 #include "SettingsStore.h"
 #include "StatusPanels.h"
 #include "BestResultsDialog.h"
+#include "GameSetupDialog.h"
+#include "HelpViewer.h"
+#include "WindowZoom.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QMenu>
 #include <QFileDialog>
 #include <QFile>
 #include <QLabel>
@@ -392,6 +397,21 @@ void TestMainWindow::zoomScalesTheWholeWindow()
     const QPixmap ball = panels->findChild<QLabel *>(QStringLiteral("nextBall1"))->pixmap();
     QCOMPARE(ball.deviceIndependentSize().toSize(), QSize(qRound(16 * z), qRound(16 * z)));
     QCOMPARE(ball.width(), qRound(16 * z * ball.devicePixelRatio()));
+    // the other windows follow: the drop-down menus at once, the help as it
+    // stands, the dialogs as they open
+    QCOMPARE(WindowZoom::program(), z);
+    const int menuFont = QFontInfo(QApplication::font(rig.window->menu()->gameMenu)).pixelSize();
+    for (QMenu *menu : {rig.window->menu()->gameMenu, rig.window->menu()->sizeMenu}) {
+        QCOMPARE(WindowZoom::of(menu), z);
+        QCOMPARE(QFontInfo(menu->font()).pixelSize(), WindowZoom::fontPixels(menuFont, z));
+    }
+    HelpViewer *help = rig.window->helpViewer();
+    QCOMPARE(WindowZoom::of(help), z);
+    QCOMPARE(help->size(), QSize(qRound(600 * z), qRound(520 * z)));
+    GameSetupDialog *setup = rig.window->gameSetupDialog();
+    setup->show();
+    QCOMPARE(setup->size(), QSize(qRound(281 * z), qRound(310 * z)));
+    setup->hide();
 }
 
 // Ctrl++ and Ctrl+- step through the sizes and stop at the ends; the size is
