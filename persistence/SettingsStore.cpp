@@ -113,6 +113,19 @@ int makeFolder(const QString &folder)
     return 0;
 }
 
+// Counts a hold of the store for as long as it lives, thrown out of or not.
+class HoldDepth
+{
+public:
+    explicit HoldDepth(int &depth) : m_depth(depth) { ++m_depth; }
+    ~HoldDepth() { --m_depth; }
+    HoldDepth(const HoldDepth &) = delete;
+    HoldDepth &operator=(const HoldDepth &) = delete;
+
+private:
+    int &m_depth;
+};
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &filePath)
@@ -341,15 +354,9 @@ void SettingsStore::locked(const std::function<void()> &work)
         if (!takeLock(*lock, lockPath))
             lock.reset();
     }
-    ++m_holdDepth;
-    try {
-        load(true);
-        work();
-    } catch (...) {
-        --m_holdDepth;
-        throw;
-    }
-    --m_holdDepth;
+    const HoldDepth hold(m_holdDepth);
+    load(true);
+    work();
 }
 
 void SettingsStore::reading(const std::function<void()> &work)
@@ -358,15 +365,9 @@ void SettingsStore::reading(const std::function<void()> &work)
         work();
         return;
     }
-    ++m_holdDepth;
-    try {
-        load();
-        work();
-    } catch (...) {
-        --m_holdDepth;
-        throw;
-    }
-    --m_holdDepth;
+    const HoldDepth hold(m_holdDepth);
+    load();
+    work();
 }
 
 void SettingsStore::batch(const std::function<void()> &work)

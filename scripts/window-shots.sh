@@ -36,17 +36,7 @@ if [ "${1:-}" = "--one" ]; then
         set -- "$@" LANGUAGE=en LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
         game_menu=alt+g preferences=f about=a
     fi
-    preset_settings Size="$size" BWidth=3 BHeight=3 NPut=5 NGet=3 NColors=8 InitBalls=8 "Setup Scheme=-1" \
-        "Symbols=true" "Sound=false" "Music=false"
-    cat >>"$(settings_file)" <<'INI'
-[HS33538]
-High Score0=950
-HS Player0=Ann
-High Score1=420
-HS Player1=Bo
-High Score2=138
-HS Player2=Cy
-INI
+    preset_full_soon "$size" "Symbols=true" "Sound=false" "Music=false"
     start_game HOME="$d/home" XDG_DOCUMENTS_DIR="$d/documents" "$@"
     focus_game
     sleep 1

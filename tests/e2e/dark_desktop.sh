@@ -15,19 +15,9 @@ start_wm
 d=$E2E_DIR
 mkdir -p "$d/home"
 cp "$(dirname "$0")/breeze-dark.kdeglobals" "$d/config/kdeglobals"
-# a board of 3 x 3 with 8 balls in 8 colours that puts 5 balls a move,
-# which fills up at the first move that makes no line, and a
-# table of best results for it
-preset_settings Size="$size" BWidth=3 BHeight=3 NPut=5 NGet=3 NColors=8 InitBalls=8 "Setup Scheme=-1"
-cat >>"$(settings_file)" <<'INI'
-[HS33538]
-High Score0=950
-HS Player0=Ann
-High Score1=420
-HS Player1=Bo
-High Score2=138
-HS Player2=Cy
-INI
+# a board that fills up at the first move that makes no line, and a table
+# of best results for it
+preset_full_soon "$size"
 start_game HOME="$d/home" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
 focus_game
 zoom=$(awk -v s="$size" 'BEGIN { print s / 100 }')

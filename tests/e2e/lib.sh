@@ -165,6 +165,25 @@ preset_settings() {
     } >"$(settings_file)"
 }
 
+# preset_full_soon SIZE [LINE...]: a 3 x 3 board with 8 balls in 8 colours
+# that puts 5 balls a move, so that it fills up at the first move that makes
+# no line, the window at SIZE per cent, further program values (Key=Value),
+# and a table of best results for that setup (950, 420, 138).
+preset_full_soon() {
+    _size=$1
+    shift
+    preset_settings Size="$_size" BWidth=3 BHeight=3 NPut=5 NGet=3 NColors=8 InitBalls=8 "Setup Scheme=-1" "$@"
+    cat >>"$(settings_file)" <<'INI'
+[HS33538]
+High Score0=950
+HS Player0=Ann
+High Score1=420
+HS Player1=Bo
+High Score2=138
+HS Player2=Cy
+INI
+}
+
 # start_game [NAME=VALUE...]: starts the program with a fresh settings folder
 # and its sound going to $E2E_DIR/audio.raw, waits for its main window and
 # sets GAME_WINDOW. Extra NAME=VALUE pairs go into its environment; a saved

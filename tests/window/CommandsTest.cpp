@@ -19,37 +19,6 @@
 #include <QScopeGuard>
 #include <QSlider>
 
-namespace {
-
-// Answers the next file dialog with path; folder, when given, gets the
-// folder the dialog opened in.
-void answerFileDialog(const QString &path, QString *folder = nullptr)
-{
-    whenShown<QFileDialog>([path, folder](QFileDialog *dialog) {
-        if (folder)
-            *folder = dialog->directory().absolutePath();
-        // typed into the name box, as a player would; a dialog that refuses
-        // the name is closed so that the test fails instead of hanging
-        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(box);
-        box->setText(path);
-        static_cast<QDialog *>(dialog)->accept();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
-// Answers the error box and keeps its text.
-void answerErrorBox(QString *text)
-{
-    whenShown<QMessageBox>([text](QMessageBox *box) {
-        *text = box->text();
-        box->accept();
-    });
-}
-
-} // namespace
-
 class TestCommands : public QObject
 {
     Q_OBJECT

@@ -45,28 +45,6 @@ void write(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-// Answers the next file dialog with path, typed into its name box.
-void answerFileDialog(const QString &path)
-{
-    whenShown<QFileDialog>([path](QFileDialog *dialog) {
-        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(box);
-        box->setText(path);
-        static_cast<QDialog *>(dialog)->accept();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
-// Answers the next error box and adds its text to texts.
-void answerErrorBox(QStringList *texts)
-{
-    whenShown<QMessageBox>([texts](QMessageBox *box) {
-        texts->append(box->text());
-        box->accept();
-    });
-}
-
 } // namespace
 
 class TestMusicFile : public QObject

@@ -13,6 +13,9 @@
 #include "StatusPanels.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +117,42 @@ void whenShown(std::function<void(T *)> f)
             f(w);
         else
             whenShown<T>(f);
+    });
+}
+
+// Answers the next file dialog with path, typed into its name box as a
+// player would; folder, when given, gets the folder the dialog opened in. A
+// dialog that refuses the name is closed, so that the test fails instead of
+// hanging.
+inline void answerFileDialog(const QString &path, QString *folder = nullptr)
+{
+    whenShown<QFileDialog>([path, folder](QFileDialog *dialog) {
+        if (folder)
+            *folder = dialog->directory().absolutePath();
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(box);
+        box->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+// Answers the next error box and keeps its text.
+inline void answerErrorBox(QString *text)
+{
+    whenShown<QMessageBox>([text](QMessageBox *box) {
+        *text = box->text();
+        box->accept();
+    });
+}
+
+// Answers the next error box and adds its text to texts.
+inline void answerErrorBox(QStringList *texts)
+{
+    whenShown<QMessageBox>([texts](QMessageBox *box) {
+        texts->append(box->text());
+        box->accept();
     });
 }
 
