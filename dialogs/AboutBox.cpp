@@ -87,6 +87,7 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_notes->setFocusPolicy(Qt::StrongFocus);
     m_notes->setTabChangesFocus(true);
+    m_notes->setAccessibleName(tr("Notes"));
     m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette notesPalette = m_notes->palette();
     notesPalette.setColor(QPalette::Base, notesPalette.color(QPalette::Button));

@@ -43,12 +43,14 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
         edit->setGeometry(24, 10, 141, 21);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
+        edit->setAccessibleName(tr("Name at place %1").arg(p));
         m_edits[p - 1] = edit;
 
         auto *image = new QLabel(panel);
         image->setObjectName(QStringLiteral("placePicture%1").arg(p));
         image->setGeometry(172, 2, 82, 36);
         image->setPixmap(places[p - 1]);
+        // the place's number says it already: the picture decorates
         m_pictures[p - 1] = image;
 
         auto *score = new QLabel(QStringLiteral("0"), panel);

@@ -77,6 +77,7 @@ void GameSetupDialog::buildLayout()
     m_schemeList->setObjectName(QStringLiteral("schemeList"));
     m_schemeList->setGeometry(8, 16, 137, 21);
     m_schemeList->setEditable(false);
+    m_schemeList->setAccessibleName(tr("Scheme"));
     //: a narrow button
     m_saveAsButton = new QPushButton(tr("Sa&ve as..."), schemeGroup);
     m_saveAsButton->setObjectName(QStringLiteral("saveAsButton"));

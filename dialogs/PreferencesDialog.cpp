@@ -5,6 +5,7 @@
 #include "HelpTopics.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -61,11 +62,16 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     m_browseButton->setText(QStringLiteral("..."));
     m_browseButton->setGeometry(312, 32, 21, 21);
     m_browseButton->setFocusPolicy(Qt::NoFocus);
+    m_browseButton->setAccessibleName(browseTitle());
+    // the button takes no focus: Space, F4 or Alt+Down in the file name box
+    // choose the file from the keyboard
+    m_browseButton->setToolTip(tr("Choose the MIDI file (Space in the file name box)"));
+    m_musicFileBox->installEventFilter(this);
 
     auto *speedGroup = new QGroupBox(tr("Animation"), this);
     speedGroup->setObjectName(QStringLiteral("speedGroup"));
     speedGroup->setGeometry(4, 68, 345, 53);
-    label(QStringLiteral("speedLabel"), tr("Speed of animation"), speedGroup, 8, 16, 91, 13);
+    QLabel *speedLabel = label(QStringLiteral("speedLabel"), tr("Speed of animation"), speedGroup, 8, 16, 91, 13);
     m_speedSlider = new QSlider(Qt::Horizontal, speedGroup);
     m_speedSlider->setObjectName(QStringLiteral("speedSlider"));
     m_speedSlider->setGeometry(136, 12, 189, 21);
@@ -73,6 +79,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     m_speedSlider->setTickInterval(10);
     m_speedSlider->setTickPosition(QSlider::TicksBelow);
     m_speedSlider->setFocusPolicy(Qt::StrongFocus);
+    speedLabel->setBuddy(m_speedSlider);
     label(QStringLiteral("fastestLabel"), tr("Fastest"), speedGroup, 124, 36, 34, 13);
     label(QStringLiteral("slowestLabel"), tr("Slowest"), speedGroup, 300, 36, 37, 13);
 
@@ -105,6 +112,21 @@ void PreferencesDialog::setAnimSpeed(int speed)
 int PreferencesDialog::animSpeed() const
 {
     return m_speedSlider->value();
+}
+
+bool PreferencesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // the "..." button is not on the Tab key's round: the file name box,
+    // which is, opens the choice as a drop-down list opens
+    if (watched == m_musicFileBox && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool altDown = key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier);
+        if ((key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) || key->key() == Qt::Key_F4 || altDown) {
+            browseMusicFile();
+            return true;
+        }
+    }
+    return DialogFrame::eventFilter(watched, event);
 }
 
 void PreferencesDialog::browseMusicFile()

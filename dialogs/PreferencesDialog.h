@@ -51,6 +51,9 @@ public:
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     MusicCheck m_musicCheck;
     QLineEdit *m_musicFileBox;

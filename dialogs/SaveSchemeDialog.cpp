@@ -18,8 +18,8 @@ SaveSchemeDialog::SaveSchemeDialog(QWidget *parent)
     // as wide as its caption needs, the box and the buttons stretching with it
     const int w = minimumWidth();
 
-    placeLabel(tr("Save this setup scheme as..."), this, 4, 8, w - 12, 13)
-        ->setObjectName(QStringLiteral("nameLabel"));
+    QLabel *nameLabel = placeLabel(tr("Save this setup scheme as..."), this, 4, 8, w - 12, 13);
+    nameLabel->setObjectName(QStringLiteral("nameLabel"));
 
     m_nameBox = new QComboBox(this);
     m_nameBox->setObjectName(QStringLiteral("nameBox"));
@@ -28,6 +28,10 @@ SaveSchemeDialog::SaveSchemeDialog(QWidget *parent)
     // the name is taken exactly as typed: no completion that could change its letter case
     m_nameBox->setCompleter(nullptr);
     m_nameBox->setInsertPolicy(QComboBox::NoInsert);
+    // the label names the box for a screen reader, and the box's own text
+    // field, which takes the focus
+    nameLabel->setBuddy(m_nameBox);
+    m_nameBox->lineEdit()->setAccessibleName(nameLabel->text());
 
     m_okButton = addOkButton(QRect(w - 116, 54, 53, 21));
     m_cancelButton = addCancelButton(QRect(w - 60, 54, 53, 21));

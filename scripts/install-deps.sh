@@ -3,7 +3,8 @@
 # Installs the Debian packages that Quorvel needs to build, run and test.
 # Runs apt-get as root, or through sudo; does nothing when all are present.
 # Two sound fonts: Fluid (R3) Mono renders the game's own music at build
-# time, TimGM6mb plays the MIDI files of the tests.
+# time, TimGM6mb plays the MIDI files of the tests. The accessibility bus
+# (at-spi2-core) and pyatspi let an end-to-end case play as a screen reader does.
 set -e
 
 PACKAGES="build-essential cmake ninja-build g++ pkg-config
@@ -14,7 +15,8 @@ fluidr3mono-gm-soundfont timgm6mb-soundfont
 fonts-liberation2
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool sox openbox
-dbus-daemon dbus-session-bus-common
+dbus-daemon dbus-session-bus-common dbus-bin
+at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 appstream desktop-file-utils shared-mime-info
 debhelper dpkg-dev fakeroot lintian autopkgtest"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardView.h"
 
+#include "BoardAccessible.h"
+#include "Assistive.h"
 #include "GameEngine.h"
 #include "Look.h"
 #include "Pictures.h"
@@ -24,6 +26,7 @@ BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent
     setObjectName(QStringLiteral("board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    m_reported.fill(0xff);
     // the board starts with the keyboard's focus: its cursor shows
     m_engine.CursorFrame = true;
     m_dragTimer.setInterval(60);
@@ -43,6 +46,13 @@ void BoardView::setBoardSize(int cols, int rows)
     m_curRow = std::min(m_curRow, rows - 1);
     if (m_blockedCol >= cols || m_blockedRow >= rows)
         clearBlocked();
+#if QT_CONFIG(accessibility)
+    if (Assistive::listening()) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        Assistive::report(&reset);
+        m_reported.fill(0xff);
+    }
+#endif
 }
 
 void BoardView::setZoom(qreal zoom)
@@ -70,6 +80,7 @@ void BoardView::setCurrentCell(int col, int row)
     m_curCol = col;
     m_curRow = row;
     updateCell(m_curCol, m_curRow);
+    reportCursor();
 }
 
 BoardView::Metrics BoardView::metrics() const
@@ -150,12 +161,112 @@ void BoardView::RedrawCell(int col, int row)
     if (!hasCell(col, row))
         return;
     repaint(cellRect(col, row).adjusted(-1, -1, 1, 1));
+    reportCell(col, row);
 }
 
 void BoardView::markCell(int col, int row)
 {
-    if (hasCell(col, row))
+    if (hasCell(col, row)) {
         updateCell(col, row);
+        reportCell(col, row);
+    }
+}
+
+int32_t BoardView::cellCode(int col, int row) const
+{
+    if (!hasCell(col, row))
+        return 0;
+    const int32_t code = m_engine.Board[col][row];
+    return code > 0 && code < 9 ? code : 0;
+}
+
+bool BoardView::cellSelected(int col, int row) const
+{
+    return m_engine.Selected && col == m_engine.SelCol && row == m_engine.SelRow && cellCode(col, row) != 0;
+}
+
+void BoardView::pressCell(int col, int row)
+{
+    // the caller (the accessibility bus) is answered first: a click may run
+    // a whole move, or the game-over dialog
+    QMetaObject::invokeMethod(
+        this,
+        [this, col, row] {
+            if (!takesInput() || !hasCell(col, row))
+                return;
+            setFocus(Qt::OtherFocusReason);
+            setCurrentCell(col, row);
+            emit cellPressed();
+        },
+        Qt::QueuedConnection);
+}
+
+void BoardView::focusCell(int col, int row)
+{
+    if (!hasCell(col, row))
+        return;
+    setFocus(Qt::OtherFocusReason);
+    setCurrentCell(col, row);
+}
+
+void BoardView::reportCell(int col, int row)
+{
+#if QT_CONFIG(accessibility)
+    if (!Assistive::listening())
+        return;
+    const uint8_t shown = static_cast<uint8_t>(cellCode(col, row) + (cellSelected(col, row) ? 16 : 0));
+    uint8_t &told = m_reported[col * 10 + row];
+    if (told == shown)
+        return;
+    const bool nameChanged = told == 0xff || (told & 15) != (shown & 15);
+    const bool selectionChanged = told == 0xff || (told & 16) != (shown & 16);
+    told = shown;
+    const int index = BoardAccessible::childIndex(this, col, row);
+    if (nameChanged) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(index);
+        Assistive::report(&event);
+    }
+    if (selectionChanged) {
+        QAccessible::State state;
+        state.selected = true;
+        QAccessibleStateChangeEvent event(this, state);
+        event.setChild(index);
+        Assistive::report(&event);
+    }
+#else
+    Q_UNUSED(col);
+    Q_UNUSED(row);
+#endif
+}
+
+void BoardView::reportAllCells()
+{
+#if QT_CONFIG(accessibility)
+    if (!Assistive::listening())
+        return;
+    for (int row = 0; row < m_rows; ++row)
+        for (int col = 0; col < m_cols; ++col)
+            reportCell(col, row);
+#endif
+}
+
+void BoardView::reportCursor()
+{
+#if QT_CONFIG(accessibility)
+    if (!Assistive::listening() || !hasFocus())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(BoardAccessible::childIndex(this, m_curCol, m_curRow));
+    Assistive::report(&event);
+#endif
+}
+
+void BoardView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // the cell under the cursor is what has the focus, not the table
+    reportCursor();
 }
 
 void BoardView::updateCell(int col, int row)
@@ -202,6 +313,7 @@ void BoardView::clearBlocked()
 void BoardView::RedrawBoard()
 {
     repaint();
+    reportAllCells();
 }
 
 void BoardView::paintEvent(QPaintEvent *event)

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+
 
 class GameEngine;
 class PictureLists;
@@ -75,6 +78,18 @@ public:
     // Paints every cell at once.
     void RedrawBoard();
 
+    // What a cell shows, for assistive technology: its ball's code (0 for an
+    // empty cell, a wave mark included) and whether it is the selected ball.
+    int32_t cellCode(int col, int row) const;
+    bool cellSelected(int col, int row) const;
+    // A press on a cell from assistive technology: a click on that cell,
+    // carried out once the caller has been answered (a move may wait, and
+    // the game over asks for a name). Nothing happens while the board takes
+    // no clicks.
+    void pressCell(int col, int row);
+    // Assistive technology puts the keyboard cursor on a cell.
+    void focusCell(int col, int row);
+
     // The cursor's frame shown (the keys are playing) or hidden (the mouse
     // is); the current cell is painted again when that changes.
     void showCursorFrame(bool shown);
@@ -96,6 +111,8 @@ signals:
     void mouseUp(Qt::MouseButton button);
     // Enter ('\r'), Space or Esc (0x1b) typed on the view.
     void keyPress(QChar key);
+    // A cell was pressed through assistive technology; it is the current cell.
+    void cellPressed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -105,6 +122,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // Where a column (or row) of cells begins and ends, in device pixels.
@@ -132,6 +150,12 @@ private:
     void followPointer(const QPoint &pos);
     void stepTowardsPointer();
     void press(QMouseEvent *event, bool moveCurrent);
+    // Tells assistive technology, when one listens, that a cell shows
+    // something else now (its ball, or its selection); a cell painted again
+    // unchanged (the jump) is not reported.
+    void reportCell(int col, int row);
+    void reportAllCells();
+    void reportCursor();
 
     GameEngine &m_engine;
     PictureLists &m_pictures;
@@ -147,4 +171,7 @@ private:
     bool m_takesInput = true;
     QPoint m_pointer;
     QTimer m_dragTimer;
+    // what assistive technology was last told of each cell (col * 10 + row):
+    // its code, plus 16 while selected; 0xff before it was told anything
+    std::array<uint8_t, 100> m_reported;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameSession.h"
 
+#include "Announcer.h"
+#include "Assistive.h"
 #include "BestResults.h"
 #include "BestResultsDialog.h"
 #include "BoardView.h"
@@ -13,7 +15,9 @@
 #include "SettingsStore.h"
 #include "SoundPlayers.h"
 #include "StatusPanels.h"
+#include "TurnReport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,6 +48,8 @@ void GameSession::attach(const SessionView &view)
     connect(m_view.board, &BoardView::mouseUp, this,
             [this](Qt::MouseButton b) { guarded([&] { releaseOnBoard(b); }); });
     connect(m_view.board, &BoardView::keyPress, this, [this](QChar c) { guarded([&] { keyOnBoard(c); }); });
+    // a press from assistive technology is a click on the cell
+    connect(m_view.board, &BoardView::cellPressed, this, [this] { guarded([this] { clickCell(); }); });
 }
 
 bool GameSession::guarded(const std::function<void()> &f)
@@ -355,6 +361,9 @@ void GameSession::ApplySetup()
 void GameSession::GameOver()
 {
     StopJump();
+    ++m_gamesOver;
+    if (Assistive::listening())
+        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(m_engine.Score));
     SettingsStore &store = m_settings.store();
     // the table as it stands now: another running copy may have entered a
     // result since this game began
@@ -388,6 +397,23 @@ void GameSession::GameOver()
 // --------------------------------------------------------------- board
 
 void GameSession::clickCell()
+{
+    // a screen reader hears what the click did; nobody else needs the report
+    if (!Assistive::listening()) {
+        playCell();
+        return;
+    }
+    const TurnReport report(m_engine, m_view.board->currentCol(), m_view.board->currentRow(), m_gamesOver);
+    playCell();
+    // the selected ball is told at once, not at the jump's next step
+    if (m_engine.Selected)
+        m_view.board->markCell(m_engine.SelCol, m_engine.SelRow);
+    const QString message = report.message(m_engine, m_gamesOver);
+    if (!message.isEmpty())
+        m_view.panels->announcer()->announce(message);
+}
+
+void GameSession::playCell()
 {
     GameEngine &e = m_engine;
     const int col = m_view.board->currentCol();

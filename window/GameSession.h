@@ -159,6 +159,9 @@ private:
     void boardCommand(Held command, const std::function<void()> &f);
     void runHeldCommands();
     void updateBoardEnabled();
+    // The click on the current cell itself (clickCell adds what a screen
+    // reader hears of it).
+    void playCell();
     // At AnimSpeed 0 an engine operation's steps have no pause between them,
     // so none of them is shown on its own: the window's painting is held
     // while the operation runs and everything it changed is painted in one
@@ -185,6 +188,7 @@ private:
     bool m_focusWanted = false;
     bool m_shutDown = false;
     bool m_playersOpen = false;
+    int m_gamesOver = 0; // games ended, for what a screen reader is told
     bool m_musicChoice = true; // kept while the music cannot be played
     bool m_holdPaint = false;  // the window's update requests wait
     bool m_paintHeld = false;  // and one of them is waiting

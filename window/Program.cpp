@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Program.h"
 
+#include "BoardAccessible.h"
 #include "ProgramStyle.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ void setUpApplication()
     // The window icon is the main window's to set, just after its first
     // frame: desktops find the icon through the desktop file meanwhile.
     ProgramStyle::install();
+    // the board reads as a table of cells to assistive technology
+    installAccessibleFactory();
     // the main window alone ends the program, even with the help open
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusPanels.h"
 
+#include "Announcer.h"
 #include "Look.h"
 #include "Pictures.h"
+#include "SpokenNames.h"
 
 #include <QLabel>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -58,6 +61,7 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     place(balls, QRect(1, 18, 83, 20));
     for (int k = 0; k < 5; ++k)
         m_nextBalls[k] = picture(balls, QStringLiteral("nextBall%1").arg(k + 1), QRect(2 + 16 * k, 2, 16, 16), QPixmap());
+    m_nextBallsPanel = balls;
 
     m_setupPanel = panel(this, QStringLiteral("setupPanel"), QRect(3, 83, 85, 38));
     label(m_setupPanel, QStringLiteral("setupCaption"), QRect(4, 1, 77, 11), tr("Current setup:"), 9, true);
@@ -72,6 +76,13 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     place(m_logoPanel, QRect(6, 125, 80, 90));
     m_logo = picture(m_logoPanel, QStringLiteral("logo"), QRect(2, 2, 76, 86), QPixmap());
     m_bestPicture = findChild<QLabel *>(QStringLiteral("bestPicture"));
+    m_announcer = new Announcer(this);
+    // what the pictures tell, for a screen reader; the picture behind the
+    // best result and the logo only decorate and stay unnamed
+    m_scoreLabel->setAccessibleName(tr("Score: %1").arg(0));
+    m_scorePicture->setAccessibleName(SpokenNames::rank(4));
+    nameBestLabel();
+    m_nextBallsPanel->setAccessibleName(tr("Next:"));
     // the texts over the light place pictures stay dark on any desktop
     for (QLabel *onPicture : {findChild<QLabel *>(QStringLiteral("scoreCaption")), m_scoreLabel, m_bestCaption,
                               m_bestLabel}) {
@@ -171,11 +182,13 @@ QLabel *StatusPanels::label(QWidget *parent, const QString &name, const QRect &g
 void StatusPanels::ShowScore(int32_t score)
 {
     m_scoreLabel->setText(QString::number(score));
+    m_scoreLabel->setAccessibleName(tr("Score: %1").arg(score));
 }
 
 void StatusPanels::ShowRank(int32_t place)
 {
     m_rank = place;
+    m_scorePicture->setAccessibleName(SpokenNames::rank(place));
     m_scorePicture->setPixmap(placeShown(place - 1));
     repaintScore();
 }
@@ -188,14 +201,23 @@ void StatusPanels::repaintScore()
 void StatusPanels::ShowBestResult(int32_t value)
 {
     m_bestLabel->setText(QString::number(value));
+    nameBestLabel();
+}
+
+void StatusPanels::nameBestLabel()
+{
+    const QString value = m_bestLabel->text();
+    m_bestLabel->setAccessibleName(m_bonusShown ? tr("Bonus: %1").arg(value) : tr("Best result: %1").arg(value));
 }
 
 void StatusPanels::ShowBonus(int32_t bonus)
 {
+    m_bonusShown = true;
     m_bestCaption->setText(tr("Bonus"));
     m_bestCaption->setFont(zoomedFont(11, true));
     m_bestLabel->setFont(zoomedFont(13, true));
     m_bestLabel->setText(QString::number(bonus));
+    nameBestLabel();
 }
 
 void StatusPanels::endBonus(int32_t bestResult)
@@ -204,15 +226,23 @@ void StatusPanels::endBonus(int32_t bestResult)
     m_bestLabel->setFont(zoomedFont(13, false));
     m_bestCaption->setText(tr("Best result:"));
     m_bestLabel->setText(QString::number(bestResult));
+    m_bonusShown = false;
+    nameBestLabel();
 }
 
 void StatusPanels::ShowNextBalls(const std::array<int32_t, 5> &colours)
 {
+    QStringList spoken;
     for (int k = 0; k < 5; ++k) {
         m_next[k] = colours[k];
         m_nextBalls[k]->setPixmap(ballShown(colours[k]));
         m_nextBalls[k]->repaint();
+        const QString colour = SpokenNames::colour(colours[k]);
+        m_nextBalls[k]->setAccessibleName(colour);
+        if (!colour.isEmpty())
+            spoken << colour;
     }
+    m_nextBallsPanel->setAccessibleName(tr("Next: %1").arg(spoken.join(QStringLiteral(", "))));
 }
 
 void StatusPanels::showSetup(int width, int height, int colours, int put, int get)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+class Announcer;
 class PictureLists;
 class QLabel;
 
@@ -53,6 +54,9 @@ public:
     QPixmap placePicture(int index) const;
     QPixmap logo() const;
 
+    // Where game events are said to a screen reader.
+    Announcer *announcer() const { return m_announcer; }
+
     // For tests and the Best results dialog.
     QLabel *scoreLabel() const { return m_scoreLabel; }
     QLabel *bestCaption() const { return m_bestCaption; }
@@ -70,6 +74,8 @@ private:
     QPixmap shownAtZoom(QPixmap drawn) const;
     QPixmap ballShown(int code) const;
     QPixmap placeShown(int index) const;
+    // The best-result panel's number as a screen reader reads it, with its caption.
+    void nameBestLabel();
 
     static BevelPanel *panel(QWidget *parent, const QString &name, const QRect &geometry);
     static QLabel *picture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &pixmap);
@@ -90,6 +96,9 @@ private:
     BevelPanel *m_logoPanel;
     QLabel *m_logo;
     QLabel *m_bestPicture;
+    QWidget *m_nextBallsPanel;
+    Announcer *m_announcer;
+    bool m_bonusShown = false;
     mutable QPixmap m_logoAtOwnSize; // drawn when first wanted
     qreal m_zoom = 1;
     int m_rank = 4;

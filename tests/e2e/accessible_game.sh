@@ -1,0 +1,46 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Playable without sight: a whole game through the accessibility bus alone
+# (AT-SPI, as Orca reads it), on a 4 x 4 board that fills within a few
+# moves; every move checked against a saved game, and every dialog's
+# controls checked for names (accessible_game.py).
+#
+# The case starts an accessibility bus of its own (at-spi-bus-launcher) on
+# the session bus of lib.sh; it is skipped only when that bus cannot start.
+. "$(dirname "$0")/lib.sh"
+
+LAUNCHER=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && LAUNCHER=$candidate && break
+done
+PYTHON=/usr/bin/python3
+
+e2e_start
+[ -n "$LAUNCHER" ] || skip "at-spi-bus-launcher is not installed (scripts/install-deps.sh)"
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps.sh)"
+
+"$LAUNCHER" --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
+OTHER_PIDS="$OTHER_PIDS $!"
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+        grep -q 'unix:'
+}
+_tries=0
+while ! a11y_bus_up; do
+    _tries=$((_tries + 1))
+    [ "$_tries" -lt 100 ] || skip "the accessibility bus did not start: $(cat "$E2E_DIR/atspi.log")"
+    sleep 0.1
+done
+note "accessibility bus up"
+
+# a 4 x 4 board, 3 balls put a move, lines of 3 in 4 colours; no pauses
+preset_settings BWidth=4 BHeight=4 NPut=3 NGet=3 NColors=4 InitBalls=3 "Setup Scheme=-1" \
+    "Anim%20Speed=0" Sound=0 Music=0
+start_game LANGUAGE=en LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+focus_game
+
+"$PYTHON" "$(dirname "$0")/accessible_game.py" "$GAME_PID" "$GAME_WINDOW" "$E2E_DIR" ||
+    fail "the game through the accessibility bus"
+
+close_game
+finish

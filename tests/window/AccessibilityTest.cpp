@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as assistive technology meets it: the board is a table of named
+// cells whose press is a click, the panels name what their pictures show,
+// the game's events are reported and announced, and every control of every
+// dialog has a name. The board's reports are caught on their way to the
+// accessibility bus.
+#include "WindowRig.h"
+
+#include "AboutBox.h"
+#include "Announcer.h"
+#include "Assistive.h"
+#include "BoardAccessible.h"
+#include "BoardView.h"
+#include "SaveSchemeDialog.h"
+#include "StatusPanels.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+#include <vector>
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void boardReadsAsATable();
+    void pressIsAClick();
+    void changesAreReported();
+    void turnsAreAnnounced_data();
+    void turnsAreAnnounced();
+    void gameOverIsAnnounced();
+    void panelsNameTheirPictures();
+    void everyDialogControlHasAName();
+    void musicFileIsChosenWithTheKeyboard();
+};
+
+namespace {
+
+struct Heard
+{
+    QAccessible::Event type;
+    QObject *object;
+    int child;
+    QString name; // of the object (or the child) when it was reported
+};
+
+std::vector<Heard> g_heard;
+
+void record(QAccessibleEvent *event)
+{
+    QString name;
+    if (QAccessibleInterface *iface = event->accessibleInterface())
+        name = iface->text(QAccessible::Name);
+    g_heard.push_back({event->type(), event->object(), event->child(), name});
+}
+
+int countHeard(QAccessible::Event type, QObject *object, int child)
+{
+    int n = 0;
+    for (const Heard &h : g_heard)
+        n += h.type == type && h.object == object && h.child == child ? 1 : 0;
+    return n;
+}
+
+QAccessibleInterface *cell(BoardView *board, int col, int row)
+{
+    return QAccessible::queryAccessibleInterface(board)->tableInterface()->cellAt(row, col);
+}
+
+void press(BoardView *board, int col, int row)
+{
+    cell(board, col, row)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // the press is carried out once the caller has its answer
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QString announced(Rig &rig)
+{
+    return rig.window->panels()->announcer()->lastMessage();
+}
+
+} // namespace
+
+void TestAccessibility::initTestCase()
+{
+    installAccessibleFactory();
+    Assistive::sinkForTests = record;
+}
+
+void TestAccessibility::init()
+{
+    g_heard.clear();
+}
+
+void TestAccessibility::boardReadsAsATable()
+{
+    // A table of BHeight rows and BWidth columns, one cell per board cell
+    // named by its ball, row by row among the children, with the cursor's
+    // cell focused while the board has the focus.
+    Rig rig;
+    rig.start();
+    rig.setBoard({"5....", "..2..", ".....", "....8"});
+    BoardView *board = rig.window->board();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(board);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QVERIFY(!table->text(QAccessible::Name).isEmpty());
+    QAccessibleTableInterface *t = table->tableInterface();
+    QVERIFY(t);
+    QCOMPARE(t->rowCount(), 4);
+    QCOMPARE(t->columnCount(), 5);
+    QCOMPARE(table->childCount(), 20);
+
+    const struct
+    {
+        int col, row;
+        const char *name;
+    } cells[] = {{0, 0, "red ball"}, {2, 1, "blue ball"}, {4, 3, "orange ball"}, {1, 0, "empty"}, {4, 2, "empty"}};
+    for (const auto &c : cells) {
+        QAccessibleInterface *iface = cell(board, c.col, c.row);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(c.name));
+        QCOMPARE(iface->role(), QAccessible::Cell);
+        QCOMPARE(iface->tableCellInterface()->columnIndex(), c.col);
+        QCOMPARE(iface->tableCellInterface()->rowIndex(), c.row);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("column %1, row %2").arg(c.col + 1).arg(c.row + 1));
+        const int index = c.row * 5 + c.col;
+        QCOMPARE(table->child(index), iface);
+        QCOMPARE(table->indexOfChild(iface), index);
+        QCOMPARE(iface->parent(), table);
+    }
+
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    board->setCurrentCell(3, 2);
+    QVERIFY(cell(board, 3, 2)->state().focused);
+    QVERIFY(!cell(board, 0, 0)->state().focused);
+    QCOMPARE(table->focusChild(), cell(board, 3, 2));
+
+    // a smaller board: the table follows, and a cell beyond it is gone
+    QAccessibleInterface *far = cell(board, 4, 3);
+    rig.setBoard({"...", "...", "..."});
+    QCOMPARE(t->rowCount(), 3);
+    QCOMPARE(t->columnCount(), 3);
+    QVERIFY(!far->isValid());
+    QCOMPARE(cell(board, 4, 3), nullptr);
+}
+
+void TestAccessibility::pressIsAClick()
+{
+    // The press of a ball selects it, the press of a free cell sends it
+    // there, the press of another ball picks that one; a paused board takes
+    // no press, as it takes no click.
+    Rig rig;
+    rig.start();
+    rig.setBoard({"5.2......", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........."});
+    BoardView *board = rig.window->board();
+    press(board, 0, 0);
+    QVERIFY(rig.e().Selected);
+    QVERIFY(cell(board, 0, 0)->state().selected);
+    QCOMPARE(QAccessible::queryAccessibleInterface(board)->tableInterface()->selectedCells().value(0),
+             cell(board, 0, 0));
+
+    press(board, 2, 0);
+    QVERIFY(rig.e().Selected);
+    QCOMPARE(int(rig.e().SelCol), 2);
+    QVERIFY(!cell(board, 0, 0)->state().selected);
+    QVERIFY(cell(board, 2, 0)->state().selected);
+
+    press(board, 2, 4);
+    QTRY_COMPARE(rig.e().Board[2][4], 2);
+    QVERIFY(!rig.e().Selected);
+    QCOMPARE(cell(board, 2, 4)->text(QAccessible::Name), QStringLiteral("blue ball"));
+    QCOMPARE(board->currentCol(), 2);
+    QCOMPARE(board->currentRow(), 4);
+
+    rig.session->togglePause();
+    press(board, 2, 4);
+    QVERIFY(!rig.e().Selected);
+    rig.session->togglePause();
+    press(board, 2, 4);
+    QVERIFY(rig.e().Selected);
+}
+
+void TestAccessibility::changesAreReported()
+{
+    // The cursor's cell takes the focus; a cell whose ball comes or goes, or
+    // is selected, is reported once; the jump of a selected ball is no
+    // change; the score object's name follows the score.
+    Rig rig;
+    rig.start();
+    rig.setBoard({"55.55....", ".........", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........5"});
+    BoardView *board = rig.window->board();
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    board->setCurrentCell(0, 0);
+    g_heard.clear();
+    QTest::keyClick(board, Qt::Key_Right);
+    QCOMPARE(board->currentCol(), 1);
+    QCOMPARE(countHeard(QAccessible::Focus, board, 1), 1);
+
+    press(board, 8, 8);
+    QCOMPARE(countHeard(QAccessible::StateChanged, board, 8 * 9 + 8), 1);
+    g_heard.clear();
+    for (int i = 0; i < 6; ++i)
+        rig.session->advanceJump();
+    QCOMPARE(countHeard(QAccessible::NameChanged, board, 8 * 9 + 8), 0);
+    QCOMPARE(countHeard(QAccessible::StateChanged, board, 8 * 9 + 8), 0);
+
+    press(board, 2, 0);
+    QTRY_VERIFY(rig.e().Score > 0);
+    // the ball left its cell, arrived and went with its line
+    QVERIFY(countHeard(QAccessible::NameChanged, board, 8 * 9 + 8) >= 1);
+    QVERIFY(countHeard(QAccessible::NameChanged, board, 0) >= 1);
+    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("empty"));
+    QCOMPARE(cell(board, 8, 8)->text(QAccessible::Name), QStringLiteral("empty"));
+    // Qt itself reports the change of a widget's name
+    QLabel *score = rig.window->panels()->scoreLabel();
+    QCOMPARE(QAccessible::queryAccessibleInterface(score)->text(QAccessible::Name),
+             QStringLiteral("Score: %1").arg(rig.e().Score));
+}
+
+void TestAccessibility::turnsAreAnnounced_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("said"); // %1: the points scored
+    // a walled cell, a line, two lines at once, and a move after which
+    // balls come (said with their places, checked against the board)
+    QTest::newRow("no path") << QStringList{".1.......", "1........", ".........", ".........", ".........",
+                                            ".........", ".........", ".........", "........3"}
+                             << QPoint(8, 8) << QPoint(0, 0) << QStringLiteral("No free path to column 1, row 1.");
+    QTest::newRow("one line") << QStringList{"5555.....", ".........", ".........", ".........", ".........",
+                                             ".........", ".........", ".........", "........5"}
+                              << QPoint(8, 8) << QPoint(4, 0) << QStringLiteral("%1 points: a line of red.");
+    QTest::newRow("two lines") << QStringList{"3333.....", "....3....", "....3....", "....3....", "....3....",
+                                              ".........", ".........", ".........", "........3"}
+                               << QPoint(8, 8) << QPoint(4, 0) << QStringLiteral("%1 points: 2 lines of green.");
+    QTest::newRow("new balls") << QStringList{"2........", ".........", ".........", ".........", ".........",
+                                              ".........", ".........", ".........", "........."}
+                               << QPoint(0, 0) << QPoint(5, 5) << QStringLiteral("New balls: ");
+}
+
+void TestAccessibility::turnsAreAnnounced()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QString, said);
+    Rig rig;
+    rig.start();
+    std::vector<QByteArray> lines;
+    for (const QString &r : rows)
+        lines.push_back(r.toLatin1());
+    rig.setBoard({lines[0].constData(), lines[1].constData(), lines[2].constData(), lines[3].constData(),
+                  lines[4].constData(), lines[5].constData(), lines[6].constData(), lines[7].constData(),
+                  lines[8].constData()});
+    BoardView *board = rig.window->board();
+    press(board, from.x(), from.y());
+    QVERIFY(rig.e().Selected);
+    press(board, to.x(), to.y());
+    QTRY_VERIFY(!announced(rig).isEmpty());
+    if (!said.startsWith(QStringLiteral("New balls"))) {
+        QCOMPARE(announced(rig), said.contains(QStringLiteral("%1")) ? said.arg(rig.e().Score) : said);
+        return;
+    }
+    // every ball named is on the board where it is said to be, and as many
+    // as a move puts
+    const QString message = announced(rig);
+    QVERIFY2(message.startsWith(said) && message.endsWith(QLatin1Char('.')), qPrintable(message));
+    const QStringList balls = message.mid(said.size()).chopped(1).split(QStringLiteral("; "));
+    QCOMPARE(balls.size(), int(rig.e().NPut));
+    for (const QString &ball : balls) {
+        const QStringList words = ball.split(QLatin1Char(' '));
+        // "<colour> at column <c>, row <r>"
+        QCOMPARE(words.size(), 6);
+        const int col = words[3].chopped(1).toInt() - 1;
+        const int row = words[5].toInt() - 1;
+        QCOMPARE(cell(board, col, row)->text(QAccessible::Name), words[0] + QStringLiteral(" ball"));
+    }
+}
+
+void TestAccessibility::gameOverIsAnnounced()
+{
+    // The move that fills the board ends the game; that is said with the
+    // final score, once, before the table asks for a name.
+    Rig rig;
+    rig.start();
+    rig.e().NPut = 3;
+    rig.setBoard({"12.", "34.", "56."});
+    QString heardBeforeDialog;
+    whenShown<BestResultsDialog>([&](BestResultsDialog *dialog) {
+        heardBeforeDialog = announced(rig);
+        dialog->accept();
+    });
+    BoardView *board = rig.window->board();
+    press(board, 1, 0);
+    press(board, 2, 0);
+    QTRY_VERIFY(!heardBeforeDialog.isEmpty());
+    QCOMPARE(heardBeforeDialog, QStringLiteral("Game over. Score: 0."));
+}
+
+void TestAccessibility::panelsNameTheirPictures()
+{
+    // The score, the best result, the place reached and the next balls are
+    // named by what they show.
+    Rig rig;
+    rig.start();
+    StatusPanels *panels = rig.window->panels();
+    panels->ShowScore(42);
+    panels->ShowRank(2);
+    panels->ShowBestResult(950);
+    panels->ShowNextBalls({5, 2, 0, 0, 0});
+    QCOMPARE(panels->scoreLabel()->accessibleName(), QStringLiteral("Score: 42"));
+    QCOMPARE(panels->bestLabel()->accessibleName(), QStringLiteral("Best result: 950"));
+    QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("scorePicture"))->accessibleName(), QStringLiteral("place 2"));
+    QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("nextBall1"))->accessibleName(), QStringLiteral("red"));
+    QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("nextBall2"))->accessibleName(), QStringLiteral("blue"));
+    QCOMPARE(panels->findChild<QWidget *>(QStringLiteral("nextBalls"))->accessibleName(),
+             QStringLiteral("Next: red, blue"));
+    panels->ShowBonus(12);
+    QCOMPARE(panels->bestLabel()->accessibleName(), QStringLiteral("Bonus: 12"));
+    panels->endBonus(950);
+    QCOMPARE(panels->bestLabel()->accessibleName(), QStringLiteral("Best result: 950"));
+}
+
+void TestAccessibility::everyDialogControlHasAName()
+{
+    // Whatever takes the keyboard focus in a dialog has a name a screen
+    // reader can say: its own text, its buddy label's or one of its own.
+    Rig rig;
+    rig.start();
+    rig.e().Rank = 1;
+    BestResultsDialog *bestResults = rig.window->bestResultsDialog();
+    bestResults->prepareGameOver(rig.e()); // a name box is open for typing
+    GameSetupDialog *setup = rig.window->gameSetupDialog();
+    const std::vector<QWidget *> dialogs{setup, setup->saveSchemeDialog(), bestResults,
+                                         rig.window->preferencesDialog(), rig.window->aboutBox()};
+    for (QWidget *dialog : dialogs) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        int focusable = 0;
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(dialog) || !w->isEnabled())
+                continue;
+            ++focusable;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(iface);
+            QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(dialog->windowTitle() + QStringLiteral(": ") + w->metaObject()->className()
+                                + QLatin1Char(' ') + w->objectName()));
+        }
+        QVERIFY2(focusable > 0, qPrintable(dialog->windowTitle()));
+        dialog->hide();
+    }
+}
+
+void TestAccessibility::musicFileIsChosenWithTheKeyboard()
+{
+    // The "..." button takes no focus; Space in the file name box opens the
+    // same choice.
+    Rig rig;
+    rig.start();
+    PreferencesDialog *preferences = rig.window->preferencesDialog();
+    preferences->show();
+    QVERIFY(QTest::qWaitForWindowExposed(preferences));
+    bool asked = false;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        asked = dialog->windowTitle() == PreferencesDialog::browseTitle();
+        dialog->reject();
+    });
+    QTest::keyClick(preferences->musicFileBox(), Qt::Key_Space);
+    QVERIFY(asked);
+    preferences->hide();
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "AccessibilityTest.moc"
