@@ -223,10 +223,19 @@ def save_game(path):
     xdotool("type", "--delay", "20", path)
     xdotool("key", "--delay", "60", "Return")
     wait_for("the save dialog to close", 10, lambda: x_window_gone(dialog))
-    with open(path, "rb") as f:
-        lines = f.read().decode("ascii").split("\r\n")
+    # the file is written once the dialog has closed
+    lines = wait_for("the saved game", 10, lambda: saved_lines(path))
     height = int(lines[3])
     return int(lines[0]), [[int(ch) for ch in lines[7 + r]] for r in range(height)]
+
+
+def saved_lines(path):
+    """The lines of a saved game once it is there in full."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("ascii").split("\r\n")
+    if len(lines) < 8 or len(lines) < 8 + int(lines[3]):
+        return None
+    return lines
 
 
 def settled_board(table, before):
@@ -258,10 +267,13 @@ def play_game(app):
             fail("no ball can move on a board that is not full: %s" % board)
         run, (fc, fr), (tc, tr) = choice
         move += 1
-        note("move %d: the %s ball at column %d, row %d to column %d, row %d (a run of %d)"
+        note("move %d: the %s at column %d, row %d to column %d, row %d (a run of %d)"
              % (move, table.queryTable().getAccessibleAt(fr, fc).name, fc, fr, tc, tr, run))
         press(table, fc, fr)
         wait_for("the ball to be selected", 10, lambda: selected_cell(table) == (fc, fr))
+        if move == 1:
+            # what the player sees meanwhile: the selected ball jumps
+            subprocess.run(["import", "-window", MAIN_WINDOW, "%s/selected.png" % WORK], check=True)
         press(table, tc, tr)
         # the move ends in a board of its own, or in the game-over dialog
         ended = wait_for("the move to end", 20,
@@ -280,10 +292,17 @@ def play_game(app):
             fail("the cells said %s, the saved game holds %s" % (board, saved_board))
 
 
+# The items of a list or a table (a file dialog's folder that shows no size)
+# may show nothing; the controls themselves may not.
+ITEMS = (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TREE_ITEM)
+
+
 def unnamed_focusables(window):
     bad = []
     for node in descendants(window):
         states = node.getState()
+        if node.getRole() in ITEMS:
+            continue
         if states.contains(pyatspi.STATE_FOCUSABLE) and showing(node) and not (node.name or "").strip():
             bad.append("%s in '%s'" % (node.getRoleName(), window.name))
     return bad
@@ -296,7 +315,8 @@ def check_dialog(app, keys, caption, close_keys):
                       lambda: next((w for w in windows(app) if w.name == caption and showing(w)), None))
     time.sleep(0.3)
     bad = unnamed_focusables(dialog)
-    count = sum(1 for n in descendants(dialog) if n.getState().contains(pyatspi.STATE_FOCUSABLE) and showing(n))
+    count = sum(1 for n in descendants(dialog)
+                if n.getRole() not in ITEMS and n.getState().contains(pyatspi.STATE_FOCUSABLE) and showing(n))
     note("'%s': %d controls take the focus" % (caption, count))
     if count == 0:
         fail("'%s' shows no control that takes the focus" % caption)

@@ -33,14 +33,15 @@ while ! a11y_bus_up; do
 done
 note "accessibility bus up"
 
-# a 4 x 4 board, 3 balls put a move, lines of 3 in 4 colours; no pauses
-preset_settings BWidth=4 BHeight=4 NPut=3 NGet=3 NColors=4 InitBalls=3 "Setup Scheme=-1" \
+# a 4 x 4 board, 3 balls put a move, lines of 3 in 5 colours; no pauses
+preset_settings BWidth=4 BHeight=4 NPut=3 NGet=3 NColors=5 InitBalls=5 "Setup Scheme=-1" \
     "Anim%20Speed=0" Sound=0 Music=0
 start_game LANGUAGE=en LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 focus_game
 
 "$PYTHON" "$(dirname "$0")/accessible_game.py" "$GAME_PID" "$GAME_WINDOW" "$E2E_DIR" ||
     fail "the game through the accessibility bus"
+keep_pictures
 
 close_game
 finish
