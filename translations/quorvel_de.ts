@@ -55,6 +55,10 @@ Soundfont Fluid (R3) Mono aufgenommen,
 © Frank Wen, Michael Cowgill
 und andere, MIT-Lizenz.</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
 </context>
 <context>
     <name>BestResultsDialog</name>
@@ -70,12 +74,24 @@ und andere, MIT-Lizenz.</translation>
         <source>Game over</source>
         <translation>Spielende</translation>
     </message>
+    <message>
+        <source>Name at place %1</source>
+        <translation>Name auf Platz %1</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
         <source>Paused</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 columns, %2 rows</source>
+        <translation>%1 Spalten, %2 Zeilen</translation>
     </message>
 </context>
 <context>
@@ -139,6 +155,10 @@ und andere, MIT-Lizenz.</translation>
     <message>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Spielende. Punkte: %1.</translation>
     </message>
 </context>
 <context>
@@ -498,6 +518,10 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <source>Slowest</source>
         <translation>Langsam</translation>
     </message>
+    <message>
+        <source>Choose the MIDI file (Space in the file name box)</source>
+        <translation>MIDI-Datei wählen (Leertaste im Feld des Dateinamens)</translation>
+    </message>
 </context>
 <context>
     <name>SaveSchemeDialog</name>
@@ -668,6 +692,89 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
 </context>
 <context>
+    <name>SpokenNames</name>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>schwarze Kugel</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>blaue Kugel</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>grüne Kugel</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>violette Kugel</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>rote Kugel</translation>
+    </message>
+    <message>
+        <source>brown ball</source>
+        <translation>braune Kugel</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>graue Kugel</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>orangefarbene Kugel</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>place %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>kein Platz</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanels</name>
     <message>
         <source>Score:</source>
@@ -696,6 +803,53 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
+    </message>
+    <message>
+        <source>Best result: %1</source>
+        <translation>Bestwert: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Nächste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TurnReport</name>
+    <message>
+        <source>No free path to %1.</source>
+        <translation>Kein freier Weg nach %1.</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2</source>
+        <translation>%1 Linien in %2</translation>
+    </message>
+    <message>
+        <source>a line of %1</source>
+        <translation>eine Linie in %1</translation>
+    </message>
+    <message>
+        <source>1 point: %1.</source>
+        <translation>1 Punkt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 points: %2.</source>
+        <translation>%1 Punkte: %2.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <translation>Neue Kugeln: %1.</translation>
     </message>
 </context>
 </TS>
