@@ -851,5 +851,9 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <source>New balls: %1.</source>
         <translation>Neue Kugeln: %1.</translation>
     </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 gewählt.</translation>
+    </message>
 </context>
 </TS>

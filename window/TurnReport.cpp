@@ -40,8 +40,14 @@ int TurnReport::linesThrough(const BoardCodes &board, int width, int height, int
 
 QString TurnReport::message(const GameEngine &after, int gamesOver) const
 {
-    if (!m_moveTried || gamesOver != m_gamesOver)
+    if (gamesOver != m_gamesOver)
         return QString();
+    if (!m_moveTried) {
+        // a ball picked up: screen readers do not say a cell's selection
+        if (after.Selected && after.SelCol == m_col && after.SelRow == m_row)
+            return tr("%1 selected.").arg(SpokenNames::cell(after.Board[m_col][m_row]));
+        return QString();
+    }
     const int32_t ball = m_board[m_fromCol][m_fromRow];
     if (after.Board[m_fromCol][m_fromRow] == ball && after.Board[m_col][m_row] == 0)
         return tr("No free path to %1.").arg(SpokenNames::place(m_col, m_row));

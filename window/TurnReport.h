@@ -7,9 +7,9 @@
 #include <QString>
 
 // What a click on the board did, in the words a screen reader says: taken
-// before the click, compared with the game after it. A move that found no
-// way, the points of the lines it made, or the balls that came after it;
-// a selection says nothing here (the board's cells show it).
+// before the click, compared with the game after it. The ball picked up, a
+// move that found no way, the points of the lines it made, or the balls
+// that came after it.
 class TurnReport
 {
     Q_DECLARE_TR_FUNCTIONS(TurnReport)
@@ -20,8 +20,8 @@ public:
     TurnReport(const GameEngine &before, int col, int row, int gamesOver);
 
     // The message for the game as the click left it; empty when there is
-    // nothing to say (a selection, or a game that ended, which is announced
-    // on its own).
+    // nothing to say (a click on an empty cell with no ball picked up, or a
+    // game that ended, which is announced on its own).
     QString message(const GameEngine &after, int gamesOver) const;
 
     // How many lines of at least NGet balls of the ball's colour run through

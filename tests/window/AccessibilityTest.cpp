@@ -162,6 +162,7 @@ void TestAccessibility::pressIsAClick()
     press(board, 0, 0);
     QVERIFY(rig.e().Selected);
     QVERIFY(cell(board, 0, 0)->state().selected);
+    QCOMPARE(announced(rig), QStringLiteral("red ball selected."));
     QCOMPARE(QAccessible::queryAccessibleInterface(board)->tableInterface()->selectedCells().value(0),
              cell(board, 0, 0));
 
