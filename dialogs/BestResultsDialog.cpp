@@ -6,6 +6,7 @@
 #include "HelpTopics.h"
 #include "Look.h"
 #include "Pictures.h"
+#include "ResultsTable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
     caption->setAlignment(Qt::AlignCenter);
     caption->setFont(Look::font(16, true, true));
 
+    std::array<ResultsTable::Row, 3> tableRows{};
     for (int p = 1; p <= 3; ++p) {
         BevelPanel *panel = row(QStringLiteral("placeRow%1").arg(p), 25 + (p - 1) * 40, 40);
 
@@ -64,7 +66,12 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
         ink.setColor(QPalette::WindowText, Qt::black);
         score->setPalette(ink);
         m_scores[p - 1] = score;
+        tableRows[p - 1] = {place, edit, score};
     }
+    // the rows read as one table to a screen reader
+    auto *table = new ResultsTable(tableRows, this);
+    table->setGeometry(0, 25, 259, 120);
+    table->lower();
 
     m_ok = addOkButton(QRect(100, 152, 75, 25));
     m_ok->setObjectName(QStringLiteral("okButton"));

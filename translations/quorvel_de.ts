@@ -524,6 +524,25 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
 </context>
 <context>
+    <name>ResultsTable</name>
+    <message>
+        <source>Best results</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
     <name>SaveSchemeDialog</name>
     <message>
         <source>Save setup scheme</source>

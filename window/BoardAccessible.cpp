@@ -2,6 +2,7 @@
 #include "BoardAccessible.h"
 
 #include "BoardView.h"
+#include "ResultsTable.h"
 #include "SpokenNames.h"
 
 #include <QKeySequence>
@@ -256,7 +257,7 @@ QAccessibleInterface *quorvelAccessibleFactory(const QString &className, QObject
         return new BoardAccessible(static_cast<BoardView *>(object));
     if (className == QLatin1String("Announcer"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
+    return resultsTableAccessible(className, object);
 }
 
 void installAccessibleFactory()

@@ -62,7 +62,8 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
-// The factory that Qt asks for the interfaces of the board and of the
-// announcer (a notification); installed once at start.
+// The factory that Qt asks for the interfaces of the board, of the
+// announcer (a notification) and of the best-results table; installed once
+// at start.
 QAccessibleInterface *quorvelAccessibleFactory(const QString &className, QObject *object);
 void installAccessibleFactory();

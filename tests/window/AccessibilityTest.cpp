@@ -11,6 +11,7 @@
 #include "Assistive.h"
 #include "BoardAccessible.h"
 #include "BoardView.h"
+#include "ResultsTable.h"
 #include "SaveSchemeDialog.h"
 #include "StatusPanels.h"
 
@@ -35,6 +36,7 @@ private slots:
     void gameOverIsAnnounced();
     void panelsNameTheirPictures();
     void everyDialogControlHasAName();
+    void bestResultsReadAsATable();
     void musicFileIsChosenWithTheKeyboard();
 };
 
@@ -360,6 +362,34 @@ void TestAccessibility::everyDialogControlHasAName()
         QVERIFY2(focusable > 0, qPrintable(dialog->windowTitle()));
         dialog->hide();
     }
+}
+
+void TestAccessibility::bestResultsReadAsATable()
+{
+    // Three rows of place, name and score, as the dialog shows them.
+    Rig rig;
+    rig.start();
+    rig.e().HighScores[1] = 950;
+    rig.e().HighScoreNames[1] = "Ann";
+    rig.e().HighScores[3] = 138;
+    rig.e().HighScoreNames[3] = "Cy";
+    BestResultsDialog *dialog = rig.window->bestResultsDialog();
+    dialog->prepareBestResults(rig.e());
+    auto *table = dialog->findChild<ResultsTable *>();
+    QVERIFY(table);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(table);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QAccessibleTableInterface *t = iface->tableInterface();
+    QCOMPARE(t->rowCount(), 3);
+    QCOMPARE(t->columnCount(), 3);
+    const char *expected[3][3] = {{"1.", "Ann", "950"}, {"2.", "Nobody", "0"}, {"3.", "Cy", "138"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            QAccessibleInterface *c = t->cellAt(row, column);
+            QCOMPARE(c->text(QAccessible::Name), QString::fromLatin1(expected[row][column]));
+            QCOMPARE(iface->child(iface->indexOfChild(c)), c);
+        }
+    QCOMPARE(t->columnDescription(2), QStringLiteral("Score"));
 }
 
 void TestAccessibility::musicFileIsChosenWithTheKeyboard()
