@@ -327,6 +327,31 @@ def check_dialog(app, keys, caption, close_keys):
     return bad
 
 
+def shown_window(app, caption):
+    return next((w for w in windows(app) if w.name == caption and showing(w)), None)
+
+
+def check_scheme_dialog(app):
+    """The small dialog that "Save as..." opens over the Game Setup."""
+    xdotool("windowfocus", "--sync", MAIN_WINDOW)
+    xdotool("key", "--delay", "60", "F10")
+    wait_for("the Game Setup", 10, lambda: shown_window(app, "Game Setup"))
+    setup = wait_for("its window", 10, other_x_window)
+    xdotool("windowfocus", "--sync", setup)
+    xdotool("key", "--delay", "60", "alt+v")
+    dialog = wait_for("'Save setup scheme'", 10, lambda: shown_window(app, "Save setup scheme"))
+    time.sleep(0.3)
+    bad = unnamed_focusables(dialog)
+    note("'Save setup scheme': checked")
+    # Esc closes the small dialog, and once more the Game Setup
+    xdotool("key", "--delay", "60", "Escape")
+    wait_for("'Save setup scheme' to close", 10, lambda: shown_window(app, "Save setup scheme") is None)
+    xdotool("windowfocus", "--sync", setup)
+    xdotool("key", "--delay", "60", "Escape")
+    wait_for("the Game Setup to close", 10, lambda: x_window_gone(setup))
+    return bad
+
+
 def main():
     app = wait_for("the program on the accessibility bus", 30, find_app)
     wait_for("the main window's board", 30, lambda: main_frame(app) and board_table(main_frame(app)))
@@ -354,6 +379,7 @@ def main():
                                  (["ctrl+o"], "Load saved game", ["Escape"]),
                                  (["ctrl+s"], "Save As", ["Escape"])):
         bad += check_dialog(app, keys, caption, close)
+    bad += check_scheme_dialog(app)
     if bad:
         fail("controls without a name: " + ", ".join(bad))
     note("every control that takes the focus has a name")
