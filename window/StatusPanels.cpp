@@ -2,6 +2,7 @@
 #include "StatusPanels.h"
 
 #include "Announcer.h"
+#include "Assistive.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "SpokenNames.h"
@@ -77,12 +78,9 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     m_logo = picture(m_logoPanel, QStringLiteral("logo"), QRect(2, 2, 76, 86), QPixmap());
     m_bestPicture = findChild<QLabel *>(QStringLiteral("bestPicture"));
     m_announcer = new Announcer(this);
-    // what the pictures tell, for a screen reader; the picture behind the
-    // best result and the logo only decorate and stay unnamed
-    m_scoreLabel->setAccessibleName(tr("Score: %1").arg(0));
-    m_scorePicture->setAccessibleName(SpokenNames::rank(4));
-    nameBestLabel();
-    m_nextBallsPanel->setAccessibleName(tr("Next:"));
+    QAccessible::installActivationObserver(this);
+    if (Assistive::listening())
+        nameForAssistiveTools();
     // the texts over the light place pictures stay dark on any desktop
     for (QLabel *onPicture : {findChild<QLabel *>(QStringLiteral("scoreCaption")), m_scoreLabel, m_bestCaption,
                               m_bestLabel}) {
@@ -90,6 +88,27 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
         dark.setColor(QPalette::WindowText, Qt::black);
         onPicture->setPalette(dark);
     }
+}
+
+StatusPanels::~StatusPanels()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void StatusPanels::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        nameForAssistiveTools();
+}
+
+void StatusPanels::nameForAssistiveTools()
+{
+    // the picture behind the best result and the logo only decorate and
+    // stay unnamed
+    m_scoreLabel->setAccessibleName(tr("Score: %1").arg(m_scoreLabel->text()));
+    m_scorePicture->setAccessibleName(SpokenNames::rank(m_rank));
+    nameBestLabel();
+    nameNextBalls();
 }
 
 int StatusPanels::columnWidth(qreal zoom)
@@ -182,13 +201,15 @@ QLabel *StatusPanels::label(QWidget *parent, const QString &name, const QRect &g
 void StatusPanels::ShowScore(int32_t score)
 {
     m_scoreLabel->setText(QString::number(score));
-    m_scoreLabel->setAccessibleName(tr("Score: %1").arg(score));
+    if (Assistive::listening())
+        m_scoreLabel->setAccessibleName(tr("Score: %1").arg(score));
 }
 
 void StatusPanels::ShowRank(int32_t place)
 {
     m_rank = place;
-    m_scorePicture->setAccessibleName(SpokenNames::rank(place));
+    if (Assistive::listening())
+        m_scorePicture->setAccessibleName(SpokenNames::rank(place));
     m_scorePicture->setPixmap(placeShown(place - 1));
     repaintScore();
 }
@@ -201,7 +222,8 @@ void StatusPanels::repaintScore()
 void StatusPanels::ShowBestResult(int32_t value)
 {
     m_bestLabel->setText(QString::number(value));
-    nameBestLabel();
+    if (Assistive::listening())
+        nameBestLabel();
 }
 
 void StatusPanels::nameBestLabel()
@@ -217,7 +239,8 @@ void StatusPanels::ShowBonus(int32_t bonus)
     m_bestCaption->setFont(zoomedFont(11, true));
     m_bestLabel->setFont(zoomedFont(13, true));
     m_bestLabel->setText(QString::number(bonus));
-    nameBestLabel();
+    if (Assistive::listening())
+        nameBestLabel();
 }
 
 void StatusPanels::endBonus(int32_t bestResult)
@@ -227,17 +250,26 @@ void StatusPanels::endBonus(int32_t bestResult)
     m_bestCaption->setText(tr("Best result:"));
     m_bestLabel->setText(QString::number(bestResult));
     m_bonusShown = false;
-    nameBestLabel();
+    if (Assistive::listening())
+        nameBestLabel();
 }
 
 void StatusPanels::ShowNextBalls(const std::array<int32_t, 5> &colours)
 {
-    QStringList spoken;
     for (int k = 0; k < 5; ++k) {
         m_next[k] = colours[k];
         m_nextBalls[k]->setPixmap(ballShown(colours[k]));
         m_nextBalls[k]->repaint();
-        const QString colour = SpokenNames::colour(colours[k]);
+    }
+    if (Assistive::listening())
+        nameNextBalls();
+}
+
+void StatusPanels::nameNextBalls()
+{
+    QStringList spoken;
+    for (int k = 0; k < 5; ++k) {
+        const QString colour = SpokenNames::colour(m_next[k]);
         m_nextBalls[k]->setAccessibleName(colour);
         if (!colour.isEmpty())
             spoken << colour;

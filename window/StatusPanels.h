@@ -3,6 +3,7 @@
 
 #include "BevelPanel.h"
 
+#include <QAccessible>
 #include <QPixmap>
 
 #include <array>
@@ -15,7 +16,11 @@ class QLabel;
 // The right-hand column of the main window: the score over the
 // picture of the place it has reached, the best result or the bonus just
 // earned, the next balls or the current setup, and the logo.
-class StatusPanels : public BevelPanel
+//
+// The pictures and numbers carry names for assistive technology while one
+// listens: they are named afresh when it starts listening, and follow every
+// change from then on.
+class StatusPanels : public BevelPanel, public QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -26,6 +31,9 @@ public:
 
     // pictures: the main window's picture lists, which outlive the panels.
     explicit StatusPanels(PictureLists &pictures, QWidget *parent = nullptr);
+    ~StatusPanels() override;
+
+    void accessibilityActiveChanged(bool active) override;
 
     void ShowScore(int32_t score);
     // place 1 to 4; repaints at once.
@@ -74,8 +82,10 @@ private:
     QPixmap shownAtZoom(QPixmap drawn) const;
     QPixmap ballShown(int code) const;
     QPixmap placeShown(int index) const;
-    // The best-result panel's number as a screen reader reads it, with its caption.
+    // What the pictures and numbers show, as a screen reader reads it.
+    void nameForAssistiveTools();
     void nameBestLabel();
+    void nameNextBalls();
 
     static BevelPanel *panel(QWidget *parent, const QString &name, const QRect &geometry);
     static QLabel *picture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &pixmap);

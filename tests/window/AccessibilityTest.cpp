@@ -312,10 +312,20 @@ void TestAccessibility::gameOverIsAnnounced()
 void TestAccessibility::panelsNameTheirPictures()
 {
     // The score, the best result, the place reached and the next balls are
-    // named by what they show.
+    // named by what they show; they are named when assistive technology
+    // starts to listen, and kept up from then on.
     Rig rig;
     rig.start();
     StatusPanels *panels = rig.window->panels();
+    Assistive::sinkForTests = nullptr;
+    panels->ShowScore(7);
+    panels->ShowNextBalls({3, 0, 0, 0, 0});
+    QVERIFY(!Assistive::listening());
+    panels->accessibilityActiveChanged(true);
+    QCOMPARE(panels->scoreLabel()->accessibleName(), QStringLiteral("Score: 7"));
+    QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("nextBall1"))->accessibleName(), QStringLiteral("green"));
+    Assistive::sinkForTests = record;
+
     panels->ShowScore(42);
     panels->ShowRank(2);
     panels->ShowBestResult(950);
