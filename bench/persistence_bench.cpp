@@ -8,6 +8,7 @@
 #include "IdleHooks.h"
 #include "SavedGame.h"
 #include "SettingsStore.h"
+#include "EngineTestAccess.h"
 
 #include <QTemporaryDir>
 
@@ -63,8 +64,8 @@ void GameOverEntry(benchmark::State &state)
     GameEngine engine(hooks, random, clock);
     int32_t score = 0;
     for (auto _ : state) {
-        engine.Score = ++score;
-        engine.PlayerName = "Ann";
+        testState(engine).Score = ++score;
+        testState(engine).PlayerName = "Ann";
         enterBestResult(store, engine);
     }
 }

@@ -18,6 +18,7 @@
 #include "IdleHooks.h"
 #include "SettingsStore.h"
 #include "SetupSchemes.h"
+#include "EngineTestAccess.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -37,8 +38,8 @@ int main(int argc, char **argv)
             MersenneGenerator random;
             SystemSeedClock clock;
             GameEngine engine(hooks, random, clock);
-            engine.Score = std::atoi(argv[3]);
-            engine.PlayerName = argv[4];
+            testState(engine).Score = std::atoi(argv[3]);
+            testState(engine).PlayerName = argv[4];
             enterBestResult(store, engine);
             return 0;
         }
