@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Engine timings with hooks that do nothing and AnimSpeed 0, and a count of
 // the heap allocations made inside engine operations.
+#include "EngineTestAccess.h"
 #include "GameEngine.h"
 #include "IdleHooks.h"
-#include "EngineTestAccess.h"
 
 #include <benchmark/benchmark.h>
 

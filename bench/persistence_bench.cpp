@@ -5,10 +5,10 @@
 // program does it (under the copies' lock, the table in one save) and value
 // by value; and reading and writing a 10 by 10 saved game in memory.
 #include "BestResults.h"
+#include "EngineTestAccess.h"
 #include "IdleHooks.h"
 #include "SavedGame.h"
 #include "SettingsStore.h"
-#include "EngineTestAccess.h"
 
 #include <QTemporaryDir>
 

@@ -26,13 +26,13 @@
 
 #include "BenchProbes.h"
 #include "BoardView.h"
+#include "EngineTestAccess.h"
 #include "GameSession.h"
 #include "HelpViewer.h"
 #include "MainMenu.h"
+#include "Program.h"
 #include "SettingsStore.h"
 #include "StatusPanels.h"
-#include "Program.h"
-#include "EngineTestAccess.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 //     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder>
 #include "DialogTestKit.h"
 
-#include "GameSetupDialog.h"
-#include "SaveSchemeDialog.h"
-#include "PreferencesDialog.h"
 #include "EngineTestAccess.h"
+#include "GameSetupDialog.h"
+#include "PreferencesDialog.h"
+#include "SaveSchemeDialog.h"
 
 #include <QComboBox>
 #include <QDir>

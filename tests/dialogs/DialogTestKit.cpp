@@ -3,9 +3,9 @@
 
 #include "Translations.h"
 
+#include "EngineTestAccess.h"
 #include "NumberBox.h"
 #include "UpDown.h"
-#include "EngineTestAccess.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 #include "DialogTestKit.h"
 #include "EngineTestAccess.h"
 
-#include "NumberBox.h"
 #include "GameSetupDialog.h"
+#include "NumberBox.h"
 #include "SaveSchemeDialog.h"
 #include "UpDown.h"
 
@@ -539,5 +539,5 @@ private slots:
 };
 
 QTEST_MAIN(GameSetupTest)
-#include "GameSetupTest.moc"
 #include "EngineTestAccess.h"
+#include "GameSetupTest.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardText.h"
-#include "FakeHooks.h"
 #include "EngineTestAccess.h"
+#include "FakeHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +203,9 @@ TEST_F(MoveTest, ScoringMoveClimbsTheTable)
         EXPECT_EQ(engine.state().Rank, c.rank);
         if (c.rank == 1) {
             EXPECT_EQ(engine.state().BestResult, c.best);
-            EXPECT_EQ(hooks.only(HookCall::ShowBestResult).back().a, c.best);
+            const std::vector<HookCall> shown = hooks.only(HookCall::ShowBestResult);
+            ASSERT_FALSE(shown.empty()) << "score " << engine.state().Score;
+            EXPECT_EQ(shown.back().a, c.best);
         } else {
             EXPECT_EQ(hooks.count(HookCall::ShowBestResult), 0);
         }

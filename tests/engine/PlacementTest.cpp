@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardText.h"
-#include "FakeHooks.h"
 #include "EngineTestAccess.h"
+#include "FakeHooks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -332,4 +333,111 @@ TEST_F(PlacementTest, LoadedBoardWithoutAMoveGoesOn)
         EXPECT_EQ(boardText(engine), before);
     }
     EXPECT_EQ(hooks.gameOvers, 1);
+}
+
+// A new game is heard once, and every ball it puts is heard and drawn where
+// it lands; so is every ball of the queue put after a move.
+TEST_F(PlacementTest, EveryPutBallIsHeardAndDrawn)
+{
+    testState(engine).InitBalls = 40;
+    engine.StartNewGame();
+    EXPECT_EQ(hooks.countEffect(Effect::Start), 1);
+    EXPECT_EQ(hooks.countEffect(Effect::Put), 40);
+    auto drawn = [&](int c, int r) {
+        return std::find(hooks.calls.begin(), hooks.calls.end(), HookCall{HookCall::RedrawCell, c, r})
+            != hooks.calls.end();
+    };
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r)
+            if (engine.state().Board[c][r] != 0)
+                EXPECT_TRUE(drawn(c, r)) << c << ',' << r;
+
+    const std::string before = boardText(engine);
+    hooks.calls.clear();
+    queueThreeColours();
+    engine.PlaceNextBalls();
+    int put = 0;
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            if (before[static_cast<std::size_t>(r * 10 + c)] == '.' && engine.state().Board[c][r] != 0) {
+                ++put;
+                EXPECT_TRUE(drawn(c, r)) << c << ',' << r;
+            }
+        }
+    }
+    EXPECT_EQ(put, 3);
+    EXPECT_EQ(hooks.countEffect(Effect::Start), 0);
+}
+
+// The queue draws from every colour of the setup and from no other.
+TEST_F(PlacementTest, QueueDrawsFromEveryColour)
+{
+    for (int colours = GameSetup::MinColors; colours <= GameSetup::MaxColors; ++colours) {
+        SCOPED_TRACE(colours);
+        testState(engine).NColors = colours;
+        testState(engine).NPut = 5;
+        std::vector<bool> seen(GameSetup::MaxColors + 2, false);
+        for (int roll = 0; roll < 200; ++roll) {
+            engine.RollNextBalls();
+            for (int k = 1; k <= 5; ++k) {
+                const int32_t colour = engine.state().NextBalls[k];
+                ASSERT_GE(colour, 1);
+                ASSERT_LE(colour, colours);
+                seen[static_cast<std::size_t>(colour)] = true;
+            }
+        }
+        for (int colour = 1; colour <= colours; ++colour)
+            EXPECT_TRUE(seen[static_cast<std::size_t>(colour)]) << "colour " << colour;
+    }
+}
+
+// Whole games on boards of every shape never read or change a cell beyond
+// the board in play: there lie zeros that would pass for free cells, or
+// balls of colour 1 that would pass for part of a line.
+TEST_F(PlacementTest, NothingBeyondTheBoardTakesPart)
+{
+    struct Shape { int width; int height; };
+    const Shape shapes[] = {{3, 3}, {4, 7}, {9, 5}, {7, 10}};
+    MersenneGenerator choices(5);
+    for (const Shape &shape : shapes) {
+        for (int32_t fence : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << shape.width << " by " << shape.height << ", fence " << fence);
+            GameState &state = testState(engine);
+            state.BWidth = shape.width;
+            state.BHeight = shape.height;
+            state.NGet = 3;
+            state.NPut = 2;
+            state.NColors = 3;
+            state.InitBalls = 2;
+            for (auto &column : state.Board)
+                column.fill(fence);
+            engine.StartNewGame();
+            auto fenceStands = [&] {
+                for (int c = 0; c < GameSetup::MaxSide; ++c)
+                    for (int r = 0; r < GameSetup::MaxSide; ++r)
+                        if (!engine.inPlay(c, r) && engine.state().Board[c][r] != fence)
+                            return false;
+                return true;
+            };
+            for (int turn = 0; turn < 150; ++turn) {
+                const int32_t free = engine.CollectFreeCells();
+                ASSERT_LE(free, shape.width * shape.height);
+                for (int32_t i = 0; i < free; ++i)
+                    ASSERT_TRUE(engine.inPlay(engine.state().FreeCells.Col[i], engine.state().FreeCells.Row[i]));
+                std::vector<std::pair<uint8_t, uint8_t>> balls;
+                std::vector<std::pair<uint8_t, uint8_t>> empty;
+                for (uint8_t c = 0; c < shape.width; ++c)
+                    for (uint8_t r = 0; r < shape.height; ++r)
+                        (engine.state().Board[c][r] != 0 ? balls : empty).push_back({c, r});
+                ASSERT_FALSE(balls.empty());
+                ASSERT_FALSE(empty.empty());
+                const auto [sc, sr] = balls[static_cast<std::size_t>(choices.below(static_cast<int32_t>(balls.size())))];
+                const auto [dc, dr] = empty[static_cast<std::size_t>(choices.below(static_cast<int32_t>(empty.size())))];
+                engine.MoveBall(sc, sr, dc, dr);
+                ASSERT_TRUE(fenceStands()) << "turn " << turn;
+            }
+        }
+    }
+    // full boards were reached too, and new games began on them
+    EXPECT_GT(hooks.gameOvers, 0);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FakeHooks.h"
 #include "EngineTestAccess.h"
+#include "FakeHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardText.h"
-#include "FakeHooks.h"
 #include "EngineTestAccess.h"
+#include "FakeHooks.h"
 
 #include <gtest/gtest.h>
 

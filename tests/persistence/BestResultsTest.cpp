@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BestResults.h"
-#include "TestGame.h"
 #include "EngineTestAccess.h"
+#include "TestGame.h"
 
 #include <QFile>
 #include <QProcess>
@@ -215,6 +215,29 @@ TEST_F(BestResultsTest, ResultOfAnotherRunningCopyStays)
     enterBestResult(m_store, mine);
     EXPECT_EQ(mine.state().Rank, 4);
     EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {250, "Dee"}, {220, "Eve"}}}));
+}
+
+// At game over a score equal to a stored one goes below it: the older
+// result keeps its place.
+TEST_F(BestResultsTest, GameOverPlacesATieBelowTheOlderResult)
+{
+    struct Case { int32_t score; int32_t place; Table after; };
+    const Case cases[] = {
+        {300, 2, {{{300, "Ann"}, {300, "Dee"}, {200, "Bob"}}}},
+        {200, 3, {{{300, "Ann"}, {200, "Bob"}, {200, "Dee"}}}},
+        {100, 4, {{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.score);
+        storeTable({{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}});
+        GameEngine &e = m_game.engine;
+        testState(e).Score = c.score;
+        testState(e).PlayerName = "Dee";
+        testState(e).Rank = 1;
+        enterBestResult(m_store, e);
+        EXPECT_EQ(e.state().Rank, c.place);
+        EXPECT_EQ(storedTable(), c.after);
+    }
 }
 
 // Copies of the program ending their games at the same moment take turns

@@ -4,11 +4,11 @@
 // for byte as it was, and a failure says so, naming the file and the
 // system's reason.
 #include "BestResults.h"
+#include "EngineTestAccess.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
 #include "SetupSchemes.h"
 #include "TestGame.h"
-#include "EngineTestAccess.h"
 
 #include <QDir>
 #include <QFile>

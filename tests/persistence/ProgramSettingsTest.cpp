@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "EngineTestAccess.h"
 #include "ProgramSettings.h"
 #include "TestGame.h"
-#include "EngineTestAccess.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EngineTestAccess.h"
 #include "HangGuard.h"
 #include "RegularFile.h"
 #include "SavedGameFile.h"
 #include "TestGame.h"
-#include "EngineTestAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -464,7 +464,8 @@ TEST_F(SavedGameTest, FileLargerThanAnySavedGameIsRefused)
 }
 
 // Only a regular file (or a link to one) is loaded: a FIFO, a device or a
-// link to one is refused at once instead of waiting for a writer for good.
+// link to one is refused at once instead of waiting for a writer for good,
+// and so is a link that leads nowhere or round in a loop.
 TEST_F(SavedGameTest, OnlyRegularFilesLoad)
 {
     const HangGuard guard;
@@ -474,8 +475,12 @@ TEST_F(SavedGameTest, OnlyRegularFilesLoad)
     ASSERT_TRUE(QFile::link(fifo, toFifo));
     const QString toGame = file("to-game.qvs");
     ASSERT_TRUE(QFile::link(writeBytes(joined(kExampleLines)), toGame));
+    const QString nowhere = file("nowhere.qvs");
+    ASSERT_TRUE(QFile::link(file("missing/target.qvs"), nowhere));
+    const QString loop = file("loop.qvs");
+    ASSERT_TRUE(QFile::link(loop, loop));
 
-    for (const QString &path : {fifo, toFifo, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+    for (const QString &path : {fifo, toFifo, nowhere, loop, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
         startSomeGame();
         const Snapshot before(m_game.engine);
         EXPECT_EQ(loadError(path, m_game.engine), "Cannot open file " + path.toStdString() + ": it is not a regular file");

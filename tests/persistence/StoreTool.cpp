@@ -15,10 +15,10 @@
 //                                               list showed as number <shown>;
 //                                               prints the number deleted
 #include "BestResults.h"
+#include "EngineTestAccess.h"
 #include "IdleHooks.h"
 #include "SettingsStore.h"
 #include "SetupSchemes.h"
-#include "EngineTestAccess.h"
 
 #include <QDateTime>
 #include <QThread>

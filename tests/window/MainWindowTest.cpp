@@ -3,13 +3,13 @@
 // commands on the offscreen platform, with a store in a temporary folder.
 #include "WindowRig.h"
 
+#include "BestResultsDialog.h"
 #include "BoardView.h"
+#include "GameSetupDialog.h"
+#include "HelpViewer.h"
 #include "MainMenu.h"
 #include "SettingsStore.h"
 #include "StatusPanels.h"
-#include "BestResultsDialog.h"
-#include "GameSetupDialog.h"
-#include "HelpViewer.h"
 #include "WindowZoom.h"
 
 #include <QAction>
@@ -988,5 +988,5 @@ void TestMainWindow::missingSoundFileGreysSound()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "MainWindowTest.moc"
 #include "EngineTestAccess.h"
+#include "MainWindowTest.moc"

@@ -148,5 +148,5 @@ void TestStoredNames::everyValueUnderItsStoredName()
 }
 
 QTEST_MAIN(TestStoredNames)
-#include "StoredNamesTest.moc"
 #include "EngineTestAccess.h"
+#include "StoredNamesTest.moc"

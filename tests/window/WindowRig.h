@@ -5,6 +5,7 @@
 #include "BestResultsDialog.h"
 #include "BoardText.h"
 #include "BoardView.h"
+#include "EngineTestAccess.h"
 #include "GameSession.h"
 #include "GameSetupDialog.h"
 #include "MainWindow.h"
@@ -12,7 +13,6 @@
 #include "SettingsStore.h"
 #include "SoundPlayers.h"
 #include "StatusPanels.h"
-#include "EngineTestAccess.h"
 
 #include <QApplication>
 #include <QFileDialog>
