@@ -176,13 +176,13 @@ int32_t BoardView::cellCode(int col, int row) const
 {
     if (!hasCell(col, row))
         return 0;
-    const int32_t code = m_engine.Board[col][row];
+    const int32_t code = m_engine.state().Board[col][row];
     return code > 0 && code < 9 ? code : 0;
 }
 
 bool BoardView::cellSelected(int col, int row) const
 {
-    return m_engine.Selected && col == m_engine.SelCol && row == m_engine.SelRow && cellCode(col, row) != 0;
+    return m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow && cellCode(col, row) != 0;
 }
 
 void BoardView::pressCell(int col, int row)

@@ -363,7 +363,7 @@ void GameSession::GameOver()
     StopJump();
     ++m_gamesOver;
     if (Assistive::listening())
-        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(m_engine.Score));
+        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(m_engine.state().Score));
     SettingsStore &store = m_settings.store();
     // the table as it stands now: another running copy may have entered a
     // result since this game began
@@ -403,12 +403,13 @@ void GameSession::clickCell()
         playCell();
         return;
     }
-    const TurnReport report(m_engine, m_view.board->currentCol(), m_view.board->currentRow(), m_gamesOver);
+    const GameState &state = m_engine.state();
+    const TurnReport report(state, m_view.board->currentCol(), m_view.board->currentRow(), m_gamesOver);
     playCell();
     // the selected ball is told at once, not at the jump's next step
-    if (m_engine.Selected)
-        m_view.board->markCell(m_engine.SelCol, m_engine.SelRow);
-    const QString message = report.message(m_engine, m_gamesOver);
+    if (state.Selected)
+        m_view.board->markCell(state.SelCol, state.SelRow);
+    const QString message = report.message(state, m_gamesOver);
     if (!message.isEmpty())
         m_view.panels->announcer()->announce(message);
 }

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-TurnReport::TurnReport(const GameEngine &before, int col, int row, int gamesOver)
+TurnReport::TurnReport(const GameState &before, int col, int row, int gamesOver)
     : m_board(before.Board)
     , m_score(before.Score)
     , m_moveTried(before.Selected && before.Board[col][row] == 0)
@@ -38,7 +38,7 @@ int TurnReport::linesThrough(const BoardCodes &board, int width, int height, int
     return lines;
 }
 
-QString TurnReport::message(const GameEngine &after, int gamesOver) const
+QString TurnReport::message(const GameState &after, int gamesOver) const
 {
     if (gamesOver != m_gamesOver)
         return QString();

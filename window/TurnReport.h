@@ -17,12 +17,12 @@ class TurnReport
 public:
     // The game before a click on (col, row); gamesOver counts the games
     // that have ended so far.
-    TurnReport(const GameEngine &before, int col, int row, int gamesOver);
+    TurnReport(const GameState &before, int col, int row, int gamesOver);
 
     // The message for the game as the click left it; empty when there is
     // nothing to say (a click on an empty cell with no ball picked up, or a
     // game that ended, which is announced on its own).
-    QString message(const GameEngine &after, int gamesOver) const;
+    QString message(const GameState &after, int gamesOver) const;
 
     // How many lines of at least NGet balls of the ball's colour run through
     // (col, row) on board, the ball counted there: one per direction.

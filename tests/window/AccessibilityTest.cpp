@@ -162,31 +162,31 @@ void TestAccessibility::pressIsAClick()
                   ".........", "........."});
     BoardView *board = rig.window->board();
     press(board, 0, 0);
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
     QVERIFY(cell(board, 0, 0)->state().selected);
     QCOMPARE(announced(rig), QStringLiteral("red ball selected."));
     QCOMPARE(QAccessible::queryAccessibleInterface(board)->tableInterface()->selectedCells().value(0),
              cell(board, 0, 0));
 
     press(board, 2, 0);
-    QVERIFY(rig.e().Selected);
-    QCOMPARE(int(rig.e().SelCol), 2);
+    QVERIFY(rig.e().state().Selected);
+    QCOMPARE(int(rig.e().state().SelCol), 2);
     QVERIFY(!cell(board, 0, 0)->state().selected);
     QVERIFY(cell(board, 2, 0)->state().selected);
 
     press(board, 2, 4);
-    QTRY_COMPARE(rig.e().Board[2][4], 2);
-    QVERIFY(!rig.e().Selected);
+    QTRY_COMPARE(rig.e().state().Board[2][4], 2);
+    QVERIFY(!rig.e().state().Selected);
     QCOMPARE(cell(board, 2, 4)->text(QAccessible::Name), QStringLiteral("blue ball"));
     QCOMPARE(board->currentCol(), 2);
     QCOMPARE(board->currentRow(), 4);
 
     rig.session->togglePause();
     press(board, 2, 4);
-    QVERIFY(!rig.e().Selected);
+    QVERIFY(!rig.e().state().Selected);
     rig.session->togglePause();
     press(board, 2, 4);
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
 }
 
 void TestAccessibility::changesAreReported()
@@ -216,7 +216,7 @@ void TestAccessibility::changesAreReported()
     QCOMPARE(countHeard(QAccessible::StateChanged, board, 8 * 9 + 8), 0);
 
     press(board, 2, 0);
-    QTRY_VERIFY(rig.e().Score > 0);
+    QTRY_VERIFY(rig.e().state().Score > 0);
     // the ball left its cell, arrived and went with its line
     QVERIFY(countHeard(QAccessible::NameChanged, board, 8 * 9 + 8) >= 1);
     QVERIFY(countHeard(QAccessible::NameChanged, board, 0) >= 1);
@@ -225,7 +225,7 @@ void TestAccessibility::changesAreReported()
     // Qt itself reports the change of a widget's name
     QLabel *score = rig.window->panels()->scoreLabel();
     QCOMPARE(QAccessible::queryAccessibleInterface(score)->text(QAccessible::Name),
-             QStringLiteral("Score: %1").arg(rig.e().Score));
+             QStringLiteral("Score: %1").arg(rig.e().state().Score));
 }
 
 void TestAccessibility::turnsAreAnnounced_data()
@@ -261,16 +261,17 @@ void TestAccessibility::turnsAreAnnounced()
     std::vector<QByteArray> lines;
     for (const QString &r : rows)
         lines.push_back(r.toLatin1());
-    rig.setBoard({lines[0].constData(), lines[1].constData(), lines[2].constData(), lines[3].constData(),
-                  lines[4].constData(), lines[5].constData(), lines[6].constData(), lines[7].constData(),
-                  lines[8].constData()});
+    std::vector<const char *> drawn;
+    for (const QByteArray &line : lines)
+        drawn.push_back(line.constData());
+    rig.setBoard(drawn);
     BoardView *board = rig.window->board();
     press(board, from.x(), from.y());
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
     press(board, to.x(), to.y());
     QTRY_VERIFY(!announced(rig).isEmpty());
     if (!said.startsWith(QStringLiteral("New balls"))) {
-        QCOMPARE(announced(rig), said.contains(QStringLiteral("%1")) ? said.arg(rig.e().Score) : said);
+        QCOMPARE(announced(rig), said.contains(QStringLiteral("%1")) ? said.arg(rig.e().state().Score) : said);
         return;
     }
     // every ball named is on the board where it is said to be, and as many
@@ -278,7 +279,7 @@ void TestAccessibility::turnsAreAnnounced()
     const QString message = announced(rig);
     QVERIFY2(message.startsWith(said) && message.endsWith(QLatin1Char('.')), qPrintable(message));
     const QStringList balls = message.mid(said.size()).chopped(1).split(QStringLiteral("; "));
-    QCOMPARE(balls.size(), int(rig.e().NPut));
+    QCOMPARE(balls.size(), int(rig.e().state().NPut));
     for (const QString &ball : balls) {
         const QStringList words = ball.split(QLatin1Char(' '));
         // "<colour> at column <c>, row <r>"
@@ -295,7 +296,7 @@ void TestAccessibility::gameOverIsAnnounced()
     // final score, once, before the table asks for a name.
     Rig rig;
     rig.start();
-    rig.e().NPut = 3;
+    testState(rig.e()).NPut = 3;
     rig.setBoard({"12.", "34.", "56."});
     QString heardBeforeDialog;
     whenShown<BestResultsDialog>([&](BestResultsDialog *dialog) {
@@ -349,7 +350,7 @@ void TestAccessibility::everyDialogControlHasAName()
     // reader can say: its own text, its buddy label's or one of its own.
     Rig rig;
     rig.start();
-    rig.e().Rank = 1;
+    testState(rig.e()).Rank = 1;
     BestResultsDialog *bestResults = rig.window->bestResultsDialog();
     bestResults->prepareGameOver(rig.e()); // a name box is open for typing
     GameSetupDialog *setup = rig.window->gameSetupDialog();
@@ -379,10 +380,10 @@ void TestAccessibility::bestResultsReadAsATable()
     // Three rows of place, name and score, as the dialog shows them.
     Rig rig;
     rig.start();
-    rig.e().HighScores[1] = 950;
-    rig.e().HighScoreNames[1] = "Ann";
-    rig.e().HighScores[3] = 138;
-    rig.e().HighScoreNames[3] = "Cy";
+    testState(rig.e()).HighScores[1] = 950;
+    testState(rig.e()).HighScoreNames[1] = "Ann";
+    testState(rig.e()).HighScores[3] = 138;
+    testState(rig.e()).HighScoreNames[3] = "Cy";
     BestResultsDialog *dialog = rig.window->bestResultsDialog();
     dialog->prepareBestResults(rig.e());
     auto *table = dialog->findChild<ResultsTable *>();
