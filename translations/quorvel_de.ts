@@ -279,6 +279,10 @@ und andere, MIT-Lizenz.</translation>
         <source>The help file %1 cannot be found.</source>
         <translation>Die Hilfedatei %1 ist nicht zu finden.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

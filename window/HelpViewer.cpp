@@ -72,6 +72,7 @@ HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
     setModal(false);
 
     m_browser->setObjectName(QStringLiteral("browser"));
+    m_browser->setAccessibleName(tr("Help text"));
     // the file is ours and local: links stay inside it
     m_browser->setOpenExternalLinks(false);
     m_browser->setOpenLinks(true);

@@ -377,7 +377,8 @@ def main():
                                  (["alt+g", "f"], "Preferences", ["Escape"]),
                                  (["alt+h", "a"], "About Quorvel", ["Return"]),
                                  (["ctrl+o"], "Load saved game", ["Escape"]),
-                                 (["ctrl+s"], "Save As", ["Escape"])):
+                                 (["ctrl+s"], "Save As", ["Escape"]),
+                                 (["F1"], "Quorvel Help", ["Escape"])):
         bad += check_dialog(app, keys, caption, close)
     bad += check_scheme_dialog(app)
     if bad:

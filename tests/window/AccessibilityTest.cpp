@@ -11,6 +11,7 @@
 #include "Assistive.h"
 #include "BoardAccessible.h"
 #include "BoardView.h"
+#include "HelpViewer.h"
 #include "ResultsTable.h"
 #include "SaveSchemeDialog.h"
 #include "StatusPanels.h"
@@ -355,7 +356,8 @@ void TestAccessibility::everyDialogControlHasAName()
     bestResults->prepareGameOver(rig.e()); // a name box is open for typing
     GameSetupDialog *setup = rig.window->gameSetupDialog();
     const std::vector<QWidget *> dialogs{setup, setup->saveSchemeDialog(), bestResults,
-                                         rig.window->preferencesDialog(), rig.window->aboutBox()};
+                                         rig.window->preferencesDialog(), rig.window->aboutBox(),
+                                         rig.window->helpViewer()};
     for (QWidget *dialog : dialogs) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
