@@ -69,9 +69,10 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
         tableRows[p - 1] = {place, edit, score};
     }
     // the rows read as one table to a screen reader
+    // it paints nothing: one pixel at the first row's corner keeps it inside
+    // the dialog without covering anything
     auto *table = new ResultsTable(tableRows, this);
-    table->setGeometry(0, 25, 259, 120);
-    table->lower();
+    table->setGeometry(0, 25, 1, 1);
 
     m_ok = addOkButton(QRect(100, 152, 75, 25));
     m_ok->setObjectName(QStringLiteral("okButton"));

@@ -28,6 +28,14 @@ QString ResultsTable::cellText(int row, int column) const
     }
 }
 
+QRect ResultsTable::cellRect(int row, int column) const
+{
+    const Row &r = m_rows[row];
+    const QWidget *w = column == 0 ? static_cast<QWidget *>(r.place)
+                                   : column == 1 ? static_cast<QWidget *>(r.name) : static_cast<QWidget *>(r.score);
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 QString ResultsTable::columnTitle(int column)
 {
     switch (column) {
@@ -76,12 +84,7 @@ public:
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
-        if (!m_table)
-            return QRect();
-        // a third of the table's width and height for each cell
-        const QRect all(m_table->mapToGlobal(QPoint(0, 0)), m_table->size());
-        return QRect(all.x() + all.width() * m_column / Columns, all.y() + all.height() * m_row / Rows,
-                     all.width() / Columns, all.height() / Rows);
+        return m_table ? m_table->cellRect(m_row, m_column) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
@@ -124,6 +127,11 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    QRect rect() const override
+    {
+        auto *table = static_cast<ResultsTable *>(widget());
+        return table->cellRect(0, 0).united(table->cellRect(Rows - 1, Columns - 1));
+    }
     int childCount() const override { return Rows * Columns; }
     QAccessibleInterface *child(int index) const override
     {

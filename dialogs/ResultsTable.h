@@ -11,9 +11,8 @@ class QLineEdit;
 
 // The best-results rows as assistive technology reads them: a table of
 // three rows (the places) and three columns (place, name, score) whose cells
-// say what the row's labels and name box show. It draws nothing and takes no
-// input; it lies under the rows, which stay what the player sees and types
-// into.
+// say what the row's labels and name box show, where they show it. It takes
+// no room and no input: the rows stay what the player sees and types into.
 class ResultsTable : public QWidget
 {
     Q_OBJECT
@@ -30,6 +29,8 @@ public:
 
     // The text of a cell: row 0 to 2, column 0 (place), 1 (name) or 2 (score).
     QString cellText(int row, int column) const;
+    // Where the cell shows, on the screen.
+    QRect cellRect(int row, int column) const;
     static QString columnTitle(int column);
 
 private:
