@@ -271,8 +271,8 @@ QPainterPath shapeOutline(int code)
     case 1: // square
         path.addRect(QRectF(-0.8, -0.8, 1.6, 1.6));
         break;
-    case 2: // circle
-        path.addEllipse(QPointF(0, 0), 0.92, 0.92);
+    case 2: // circle, inside the hexagon's sides so that the two differ
+        path.addEllipse(QPointF(0, 0), 0.82, 0.82);
         break;
     case 3: // triangle, point up
         path.moveTo(0, -0.98);
@@ -295,7 +295,7 @@ QPainterPath shapeOutline(int code)
         break;
     }
     case 7: // hexagon, flat sides left and right
-        polygon(6, 0.95, 0, 0);
+        polygon(6, 1.02, 0, 0);
         break;
     case 8: // heart
         path.moveTo(0, 0.92);
@@ -358,12 +358,13 @@ void drawBall(QPainter &p, BallPose pose, int code, bool symbols, BallSet set)
     case BallSet::Flat:
         drawFlatBall(p, sphere, ballColor(code));
         break;
-    case BallSet::Shapes:
-        // the whole square: a shape has corners where a ball is round
-        if (pose == BallPose::Rest)
-            sphere = QRectF(1, 1.5, 14, 14);
-        drawShape(p, sphere, code);
+    case BallSet::Shapes: {
+        // a shape has corners where a ball is round: it takes more of the
+        // square, and its squashed pose the whole width
+        const QRectF shapeRects[] = {QRectF(1, 1.5, 14, 14), QRectF(2, 0, 12, 13.5), QRectF(0, 5.6, 16, 10)};
+        drawShape(p, shapeRects[static_cast<int>(pose)], code);
         return;
+    }
     }
     if (symbols)
         drawMark(p, sphere, code);
