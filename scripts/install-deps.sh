@@ -13,7 +13,7 @@ libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev libxcb1-dev
 fluidr3mono-gm-soundfont timgm6mb-soundfont
 fonts-liberation2
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth x11-utils imagemagick xdotool sox openbox
+xvfb xauth x11-utils imagemagick xdotool xclip sox openbox
 dbus-daemon dbus-session-bus-common
 appstream desktop-file-utils shared-mime-info
 debhelper dpkg-dev fakeroot lintian autopkgtest"
