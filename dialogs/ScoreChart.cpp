@@ -47,6 +47,11 @@ int32_t ScoreChart::scaleTop() const
     return std::max(highest, 1);
 }
 
+int ScoreChart::slotCount() const
+{
+    return std::max(LeastSlots, static_cast<int>(m_scores.size()));
+}
+
 QRectF ScoreChart::plotArea() const
 {
     const QFontMetrics fm(Look::font(m_textPixels));
@@ -59,7 +64,7 @@ QRectF ScoreChart::plotArea() const
 QRectF ScoreChart::barRect(int index) const
 {
     const QRectF area = plotArea();
-    const qreal slot = area.width() / Slots;
+    const qreal slot = area.width() / slotCount();
     const qreal h = area.height() * m_scores[std::size_t(index)] / scaleTop();
     return QRectF(area.left() + index * slot, area.bottom() - h, std::max(slot * 0.7, 1.0), h);
 }
@@ -98,7 +103,7 @@ void ScoreChart::paintEvent(QPaintEvent *)
         p.fillRect(barRect(i), bar);
 
     const std::vector<int32_t> means = runningMeans();
-    const qreal slot = area.width() / Slots;
+    const qreal slot = area.width() / slotCount();
     QPainterPath line;
     for (std::size_t i = 0; i < means.size(); ++i) {
         const QPointF at(area.left() + (qreal(i) + 0.35) * slot, area.bottom() - area.height() * means[i] / scaleTop());

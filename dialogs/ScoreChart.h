@@ -15,8 +15,10 @@ class ScoreChart : public QWidget
     Q_OBJECT
 
 public:
-    // Room for this many bars across the chart.
+    // The most bars shown, the last scores; and the room the chart keeps at
+    // least, so that a few games show as bars of a readable width.
     static constexpr int Slots = 100;
+    static constexpr int LeastSlots = 20;
 
     explicit ScoreChart(QWidget *parent = nullptr);
 
@@ -37,6 +39,7 @@ protected:
 
 private:
     int32_t scaleTop() const;
+    int slotCount() const;
 
     std::vector<int32_t> m_scores;
     int m_textPixels = 9;

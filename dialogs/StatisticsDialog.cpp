@@ -25,6 +25,8 @@ StatisticsDialog::StatisticsDialog(QWidget *parent)
         QLabel *caption = placeLabel(captions[i], this, 8, top, 150, 14);
         m_values[i] = placeLabel(QStringLiteral("0"), this, 170, top, 80, 14);
         m_values[i]->setObjectName(QString::fromLatin1(names[i]));
+        // the figures can be copied, to keep or to pass on
+        m_values[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         caption->setBuddy(m_values[i]);
     }
 
