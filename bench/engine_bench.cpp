@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Engine timings with hooks that do nothing and AnimSpeed 0, and a count of
 // the heap allocations made inside engine operations.
+#include "EngineTestAccess.h"
 #include "GameEngine.h"
 #include "IdleHooks.h"
 
@@ -21,7 +22,7 @@ public:
     GameEngine *engine = nullptr;
     void ApplySetup() override
     {
-        engine->UndoAvailable = false;
+        engine->dropUndo();
         engine->RankFromTable();
         engine->RollNextBalls();
     }
@@ -51,7 +52,7 @@ struct Rig
     Rig()
     {
         hooks.engine = &engine;
-        engine.AnimSpeed = 0;
+        testState(engine).AnimSpeed = 0;
     }
 };
 
@@ -59,15 +60,15 @@ struct Rig
 // alternate ends; the ball walks 53 steps from (0, 0) to (8, 9).
 void buildSerpentine(GameEngine &e)
 {
-    e.BWidth = e.BHeight = 10;
-    for (auto &column : e.Board)
+    testState(e).BWidth = testState(e).BHeight = 10;
+    for (auto &column : testState(e).Board)
         column.fill(0);
     int wallColour = 2;
     for (int c = 1; c < 10; c += 2) {
         const int gap = (c / 2) % 2 == 0 ? 9 : 0;
         for (int r = 0; r < 10; ++r) {
             if (r != gap) {
-                e.Board[c][r] = wallColour;
+                testState(e).Board[c][r] = wallColour;
                 wallColour = wallColour % 7 + 2; // no line of one colour in the walls
             }
         }
@@ -79,16 +80,16 @@ void BM_MoveBallSerpentine(benchmark::State &state)
     Rig rig;
     GameEngine &e = rig.engine;
     buildSerpentine(e);
-    e.NGet = 7;
+    testState(e).NGet = 7;
     long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         buildSerpentine(e);
-        e.Board[0][0] = 1;
+        testState(e).Board[0][0] = 1;
         // no next balls may land in the corridor: the put goes to no cell we read
-        e.NPut = 2;
-        e.NextBalls[1] = 1;
-        e.NextBalls[2] = 1;
+        testState(e).NPut = 2;
+        testState(e).NextBalls[1] = 1;
+        testState(e).NextBalls[2] = 1;
         state.ResumeTiming();
         const long before = g_allocations.load();
         const bool ok = e.MoveBall(0, 0, 8, 9);
@@ -106,20 +107,20 @@ void BM_AimedPut(benchmark::State &state)
 {
     Rig rig;
     GameEngine &e = rig.engine;
-    e.BWidth = e.BHeight = 10;
-    e.NColors = 8;
-    e.NGet = 5;
-    e.Score = 2600;
+    testState(e).BWidth = testState(e).BHeight = 10;
+    testState(e).NColors = 8;
+    testState(e).NGet = 5;
+    testState(e).Score = 2600;
     long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // a nearly full board: runs of at most two, eight empty cells
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 10; ++r)
-                e.Board[c][r] = (c / 2 + 3 * r) % 8 + 1;
+                testState(e).Board[c][r] = (c / 2 + 3 * r) % 8 + 1;
         for (int i = 0; i < 8; ++i)
-            e.Board[(i * 3) % 10][(i * 7) % 10] = 0;
-        e.NextBalls[1] = 3;
+            testState(e).Board[(i * 3) % 10][(i * 7) % 10] = 0;
+        testState(e).NextBalls[1] = 3;
         state.ResumeTiming();
         const long before = g_allocations.load();
         benchmark::DoNotOptimize(e.PlaceBall(1));
@@ -142,13 +143,13 @@ void BM_BotTurns(benchmark::State &state)
         const long before = g_allocations.load();
         const int n = e.CollectFreeCells();
         const int pick = bot.below(n);
-        const uint8_t dc = e.FreeCells.Col[pick];
-        const uint8_t dr = e.FreeCells.Row[pick];
+        const uint8_t dc = e.state().FreeCells.Col[pick];
+        const uint8_t dr = e.state().FreeCells.Row[pick];
         int sc = -1, sr = -1;
         for (int tries = 0; tries < 1000 && sc < 0; ++tries) {
-            const int c = bot.below(e.BWidth);
-            const int r = bot.below(e.BHeight);
-            if (e.Board[c][r] != 0) {
+            const int c = bot.below(e.state().BWidth);
+            const int r = bot.below(e.state().BHeight);
+            if (e.state().Board[c][r] != 0) {
                 sc = c;
                 sr = r;
             }

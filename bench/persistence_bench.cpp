@@ -5,6 +5,7 @@
 // program does it (under the copies' lock, the table in one save) and value
 // by value; and reading and writing a 10 by 10 saved game in memory.
 #include "BestResults.h"
+#include "EngineTestAccess.h"
 #include "IdleHooks.h"
 #include "SavedGame.h"
 #include "SettingsStore.h"
@@ -63,8 +64,8 @@ void GameOverEntry(benchmark::State &state)
     GameEngine engine(hooks, random, clock);
     int32_t score = 0;
     for (auto _ : state) {
-        engine.Score = ++score;
-        engine.PlayerName = "Ann";
+        testState(engine).Score = ++score;
+        testState(engine).PlayerName = "Ann";
         enterBestResult(store, engine);
     }
 }

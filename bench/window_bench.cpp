@@ -26,12 +26,13 @@
 
 #include "BenchProbes.h"
 #include "BoardView.h"
+#include "EngineTestAccess.h"
 #include "GameSession.h"
 #include "HelpViewer.h"
 #include "MainMenu.h"
+#include "Program.h"
 #include "SettingsStore.h"
 #include "StatusPanels.h"
-#include "Program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,12 +213,12 @@ bool showAndSettle(MainProgram &program)
 bool oneBallBoard(MainWindow &window)
 {
     GameEngine &e = window.session()->engine();
-    if (e.BWidth < 6 || e.BHeight < 6 || e.AnimSpeed != 100)
+    if (e.state().BWidth < 6 || e.state().BHeight < 6 || e.state().AnimSpeed != 100)
         return false;
-    for (auto &column : e.Board)
+    for (auto &column : testState(e).Board)
         column.fill(0);
-    e.Board[0][0] = 1;
-    e.Score = 0; // no aimed puts: the next balls fall at random
+    testState(e).Board[0][0] = 1;
+    testState(e).Score = 0; // no aimed puts: the next balls fall at random
     window.board()->RedrawBoard();
     return true;
 }
@@ -246,16 +247,16 @@ int childMove(int argc, char *argv[], const QString &settingsFile)
     GameEngine &e = window.session()->engine();
 
     clickCell(window, 0, 0);
-    if (!e.Selected)
+    if (!e.state().Selected)
         return fail("the ball was not selected");
     runEvents(100);
 
     const Span move = measured([&] { clickCell(window, 5, 5); });
 
-    if (e.Board[5][5] != 1 || e.Selected)
+    if (e.state().Board[5][5] != 1 || e.state().Selected)
         return fail("the ball did not arrive");
     // ten steps of 6 * AnimSpeed / 10 ms, then a put of AnimSpeed / 2 ms per ball
-    const int waits = 10 * (6 * e.AnimSpeed / 10) + e.NPut * (e.AnimSpeed / 2);
+    const int waits = 10 * (6 * e.state().AnimSpeed / 10) + e.state().NPut * (e.state().AnimSpeed / 2);
     std::printf("RESULT wall_ms=%.2f cpu_ms=%.2f waits_ms=%d sound=%d platform=%s\n", move.wallMs,
                 move.cpuMs, waits, window.menu()->soundAction->isChecked() ? 1 : 0,
                 qPrintable(QGuiApplication::platformName()));
@@ -286,7 +287,7 @@ int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
     int ticks = 0;
     QObject::connect(window.session()->jumpTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
     clickCell(window, 0, 0);
-    if (!window.session()->engine().Selected || !window.session()->jumpTimer()->isActive())
+    if (!window.session()->engine().state().Selected || !window.session()->jumpTimer()->isActive())
         return fail("the ball does not jump");
 
     const Span jumping = measured([&] { runEvents(seconds * 1000); });
@@ -315,7 +316,7 @@ int childTurn(int argc, char *argv[], const QString &settingsFile, int turns)
     if (!showAndSettle(program))
         return fail("the main window did not start");
     GameEngine &e = window.session()->engine();
-    if (e.AnimSpeed != 0)
+    if (e.state().AnimSpeed != 0)
         return fail("unexpected speed");
     std::vector<double> us;
     std::vector<double> allocations;
@@ -323,24 +324,24 @@ int childTurn(int argc, char *argv[], const QString &settingsFile, int turns)
     std::vector<double> paintAllocations;
     for (int t = 0; t < turns; ++t) {
         int free = 0;
-        for (int c = 0; c < e.BWidth; ++c)
-            for (int r = 0; r < e.BHeight; ++r)
-                free += e.Board[c][r] == 0;
+        for (int c = 0; c < e.state().BWidth; ++c)
+            for (int r = 0; r < e.state().BHeight; ++r)
+                free += e.state().Board[c][r] == 0;
         if (free < 12) {
-            for (auto &column : e.Board)
+            for (auto &column : testState(e).Board)
                 column.fill(0);
-            e.Board[t % e.BWidth][0] = 1 + t % e.NColors;
+            testState(e).Board[t % e.state().BWidth][0] = 1 + t % e.state().NColors;
             window.board()->RedrawBoard();
             runEvents(5);
         }
         int fromC = -1, fromR = -1, toC = -1, toR = -1;
-        for (int c = 0; c < e.BWidth && fromC < 0; ++c) {
-            for (int r = 0; r < e.BHeight && fromC < 0; ++r) {
-                if (e.Board[c][r] <= 0)
+        for (int c = 0; c < e.state().BWidth && fromC < 0; ++c) {
+            for (int r = 0; r < e.state().BHeight && fromC < 0; ++r) {
+                if (e.state().Board[c][r] <= 0)
                     continue;
                 const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
                 for (const auto &n : next) {
-                    if (n[0] >= 0 && n[1] >= 0 && n[0] < e.BWidth && n[1] < e.BHeight && e.Board[n[0]][n[1]] == 0) {
+                    if (n[0] >= 0 && n[1] >= 0 && n[0] < e.state().BWidth && n[1] < e.state().BHeight && e.state().Board[n[0]][n[1]] == 0) {
                         fromC = c, fromR = r, toC = n[0], toR = n[1];
                         break;
                     }
@@ -363,7 +364,7 @@ int childTurn(int argc, char *argv[], const QString &settingsFile, int turns)
         us.push_back(double(t1 - t0) / 1e3);
         paintUs.push_back(double(t2 - t1) / 1e3);
         paintAllocations.push_back(double(g_allocations.load() - a1));
-        if (e.Selected)
+        if (e.state().Selected)
             return fail("the ball did not move");
         runEvents(1);
     }

@@ -76,9 +76,9 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
 void BestResultsDialog::fillRows(const GameEngine &engine)
 {
     for (int p = 1; p <= 3; ++p) {
-        m_scores[p - 1]->setText(QString::number(engine.HighScores[p]));
+        m_scores[p - 1]->setText(QString::number(engine.state().HighScores[p]));
         QLineEdit *edit = m_edits[p - 1];
-        edit->setText(QString::fromStdString(engine.HighScoreNames[p]));
+        edit->setText(QString::fromStdString(engine.state().HighScoreNames[p]));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         QPalette pal = edit->palette();
@@ -91,8 +91,8 @@ void BestResultsDialog::prepareGameOver(const GameEngine &engine)
 {
     fillRows(engine);
     m_focusOnShow = m_ok;
-    if (engine.Rank >= 1 && engine.Rank <= 3) {
-        QLineEdit *edit = m_edits[engine.Rank - 1];
+    if (engine.state().Rank >= 1 && engine.state().Rank <= 3) {
+        QLineEdit *edit = m_edits[engine.state().Rank - 1];
         edit->setReadOnly(false);
         edit->setFocusPolicy(Qt::StrongFocus);
         QPalette pal = edit->palette();

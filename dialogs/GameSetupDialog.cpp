@@ -87,10 +87,10 @@ void GameSetupDialog::buildLayout()
 
     QGroupBox *sizeGroup = group(QStringLiteral("sizeGroup"), tr("Dimensions"), this, {4, 52, 273, 65});
     hint(QStringLiteral("sizeHint"), tr("Sets the dimensions of game board"), sizeGroup, 8, 16, 165, 13);
-    makeNumber(sizeGroup, QStringLiteral("width"), tr("&Width"), 8, 36, 28, 44, 32, Setup::MinSide,
-               Setup::MaxSide, 9, m_widthBox, m_widthUpDown);
-    makeNumber(sizeGroup, QStringLiteral("height"), tr("&Height"), 140, 36, 31, 176, 32, Setup::MinSide,
-               Setup::MaxSide, 9, m_heightBox, m_heightUpDown);
+    makeNumber(sizeGroup, QStringLiteral("width"), tr("&Width"), 8, 36, 28, 44, 32, GameSetup::MinSide,
+               GameSetup::MaxSide, 9, m_widthBox, m_widthUpDown);
+    makeNumber(sizeGroup, QStringLiteral("height"), tr("&Height"), 140, 36, 31, 176, 32, GameSetup::MinSide,
+               GameSetup::MaxSide, 9, m_heightBox, m_heightUpDown);
 
     QGroupBox *ballsGroup = group(QStringLiteral("ballsGroup"), tr("Balls"), this, {4, 120, 273, 153});
     hint(QStringLiteral("putHint"), tr("Sets the number of balls to put on game step"), ballsGroup, 8, 16,
@@ -98,18 +98,18 @@ void GameSetupDialog::buildLayout()
     hint(QStringLiteral("getHint"), tr("Number of balls you need to put in line to get them out of board"),
          ballsGroup, 140, 16, 114, 39, true);
     //: the balls put on the board each move; a short label before its number box
-    makeNumber(ballsGroup, QStringLiteral("put"), tr("&Put"), 8, 64, 16, 44, 60, Setup::MinPut,
-               Setup::MaxPut, 3, m_putBox, m_putUpDown);
+    makeNumber(ballsGroup, QStringLiteral("put"), tr("&Put"), 8, 64, 16, 44, 60, GameSetup::MinPut,
+               GameSetup::MaxPut, 3, m_putBox, m_putUpDown);
     //: the balls in a line that leave the board; a short label before its number box
-    makeNumber(ballsGroup, QStringLiteral("get"), tr("&Get"), 140, 64, 17, 176, 60, Setup::MinGet,
-               Setup::MaxGet, 5, m_getBox, m_getUpDown);
+    makeNumber(ballsGroup, QStringLiteral("get"), tr("&Get"), 140, 64, 17, 176, 60, GameSetup::MinGet,
+               GameSetup::MaxGet, 5, m_getBox, m_getUpDown);
     hint(QStringLiteral("colorsHint"), tr("Sets the number of ball colors "), ballsGroup, 8, 92, 92, 26,
          true);
     // in this font the text needs a third line at the original width of 92, which would run into the box below
     hint(QStringLiteral("initialHint"), tr("Sets the number of balls to put initially"), ballsGroup, 140,
          92, 126, 26, true);
     makeNumber(ballsGroup, QStringLiteral("colors"), tr("C&olors"), 8, 128, 29, 44, 124,
-               Setup::MinColors, Setup::MaxColors, 6, m_colorsBox, m_colorsUpDown);
+               GameSetup::MinColors, GameSetup::MaxColors, 6, m_colorsBox, m_colorsUpDown);
     //: the balls on the board when a game starts; a short label before its number box
     makeNumber(ballsGroup, QStringLiteral("initial"), tr("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1,
                m_initialBox, m_initialUpDown);
@@ -125,33 +125,49 @@ void GameSetupDialog::buildLayout()
         setTabOrder(order[i - 1], order[i]);
 }
 
-SetupLimits GameSetupDialog::limitsFor(int width, int height, int put)
+GameSetup GameSetupDialog::shownSetup() const
 {
-    return SetupLimits{Setup::maxGet(width, height), put, width * height - 1};
+    GameSetup setup;
+    setup.BHeight = m_heightBox->value();
+    setup.BWidth = m_widthBox->value();
+    setup.NGet = m_getBox->value();
+    setup.NPut = m_putBox->value();
+    setup.NColors = m_colorsBox->value();
+    setup.InitBalls = m_initialBox->value();
+    return setup;
 }
 
 void GameSetupDialog::applyLimits()
 {
-    const SetupLimits limits = limitsFor(m_widthBox->value(), m_heightBox->value(), m_putBox->value());
-    m_getBox->setRange(Setup::MinGet, limits.getMax);
-    m_initialBox->setRange(limits.initMin, limits.initMax);
-    setLabelText(m_initialMaxLabel, tr("of %1").arg(limits.initMax + 1));
+    const GameSetup shown = shownSetup();
+    const GameSetup::Range get = shown.range(GameSetup::Field::Get);
+    const GameSetup::Range initial = shown.range(GameSetup::Field::InitBalls);
+    m_getBox->setRange(get.low, get.high);
+    m_initialBox->setRange(initial.low, initial.high);
+    setLabelText(m_initialMaxLabel, tr("of %1").arg(initial.high + 1));
 }
 
 void GameSetupDialog::fillFromEngine()
 {
     fillSchemeList();
-    const int32_t chosen = m_engine.SetupScheme;
+    const int32_t chosen = m_engine.state().SetupScheme;
     m_schemeList->setCurrentIndex(chosen >= 0 && chosen < m_schemeList->count() ? chosen : -1);
 
-    m_widthBox->setValue(m_engine.BWidth);
-    m_heightBox->setValue(m_engine.BHeight);
+    showSetup(m_engine.setup());
+}
+
+void GameSetupDialog::showSetup(const GameSetup &setup)
+{
+    // the sides first, as the line's limit follows them, and the initial
+    // balls last, as theirs follows all the others
+    m_widthBox->setValue(setup.BWidth);
+    m_heightBox->setValue(setup.BHeight);
     applyLimits();
-    m_getBox->setValue(m_engine.NGet);
-    m_putBox->setValue(m_engine.NPut);
-    m_colorsBox->setValue(m_engine.NColors);
+    m_getBox->setValue(setup.NGet);
+    m_putBox->setValue(setup.NPut);
+    m_colorsBox->setValue(setup.NColors);
     applyLimits();
-    m_initialBox->setValue(m_engine.InitBalls);
+    m_initialBox->setValue(setup.InitBalls);
     applyLimits();
 }
 
@@ -159,16 +175,7 @@ void GameSetupDialog::loadScheme(int index)
 {
     if (index < 0)
         return;
-    using Value = SetupSchemes::Value;
-    m_widthBox->setValue(m_schemes.value(index, Value::Width, 9));
-    m_heightBox->setValue(m_schemes.value(index, Value::Height, 9));
-    applyLimits();
-    m_getBox->setValue(m_schemes.value(index, Value::Get, 5));
-    m_putBox->setValue(m_schemes.value(index, Value::Put, 3));
-    m_colorsBox->setValue(m_schemes.value(index, Value::Colors, 6));
-    applyLimits();
-    m_initialBox->setValue(m_schemes.value(index, Value::InitBalls, m_putBox->value()));
-    applyLimits();
+    showSetup(m_schemes.setup(index));
 }
 
 void GameSetupDialog::valueChangedByPlayer()
@@ -196,8 +203,7 @@ void GameSetupDialog::saveScheme()
     QStringList shown;
     for (int i = 0; i < m_schemeList->count(); ++i)
         shown << m_schemeList->itemText(i);
-    const int k = m_schemes.saveAs(name, {m_widthBox->value(), m_heightBox->value(), m_getBox->value(),
-                                          m_putBox->value(), m_colorsBox->value(), m_initialBox->value()});
+    const int k = m_schemes.saveAs(name, shownSetup());
     // The list shows a new scheme at its end and a replaced one under the
     // name it had; when another copy of the program changed the schemes
     // meanwhile, the list is read anew.
@@ -226,7 +232,7 @@ void GameSetupDialog::deleteScheme()
 
     const int deleted = m_schemes.remove(s, name);
     if (deleted >= 0)
-        m_engine.SetupScheme = SetupSchemes::chosenAfterDelete(m_engine.SetupScheme, deleted);
+        m_engine.setSetupScheme(SetupSchemes::chosenAfterDelete(m_engine.state().SetupScheme, deleted));
     fillFromEngine();
     if (deleted < 0)
         showErrorBox(this, tr("The scheme \"%1\" is no longer stored: another copy of Quorvel deleted it").arg(name));
@@ -235,13 +241,7 @@ void GameSetupDialog::deleteScheme()
 void GameSetupDialog::applySetup()
 {
     applyLimits();
-    m_engine.BHeight = m_heightBox->value();
-    m_engine.BWidth = m_widthBox->value();
-    m_engine.NGet = static_cast<uint8_t>(m_getBox->value());
-    m_engine.NPut = static_cast<uint8_t>(m_putBox->value());
-    m_engine.NColors = static_cast<uint8_t>(m_colorsBox->value());
-    m_engine.InitBalls = m_initialBox->value();
-    m_engine.SetupScheme = m_schemeList->currentIndex();
+    m_engine.applySetup(shownSetup(), m_schemeList->currentIndex());
 }
 
 void GameSetupDialog::showEvent(QShowEvent *event)

@@ -16,14 +16,6 @@ class SaveSchemeDialog;
 class SettingsStore;
 class UpDown;
 
-// The limits of the setup values that follow the other values.
-struct SetupLimits
-{
-    int getMax;  // the larger side, but 6 once that side is 8 or more
-    int initMin; // the put value
-    int initMax; // width x height - 1
-};
-
 // The "Game Setup" dialog. It reads the current setup and the chosen scheme
 // from the engine each time it opens, and keeps the named setup schemes
 // (written at once, also when the dialog is then cancelled).
@@ -41,8 +33,6 @@ class GameSetupDialog : public DialogFrame
 
 public:
     GameSetupDialog(SettingsStore &store, GameEngine &engine, QWidget *parent = nullptr);
-
-    static SetupLimits limitsFor(int width, int height, int put);
 
     // After the dialog closed with OK: puts the shown setup, each value within
     // its limits, and the chosen scheme (-1 for none) into the engine. Starting
@@ -90,6 +80,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The setup the boxes show.
+    GameSetup shownSetup() const;
+    void showSetup(const GameSetup &setup);
     void buildLayout();
     void fillSchemeList();
 

@@ -15,7 +15,7 @@ class QToolButton;
 // The "Preferences" dialog: the background music file and the animation speed.
 // It only holds the choice; the game applies it after OK:
 //     preferences->setMusicFile(music.fileName());
-//     preferences->setAnimSpeed(engine.AnimSpeed);
+//     preferences->setAnimSpeed(engine.state().AnimSpeed);
 //     if (preferences->exec() == QDialog::Accepted) { ... musicFile() ... animSpeed() ... }
 class PreferencesDialog : public DialogFrame
 {

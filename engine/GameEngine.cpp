@@ -34,6 +34,56 @@ int32_t addUpTo(int32_t value, int32_t add, int32_t ceiling)
 
 } // namespace
 
+GameSetup::Range GameSetup::range(Field field) const
+{
+    switch (field) {
+    case Field::Height:
+    case Field::Width:
+        return {MinSide, MaxSide};
+    case Field::Put:
+        return {MinPut, MaxPut};
+    case Field::Get:
+        return {MinGet, maxGet(BWidth, BHeight)};
+    case Field::Colors:
+        return {MinColors, MaxColors};
+    case Field::InitBalls:
+        return {NPut, BWidth * BHeight - 1};
+    }
+    return {0, 0};
+}
+
+GameSetup GameSetup::clamped() const
+{
+    GameSetup s = *this;
+    auto clamp = [&s](int32_t &value, Field field) {
+        const Range r = s.range(field);
+        value = std::clamp(value, r.low, r.high);
+    };
+    // in this order: each range depends only on fields already clamped
+    clamp(s.BHeight, Field::Height);
+    clamp(s.BWidth, Field::Width);
+    clamp(s.NPut, Field::Put);
+    clamp(s.NGet, Field::Get);
+    clamp(s.NColors, Field::Colors);
+    clamp(s.InitBalls, Field::InitBalls);
+    return s;
+}
+
+bool GameSetup::valid() const
+{
+    // what a board can be played with at all; a new game brings the initial
+    // balls within the board itself
+    return BWidth >= MinSide && BWidth <= MaxSide && BHeight >= MinSide && BHeight <= MaxSide
+        && NPut >= MinPut && NPut <= MaxPut && NGet >= MinGet && NGet <= MaxGet
+        && NColors >= MinColors && NColors <= MaxColors;
+}
+
+bool GameSetup::operator==(const GameSetup &other) const
+{
+    return BHeight == other.BHeight && BWidth == other.BWidth && NPut == other.NPut && NGet == other.NGet
+        && NColors == other.NColors && InitBalls == other.InitBalls;
+}
+
 GameEngine::GameEngine(EngineHooks &hooks, RandomGenerator &random, SeedClock &clock)
     : m_hooks(hooks)
     , m_random(random)
@@ -41,15 +91,6 @@ GameEngine::GameEngine(EngineHooks &hooks, RandomGenerator &random, SeedClock &c
 {
     HighScores.fill(0);
     HighScoreNames.fill(NobodyName);
-}
-
-bool GameEngine::setupValid() const
-{
-    return BWidth >= Setup::MinSide && BWidth <= Setup::MaxSide
-        && BHeight >= Setup::MinSide && BHeight <= Setup::MaxSide
-        && NPut >= Setup::MinPut && NPut <= Setup::MaxPut
-        && NGet >= Setup::MinGet && NGet <= Setup::MaxGet
-        && NColors >= Setup::MinColors && NColors <= Setup::MaxColors;
 }
 
 int32_t GameEngine::CollectFreeCells()
@@ -76,7 +117,7 @@ void GameEngine::EndSelection()
 
 void GameEngine::StartNewGame()
 {
-    assert(setupValid());
+    assert(valid());
     EndSelection();
     for (int c = 0; c < BWidth; ++c)
         for (int r = 0; r < BHeight; ++r)
@@ -91,7 +132,8 @@ void GameEngine::StartNewGame()
     // A stored or loaded count beyond what the board can hold would never
     // let the fill end, so it is brought within its bounds first.
     const int32_t cells = BWidth * BHeight;
-    InitBalls = std::clamp<int32_t>(InitBalls, NPut, cells - 1);
+    const Range initRange = range(Field::InitBalls);
+    InitBalls = std::clamp<int32_t>(InitBalls, initRange.low, initRange.high);
     while (CollectFreeCells() > cells - InitBalls)
         PlaceBall(0);
 
@@ -230,7 +272,7 @@ int32_t GameEngine::CheckLines(uint8_t col, uint8_t row, int32_t &bonus, bool re
     if (!inPlay(col, row))
         return 0;
     const int32_t code = Board[col][row];
-    assert(code >= 1 && code < Setup::WaveBase);
+    assert(code >= 1 && code < WaveBase);
 
     // Every ray is measured before anything is removed.
     int32_t first[4];
@@ -271,7 +313,7 @@ int32_t GameEngine::CheckLines(uint8_t col, uint8_t row, int32_t &bonus, bool re
         extra += 2 * NGet * (lines - 1);
         extra += Streak;
         if (remove) {
-            if (Streak < Setup::MaxStreak)
+            if (Streak < MaxStreak)
                 ++Streak;
             m_longestStreak = std::max(m_longestStreak, Streak);
             const int32_t cells = BWidth * BHeight;
@@ -332,7 +374,7 @@ void GameEngine::clearWaveMarks()
 {
     for (int c = 0; c < BWidth; ++c)
         for (int r = 0; r < BHeight; ++r)
-            if (Board[c][r] >= Setup::WaveBase)
+            if (Board[c][r] >= WaveBase)
                 Board[c][r] = 0;
 }
 
@@ -361,10 +403,10 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
     takeUndoSnapshot();
     m_hooks.SetBoardInput(false);
 
-    Board[dstCol][dstRow] = Setup::WaveBase;
+    Board[dstCol][dstRow] = WaveBase;
     const int32_t colour = Board[srcCol][srcRow];
     Board[srcCol][srcRow] = 0;
-    int32_t level = Setup::WaveBase;
+    int32_t level = WaveBase;
     bool arrived = false;
     do {
         level = SpreadWave(level, srcCol, srcRow);
@@ -395,7 +437,7 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
                 m_hooks.RedrawCell(c, r);
                 m_hooks.PlayEffect(Effect::Move);
                 m_hooks.PaceDelay(6 * AnimSpeed / 10);
-                if (q == Setup::WaveBase)
+                if (q == WaveBase)
                     break;
                 --q;
             }
@@ -423,7 +465,7 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
         if (points == 0) {
             PlaceNextBalls();
         } else {
-            Score = addUpTo(Score, points, Setup::MaxScore);
+            Score = addUpTo(Score, points, MaxScore);
             m_hooks.ShowScore(Score);
             climbRank();
             if (bonus > 0)
@@ -500,4 +542,135 @@ void GameEngine::EnterResult()
     }
     HighScores[Rank] = Score;
     HighScoreNames[Rank] = PlayerName;
+}
+
+// ----------------------------------------------------- the player's clicks
+
+bool GameEngine::clickSends(uint8_t col, uint8_t row) const
+{
+    return Selected && inPlay(col, row) && Board[col][row] == 0;
+}
+
+ClickOutcome GameEngine::clickCell(uint8_t col, uint8_t row)
+{
+    assert(inPlay(col, row));
+    if (!inPlay(col, row))
+        return ClickOutcome::Nothing;
+    ClickOutcome outcome = ClickOutcome::Nothing;
+    if (!Selected) {
+        if (Board[col][row] != 0) {
+            Selected = true;
+            SelCol = col;
+            SelRow = row;
+            outcome = ClickOutcome::Selected;
+        }
+    } else if (Board[col][row] == 0) {
+        JumpPhase = 1;
+        const bool arrived = MoveBall(SelCol, SelRow, col, row);
+        Selected = !arrived;
+        outcome = arrived ? ClickOutcome::Moved : ClickOutcome::Blocked;
+    } else {
+        // the ball that was selected comes to rest where it is
+        JumpPhase = 1;
+        m_hooks.RedrawCell(SelCol, SelRow);
+        SelCol = col;
+        SelRow = row;
+        outcome = ClickOutcome::Picked;
+    }
+    JumpPhase = 0;
+    return outcome;
+}
+
+bool GameEngine::cancelSelection()
+{
+    if (!Selected)
+        return false;
+    EndSelection();
+    m_hooks.RedrawCell(SelCol, SelRow);
+    return true;
+}
+
+void GameEngine::advanceJump()
+{
+    JumpPhase = static_cast<uint8_t>((JumpPhase + 1) % 3);
+    if (JumpPhase == 1)
+        m_hooks.PlayEffect(Effect::Jump);
+    m_hooks.RedrawCell(SelCol, SelRow);
+}
+
+// ------------------------------------------------ changes from outside a turn
+
+void GameEngine::applySetup(const GameSetup &setup, int32_t scheme)
+{
+    static_cast<GameSetup &>(*this) = setup.clamped();
+    SetupScheme = std::max(scheme, -1);
+}
+
+void GameEngine::setSetupScheme(int32_t scheme)
+{
+    SetupScheme = std::max(scheme, -1);
+}
+
+void GameEngine::loadGame(const GameSetup &setup, int32_t scheme, int32_t score, int32_t streak,
+                          const BoardCodes &board)
+{
+    assert(setup.valid());
+    static_cast<GameSetup &>(*this) = setup;
+    SetupScheme = std::max(scheme, -1);
+    Score = std::clamp(score, 0, MaxScore);
+    Streak = std::clamp(streak, 0, MaxStreak);
+    copyCellsInPlay(board, Board);
+}
+
+void GameEngine::setBestResults(const Slots<int32_t, 4> &scores, const Slots<std::string, 4> &names)
+{
+    for (int place = 1; place <= 3; ++place) {
+        HighScores[place] = scores[place];
+        HighScoreNames[place] = names[place];
+    }
+}
+
+int32_t GameEngine::placeInTable() const
+{
+    int32_t place = 4;
+    if (Score > 0) {
+        for (int p = 3; p >= 1 && Score > HighScores[p]; --p)
+            place = p;
+    }
+    return place;
+}
+
+void GameEngine::placeScoreInTable()
+{
+    Rank = placeInTable();
+}
+
+void GameEngine::setPlayerName(const std::string &name)
+{
+    PlayerName = name;
+}
+
+void GameEngine::setAnimSpeed(int32_t ms)
+{
+    AnimSpeed = std::max(ms, 0);
+}
+
+void GameEngine::setPaused(bool paused)
+{
+    Paused = paused;
+}
+
+void GameEngine::setPausedOnDeactivate(bool paused)
+{
+    PausedOnDeactivate = paused;
+}
+
+void GameEngine::setCursorFrame(bool shown)
+{
+    CursorFrame = shown;
+}
+
+void GameEngine::dropUndo()
+{
+    UndoAvailable = false;
 }

@@ -9,35 +9,57 @@
 #include <cstdint>
 #include <string>
 
-// Limits of the board setup.
-namespace Setup {
-constexpr int MaxSide = 10;
-constexpr int MinSide = 3;
-constexpr int MinPut = 2, MaxPut = 5;
-constexpr int MinGet = 3, MaxGet = 7;
-constexpr int MinColors = 3, MaxColors = 8;
-// Codes of 10 and above are wave marks of a move under way.
-constexpr int32_t WaveBase = 10;
-// The score and the streak stop growing here: far beyond any game, and
-// nowhere near the end of a 32-bit integer, so no value a saved game may
-// hold can make the arithmetic overflow.
-constexpr int32_t MaxScore = 999'999'999;
-constexpr int32_t MaxStreak = 999'999'999;
-
-// The longest line a board can ask for: its larger side, but 6 once that
-// side is 8 or more.
-constexpr int32_t maxGet(int32_t width, int32_t height)
+// A board setup: the board's sides, the balls put per turn, the line that
+// scores, the colours and the balls of a new game. This is the one place
+// that knows what each of them may be.
+struct GameSetup
 {
-    const int32_t side = width > height ? width : height;
-    return side >= 8 ? 6 : side;
-}
-}
+    static constexpr int32_t MinSide = 3, MaxSide = 10;
+    static constexpr int32_t MinPut = 2, MaxPut = 5;
+    static constexpr int32_t MinGet = 3, MaxGet = 7;
+    static constexpr int32_t MinColors = 3, MaxColors = 8;
+
+    // The longest line a board can ask for: its larger side, but 6 once that
+    // side is 8 or more.
+    static constexpr int32_t maxGet(int32_t width, int32_t height)
+    {
+        const int32_t side = width > height ? width : height;
+        return side >= 8 ? 6 : side;
+    }
+
+    enum class Field { Height, Width, Put, Get, Colors, InitBalls };
+    struct Range
+    {
+        int32_t low;
+        int32_t high;
+    };
+    // The values a field may take. The line's range follows the sides, and
+    // the initial balls run from one turn's put to all cells but one.
+    Range range(Field field) const;
+    // Every field brought within its range, the sides first.
+    GameSetup clamped() const;
+    // Within the limits that any board can be played with (the line up to
+    // MaxGet whatever the sides).
+    bool valid() const;
+
+    bool operator==(const GameSetup &other) const;
+    bool operator!=(const GameSetup &other) const { return !(*this == other); }
+
+    // In the order a setup scheme lists them: {width, height, get, put,
+    // colours, initial balls}.
+    int32_t BWidth = 9;
+    int32_t BHeight = 9;
+    int32_t NGet = 5;
+    int32_t NPut = 3;
+    int32_t NColors = 6;
+    int32_t InitBalls = 3;
+};
 
 // The name of a best-results place that nobody has taken yet.
 inline constexpr char NobodyName[] = "Nobody";
 
 // Board[col][row]: column-major in memory, element col * 10 + row.
-using BoardCodes = std::array<std::array<int32_t, Setup::MaxSide>, Setup::MaxSide>;
+using BoardCodes = std::array<std::array<int32_t, GameSetup::MaxSide>, GameSetup::MaxSide>;
 
 // The empty cells found by the last CollectFreeCells, in scan order.
 struct FreeCellList
@@ -46,16 +68,18 @@ struct FreeCellList
     std::array<uint8_t, 101> Row{};
 };
 
-// The whole state of a game and the operations on it. The owner (the main
-// window, or a test) passes the hooks, the generator and its clock, and keeps
-// them alive as long as the engine. No operation allocates.
-//
-// The fields keep the names and order of the game's state; the settings
-// store that the state also names lives with the window, which owns it.
-class GameEngine
+// The whole state of a game, with the names and order of the game's own
+// state; the settings store that the state also names lives with the window,
+// which owns it. The engine keeps it; everyone else reads it.
+struct GameState : GameSetup
 {
-public:
-    GameEngine(EngineHooks &hooks, RandomGenerator &random, SeedClock &clock);
+    // Codes of 10 and above are wave marks of a move under way.
+    static constexpr int32_t WaveBase = 10;
+    // The score and the streak stop growing here: far beyond any game, and
+    // nowhere near the end of a 32-bit integer, so no value a saved game may
+    // hold can make the arithmetic overflow.
+    static constexpr int32_t MaxScore = 999'999'999;
+    static constexpr int32_t MaxStreak = 999'999'999;
 
     bool Selected = false;
     bool Paused = false;
@@ -80,14 +104,76 @@ public:
     Slots<int32_t, 4> HighScores;
     Slots<std::string, 4> HighScoreNames;
     FreeCellList FreeCells;
-    int32_t BHeight = 9;
-    int32_t BWidth = 9;
     int32_t SetupScheme = -1;
     int32_t Rank = 4;
-    uint8_t NPut = 3;
-    uint8_t NGet = 5;
-    uint8_t NColors = 6;
-    int32_t InitBalls = 3;
+};
+
+// What a click on a board cell did.
+enum class ClickOutcome {
+    Nothing,  // an empty cell with no ball selected
+    Selected, // a ball is selected
+    Picked,   // another ball is selected instead
+    Moved,    // the selected ball went there
+    Blocked,  // the selected ball found no path there and stays selected
+};
+
+// The state of a game and the operations on it. The owner (the main window,
+// or a test) passes the hooks, the generator and its clock, and keeps them
+// alive as long as the engine. No operation allocates.
+//
+// The state can be read by everyone through state() and setup(); it changes
+// only through the operations below, which keep it whole.
+class GameEngine : private GameState
+{
+public:
+    GameEngine(EngineHooks &hooks, RandomGenerator &random, SeedClock &clock);
+
+    const GameState &state() const { return *this; }
+    const GameSetup &setup() const { return *this; }
+
+    // ---- the player's moves on the board
+
+    // A click on the cell: with no ball selected a ball there is selected;
+    // with one selected, a click on an empty cell sends it there (a whole
+    // MoveBall) and a click on another ball selects that one instead. The
+    // jump starts again from its resting phase.
+    ClickOutcome clickCell(uint8_t col, uint8_t row);
+    // True when clickCell on that cell would send the selected ball.
+    bool clickSends(uint8_t col, uint8_t row) const;
+    // The selected ball is put down where it is; false when none was selected.
+    bool cancelSelection();
+    // The selected ball's next jump phase, heard as it leaves the ground.
+    void advanceJump();
+
+    // ---- changes from outside a turn
+
+    // A new setup (and the scheme it was chosen as, -1 for none), brought
+    // within its ranges. The game on the board is not touched: a new game
+    // follows.
+    void applySetup(const GameSetup &setup, int32_t scheme);
+    // The scheme list changed under the setup (-1 for none).
+    void setSetupScheme(int32_t scheme);
+    // A saved game's state: the setup, scheme, score, streak and the cells in
+    // play; ContinueLoadedGame or the setup hook follows.
+    void loadGame(const GameSetup &setup, int32_t scheme, int32_t score, int32_t streak,
+                  const BoardCodes &board);
+    // A setup's best results, places 1 to 3.
+    void setBestResults(const Slots<int32_t, 4> &scores, const Slots<std::string, 4> &names);
+    // Rank becomes the place that Score takes in HighScores: below every
+    // entry at least as high; 4 when it passes none (always for 0).
+    void placeScoreInTable();
+    int32_t placeInTable() const;
+    void setPlayerName(const std::string &name);
+    // Milliseconds per animation step, 0 for none.
+    void setAnimSpeed(int32_t ms);
+    void setPaused(bool paused);
+    // The pause as it was when the program lost the focus.
+    void setPausedOnDeactivate(bool paused);
+    void setCursorFrame(bool shown);
+    // The last move can no longer be taken back.
+    void dropUndo();
+
+    // ---- the game's operations
 
     // Fills FreeCells with the empty cells in play, column-major; returns
     // their number (0 to 100). Entries from that number on keep old contents.
@@ -157,7 +243,7 @@ private:
     void climbRank();
     int32_t countRay(int col, int row, int dc, int dr, int32_t code) const;
     void clearWaveMarks();
-    bool setupValid() const;
+    friend class GameEngineTestPeer;
 
     EngineHooks &m_hooks;
     RandomGenerator &m_random;

@@ -19,18 +19,21 @@ QString playerName(int place)
 
 QString bestResultsSection(const GameEngine &engine)
 {
-    return QStringLiteral("HS") + QString::number(engine.BWidth) + QString::number(engine.BHeight)
-        + QString::number(engine.NPut) + QString::number(engine.NGet)
-        + QString::number(engine.NColors);
+    return QStringLiteral("HS") + QString::number(engine.state().BWidth) + QString::number(engine.state().BHeight)
+        + QString::number(engine.state().NPut) + QString::number(engine.state().NGet)
+        + QString::number(engine.state().NColors);
 }
 
 void loadBestResults(SettingsStore &store, GameEngine &engine)
 {
     const QString section = bestResultsSection(engine);
+    Slots<int32_t, 4> scores;
+    Slots<std::string, 4> names;
     for (int place = 1; place <= 3; ++place) {
-        engine.HighScores[place] = store.ReadInteger(section, scoreName(place), 0);
-        engine.HighScoreNames[place] = store.ReadText(section, playerName(place), kNobody).toStdString();
+        scores[place] = store.ReadInteger(section, scoreName(place), 0);
+        names[place] = store.ReadText(section, playerName(place), kNobody).toStdString();
     }
+    engine.setBestResults(scores, names);
 }
 
 void storeBestResults(SettingsStore &store, const GameEngine &engine)
@@ -39,20 +42,10 @@ void storeBestResults(SettingsStore &store, const GameEngine &engine)
     // the whole table in one save: on the disk it is the old one or the new
     store.batch([&] {
         for (int place = 1; place <= 3; ++place) {
-            store.WriteInteger(section, scoreName(place), engine.HighScores[place]);
-            store.WriteText(section, playerName(place), QString::fromStdString(engine.HighScoreNames[place]));
+            store.WriteInteger(section, scoreName(place), engine.state().HighScores[place]);
+            store.WriteText(section, playerName(place), QString::fromStdString(engine.state().HighScoreNames[place]));
         }
     });
-}
-
-int32_t placeInTable(const GameEngine &engine)
-{
-    int32_t place = 4;
-    if (engine.Score > 0) {
-        for (int p = 3; p >= 1 && engine.Score > engine.HighScores[p]; --p)
-            place = p;
-    }
-    return place;
 }
 
 void enterBestResult(SettingsStore &store, GameEngine &engine)
@@ -63,7 +56,7 @@ void enterBestResult(SettingsStore &store, GameEngine &engine)
     store.locked([&] {
         store.batch([&] {
             loadBestResults(store, engine);
-            engine.Rank = placeInTable(engine);
+            engine.placeScoreInTable();
             engine.EnterResult();
             storeBestResults(store, engine);
         });

@@ -23,9 +23,6 @@ void loadBestResults(SettingsStore &store, GameEngine &engine);
 // a stored table gets one.
 void storeBestResults(SettingsStore &store, const GameEngine &engine);
 
-// The place, 1 to 3, that Score takes in the table held in HighScores: below
-// every entry at least as high; 4 when it passes none (always for 0).
-int32_t placeInTable(const GameEngine &engine);
 
 // Game over: under the store's lock, reads the setup's table as the store
 // holds it now, enters Score with PlayerName at its place there and stores

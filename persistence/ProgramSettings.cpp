@@ -148,36 +148,30 @@ void ProgramSettings::readSetup(GameEngine &engine)
         }
     };
     const int32_t scheme = read("Setup Scheme", -1);
-    const int32_t height = read("BHeight", 9);
-    const int32_t width = read("BWidth", 9);
-    const int32_t put = read("NPut", 3);
-    const int32_t get = read("NGet", 5);
-    const int32_t colors = read("NColors", 6);
-    const int32_t initBalls = read("InitBalls", 3);
-
-    engine.SetupScheme = std::max(scheme, -1);
-    engine.BHeight = std::clamp(height, Setup::MinSide, Setup::MaxSide);
-    engine.BWidth = std::clamp(width, Setup::MinSide, Setup::MaxSide);
-    engine.NPut = static_cast<uint8_t>(std::clamp(put, Setup::MinPut, Setup::MaxPut));
-    engine.NGet = static_cast<uint8_t>(
-        std::clamp(get, Setup::MinGet, Setup::maxGet(engine.BWidth, engine.BHeight)));
-    engine.NColors = static_cast<uint8_t>(std::clamp(colors, Setup::MinColors, Setup::MaxColors));
-    engine.InitBalls = std::clamp(initBalls, static_cast<int32_t>(engine.NPut),
-                                  engine.BWidth * engine.BHeight - 1);
+    GameSetup setup;
+    setup.BHeight = read("BHeight", 9);
+    setup.BWidth = read("BWidth", 9);
+    setup.NPut = read("NPut", 3);
+    setup.NGet = read("NGet", 5);
+    setup.NColors = read("NColors", 6);
+    setup.InitBalls = read("InitBalls", 3);
+    // each value brought to the nearest bound of its range
+    engine.applySetup(setup, scheme);
     if (firstFailure)
         std::rethrow_exception(firstFailure);
 }
 
 void ProgramSettings::writeSetup(const GameEngine &engine)
 {
+    const GameSetup &setup = engine.setup();
     m_store.batch([&] {
-        m_store.WriteInteger(kTop, QStringLiteral("Setup Scheme"), engine.SetupScheme);
-        m_store.WriteInteger(kTop, QStringLiteral("BHeight"), engine.BHeight);
-        m_store.WriteInteger(kTop, QStringLiteral("BWidth"), engine.BWidth);
-        m_store.WriteInteger(kTop, QStringLiteral("NPut"), engine.NPut);
-        m_store.WriteInteger(kTop, QStringLiteral("NGet"), engine.NGet);
-        m_store.WriteInteger(kTop, QStringLiteral("NColors"), engine.NColors);
-        m_store.WriteInteger(kTop, QStringLiteral("InitBalls"), engine.InitBalls);
+        m_store.WriteInteger(kTop, QStringLiteral("Setup Scheme"), engine.state().SetupScheme);
+        m_store.WriteInteger(kTop, QStringLiteral("BHeight"), setup.BHeight);
+        m_store.WriteInteger(kTop, QStringLiteral("BWidth"), setup.BWidth);
+        m_store.WriteInteger(kTop, QStringLiteral("NPut"), setup.NPut);
+        m_store.WriteInteger(kTop, QStringLiteral("NGet"), setup.NGet);
+        m_store.WriteInteger(kTop, QStringLiteral("NColors"), setup.NColors);
+        m_store.WriteInteger(kTop, QStringLiteral("InitBalls"), setup.InitBalls);
     });
 }
 

@@ -55,7 +55,7 @@ void checkAtLeast(Field field, int32_t value, int32_t low)
 }
 
 // Lines 1 to 7 and at most 10 board rows.
-constexpr std::size_t kLinesUsed = 7 + Setup::MaxSide;
+constexpr std::size_t kLinesUsed = 7 + GameSetup::MaxSide;
 
 // The first lines of the text, as many as the format can use.
 std::vector<std::string_view> splitLines(std::string_view bytes)
@@ -265,17 +265,13 @@ std::string SavedGameError::englishMessage(const Details &d)
 
 SavedGame SavedGame::fromEngine(const GameEngine &engine)
 {
+    const GameState &state = engine.state();
     SavedGame game;
-    game.Score = engine.Score;
-    game.Streak = engine.Streak;
-    game.SetupScheme = engine.SetupScheme;
-    game.BHeight = engine.BHeight;
-    game.BWidth = engine.BWidth;
-    game.NColors = engine.NColors;
-    game.NGet = engine.NGet;
-    game.NPut = engine.NPut;
-    game.InitBalls = engine.InitBalls;
-    game.Board = engine.Board;
+    static_cast<GameSetup &>(game) = engine.setup();
+    game.Score = state.Score;
+    game.Streak = state.Streak;
+    game.SetupScheme = state.SetupScheme;
+    game.Board = state.Board;
     return game;
 }
 
@@ -289,25 +285,32 @@ SavedGame SavedGame::parse(std::string_view bytes)
     }
     const LineReader in(bytes);
     SavedGame game;
+    // the file's fields, not the setup's
+    using Field = SavedGameError::Field;
 
     game.Score = in.wholeLine(0);
-    checkRange(Field::Score, game.Score, 0, Setup::MaxScore);
+    checkRange(Field::Score, game.Score, 0, GameState::MaxScore);
     game.Streak = in.wholeLine(1);
-    checkRange(Field::Streak, game.Streak, 0, Setup::MaxStreak);
+    checkRange(Field::Streak, game.Streak, 0, GameState::MaxStreak);
     game.SetupScheme = in.wholeLine(2);
     checkAtLeast(Field::SetupScheme, game.SetupScheme, -1);
+    using Setup = GameSetup::Field;
+    auto check = [&game](Field field, int32_t value, Setup setupField) {
+        const GameSetup::Range r = game.range(setupField);
+        checkRange(field, value, r.low, r.high);
+    };
     game.BHeight = in.wholeLine(3);
-    checkRange(Field::BoardHeight, game.BHeight, Setup::MinSide, Setup::MaxSide);
+    check(Field::BoardHeight, game.BHeight, Setup::Height);
     game.BWidth = in.wholeLine(4);
-    checkRange(Field::BoardWidth, game.BWidth, Setup::MinSide, Setup::MaxSide);
+    check(Field::BoardWidth, game.BWidth, Setup::Width);
     game.NColors = in.character(5, 0);
-    checkRange(Field::Colours, game.NColors, Setup::MinColors, Setup::MaxColors);
+    check(Field::Colours, game.NColors, Setup::Colors);
     game.NGet = in.character(5, 1);
-    checkRange(Field::LineLength, game.NGet, Setup::MinGet, Setup::maxGet(game.BWidth, game.BHeight));
+    check(Field::LineLength, game.NGet, Setup::Get);
     game.NPut = in.character(5, 2);
-    checkRange(Field::BallsPut, game.NPut, Setup::MinPut, Setup::MaxPut);
+    check(Field::BallsPut, game.NPut, Setup::Put);
     game.InitBalls = in.wholeLine(6);
-    checkRange(Field::InitialBalls, game.InitBalls, game.NPut, game.BWidth * game.BHeight - 1);
+    check(Field::InitialBalls, game.InitBalls, Setup::InitBalls);
 
     for (int row = 0; row < game.BHeight; ++row) {
         for (int col = 0; col < game.BWidth; ++col) {
@@ -368,16 +371,5 @@ std::string SavedGame::format() const
 
 void SavedGame::applyTo(GameEngine &engine) const
 {
-    engine.Score = Score;
-    engine.Streak = Streak;
-    engine.SetupScheme = SetupScheme;
-    engine.BHeight = BHeight;
-    engine.BWidth = BWidth;
-    engine.NColors = static_cast<uint8_t>(NColors);
-    engine.NGet = static_cast<uint8_t>(NGet);
-    engine.NPut = static_cast<uint8_t>(NPut);
-    engine.InitBalls = InitBalls;
-    for (int col = 0; col < BWidth; ++col)
-        for (int row = 0; row < BHeight; ++row)
-            engine.Board[col][row] = Board[col][row];
+    engine.loadGame(*this, SetupScheme, Score, Streak, Board);
 }

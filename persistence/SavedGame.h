@@ -67,7 +67,7 @@ private:
 // SetupScheme, BHeight, BWidth, then NColors, NGet and NPut as one digit
 // each on one line, InitBalls, and one line per board row, top row first,
 // one digit per cell.
-struct SavedGame
+struct SavedGame : GameSetup
 {
     // No saved game is larger: 7 lines of values and at most 10 rows of 10
     // cells take a few hundred bytes, so this leaves room for blanks before
@@ -79,12 +79,6 @@ struct SavedGame
     int32_t Score = 0;
     int32_t Streak = 0;
     int32_t SetupScheme = -1;
-    int32_t BHeight = 9;
-    int32_t BWidth = 9;
-    int32_t NColors = 6;
-    int32_t NGet = 5;
-    int32_t NPut = 3;
-    int32_t InitBalls = 3;
     // Only the BWidth x BHeight cells in play mean anything.
     BoardCodes Board{};
     // The queue of next colours, slots 1 to 5, on a line after the board.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetupSchemes.h"
 
+#include <algorithm>
+
 namespace {
 
 QString section(int n)
@@ -54,7 +56,22 @@ int32_t SetupSchemes::value(int index, Value value, int32_t def)
     return m_store.ReadInteger(section(index), valueName(value), def);
 }
 
-int SetupSchemes::saveAs(const QString &name, const Values &values)
+GameSetup SetupSchemes::setup(int index)
+{
+    GameSetup setup;
+    m_store.reading([&] {
+        setup.BWidth = value(index, Value::Width, 9);
+        setup.BHeight = value(index, Value::Height, 9);
+        setup.NGet = value(index, Value::Get, 5);
+        setup.NPut = value(index, Value::Put, 3);
+        setup.NColors = value(index, Value::Colors, 6);
+        const GameSetup::Range put = setup.range(GameSetup::Field::Put);
+        setup.InitBalls = value(index, Value::InitBalls, std::clamp(setup.NPut, put.low, put.high));
+    });
+    return setup;
+}
+
+int SetupSchemes::saveAs(const QString &name, const GameSetup &setup)
 {
     int k = 0;
     m_store.batch([&] {
@@ -65,12 +82,12 @@ int SetupSchemes::saveAs(const QString &name, const Values &values)
         const QString s = section(k);
         m_store.CreateSection(s);
         m_store.WriteText(s, kName, name);
-        m_store.WriteInteger(s, valueName(Value::Width), values.width);
-        m_store.WriteInteger(s, valueName(Value::Height), values.height);
-        m_store.WriteInteger(s, valueName(Value::Get), values.get);
-        m_store.WriteInteger(s, valueName(Value::Put), values.put);
-        m_store.WriteInteger(s, valueName(Value::Colors), values.colors);
-        m_store.WriteInteger(s, valueName(Value::InitBalls), values.initBalls);
+        m_store.WriteInteger(s, valueName(Value::Width), setup.BWidth);
+        m_store.WriteInteger(s, valueName(Value::Height), setup.BHeight);
+        m_store.WriteInteger(s, valueName(Value::Get), setup.NGet);
+        m_store.WriteInteger(s, valueName(Value::Put), setup.NPut);
+        m_store.WriteInteger(s, valueName(Value::Colors), setup.NColors);
+        m_store.WriteInteger(s, valueName(Value::InitBalls), setup.InitBalls);
     });
     return k;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GameEngine.h"
 #include "SettingsStore.h"
 
 #include <QString>
@@ -20,16 +21,6 @@ public:
     // The values of a scheme besides its name.
     enum class Value { Width, Height, Get, Put, Colors, InitBalls };
 
-    struct Values
-    {
-        int32_t width;
-        int32_t height;
-        int32_t get;
-        int32_t put;
-        int32_t colors;
-        int32_t initBalls;
-    };
-
     // The store is not owned and must outlive this object.
     explicit SetupSchemes(SettingsStore &store) : m_store(store) {}
 
@@ -37,11 +28,14 @@ public:
     QStringList names();
     // One value of scheme `index`; def when it is not stored.
     int32_t value(int index, Value value, int32_t def);
+    // The setup of scheme `index` as stored, a value that is not stored
+    // taken as the default setup's (the initial balls as one turn's put).
+    GameSetup setup(int index);
 
     // Saves the values under name: over the first stored scheme whose name
     // is the same, letter case aside (which then takes this name's case),
     // or as a new scheme at the end. Returns the scheme's number.
-    int saveAs(const QString &name, const Values &values);
+    int saveAs(const QString &name, const GameSetup &setup);
 
     // Deletes the scheme called name that the player saw as number `shown`:
     // that one while it still bears the name, else the first of that name;

@@ -36,12 +36,12 @@ int32_t SetupStatistics::median() const
 
 void SetupStatistics::add(int32_t score, int32_t streak)
 {
-    score = std::clamp(score, 0, Setup::MaxScore);
+    score = std::clamp(score, 0, GameState::MaxScore);
     if (games < INT32_MAX)
         ++games;
     total += score;
     best = std::max(best, score);
-    bestStreak = std::max(bestStreak, std::clamp(streak, 0, Setup::MaxStreak));
+    bestStreak = std::max(bestStreak, std::clamp(streak, 0, GameState::MaxStreak));
     recent.push_back(score);
     if (recent.size() > std::size_t(KeptScores))
         recent.erase(recent.begin(), recent.end() - KeptScores);
@@ -60,16 +60,16 @@ SetupStatistics readStatistics(SettingsStore &store, const GameEngine &engine)
     SetupStatistics s;
     store.reading([&] {
         s.games = std::max(0, store.ReadInteger(section, kGames, 0));
-        s.best = std::clamp(store.ReadInteger(section, kBest, 0), 0, Setup::MaxScore);
-        s.bestStreak = std::clamp(store.ReadInteger(section, kBestStreak, 0), 0, Setup::MaxStreak);
+        s.best = std::clamp(store.ReadInteger(section, kBest, 0), 0, GameState::MaxScore);
+        s.bestStreak = std::clamp(store.ReadInteger(section, kBestStreak, 0), 0, GameState::MaxStreak);
         bool ok = false;
         const qlonglong total = store.ReadText(section, kTotal, QString()).toLongLong(&ok);
         // no total can pass what the games could have scored
-        s.total = ok ? std::clamp<int64_t>(total, 0, int64_t(s.games) * Setup::MaxScore) : 0;
+        s.total = ok ? std::clamp<int64_t>(total, 0, int64_t(s.games) * GameState::MaxScore) : 0;
         const QStringList scores = store.ReadText(section, kScores, QString()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString &text : scores) {
             const int value = text.toInt(&ok);
-            if (ok && value >= 0 && value <= Setup::MaxScore)
+            if (ok && value >= 0 && value <= GameState::MaxScore)
                 s.recent.push_back(value);
         }
         if (s.recent.size() > std::size_t(SetupStatistics::KeptScores))

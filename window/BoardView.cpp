@@ -25,7 +25,7 @@ BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     // the board starts with the keyboard's focus: its cursor shows
-    m_engine.CursorFrame = true;
+    m_engine.setCursorFrame(true);
     m_dragTimer.setInterval(60);
     connect(&m_dragTimer, &QTimer::timeout, this, &BoardView::stepTowardsPointer);
     m_blockedTimer.setSingleShot(true);
@@ -167,9 +167,9 @@ void BoardView::updateCell(int col, int row)
 
 void BoardView::showCursorFrame(bool shown)
 {
-    if (m_engine.CursorFrame == shown)
+    if (m_engine.state().CursorFrame == shown)
         return;
-    m_engine.CursorFrame = shown;
+    m_engine.setCursorFrame(shown);
     updateCell(m_curCol, m_curRow);
 }
 
@@ -225,7 +225,7 @@ void BoardView::paintEvent(QPaintEvent *event)
         }
     }
 
-    if (m_engine.Paused) {
+    if (m_engine.state().Paused) {
         // a paused game shows as a dimmed board that takes no clicks, and
         // says why
         const QRect inside = all.adjusted(m.border, m.border, -m.border, -m.border);
@@ -260,8 +260,8 @@ void BoardView::drawPausedText(QPainter &painter, const QRect &inside, const Met
 void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m)
 {
     painter.fillRect(rect, Qt::white);
-    const bool selectedBall = m_engine.Selected && col == m_engine.SelCol && row == m_engine.SelRow;
-    if (col == m_curCol && row == m_curRow && m_engine.CursorFrame && !selectedBall)
+    const bool selectedBall = m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow;
+    if (col == m_curCol && row == m_curRow && m_engine.state().CursorFrame && !selectedBall)
         Look::drawBevel(painter, rect, cursorColor(), cursorColor(), m.line);
     if (col == m_blockedCol && row == m_blockedRow) {
         // a red cross over the cell: no way leads here
@@ -277,14 +277,14 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
         painter.restore();
     }
 
-    const int32_t code = m_engine.Board[col][row];
+    const int32_t code = m_engine.state().Board[col][row];
     if (code <= 0 || code >= 9)
         return; // wave marks of a move under way look empty
     BallPose pose = BallPose::Rest;
-    if (m_engine.Selected && col == m_engine.SelCol && row == m_engine.SelRow) {
-        if (m_engine.JumpPhase == 0)
+    if (m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow) {
+        if (m_engine.state().JumpPhase == 0)
             pose = BallPose::Down;
-        else if (m_engine.JumpPhase == 2)
+        else if (m_engine.state().JumpPhase == 2)
             pose = BallPose::Up;
     }
     const QPixmap &ball = m_pictures.ball(pose, code, m.scale);

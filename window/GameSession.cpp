@@ -59,8 +59,8 @@ bool GameSession::guarded(const std::function<void()> &f)
 
 void GameSession::applyTimers()
 {
-    m_jumpTimer.setInterval(m_engine.AnimSpeed * 2 + 50);
-    setBonusInterval(m_engine.AnimSpeed * 50);
+    m_jumpTimer.setInterval(m_engine.state().AnimSpeed * 2 + 50);
+    setBonusInterval(m_engine.state().AnimSpeed * 50);
 }
 
 void GameSession::readSetup()
@@ -125,7 +125,7 @@ void GameSession::keepLastGame()
     QDir().mkpath(QFileInfo(m_lastGameFile).absolutePath());
     SavedGame game = SavedGame::fromEngine(m_engine);
     for (int k = 1; k <= 5; ++k)
-        game.NextBalls[std::size_t(k - 1)] = m_engine.NextBalls[k];
+        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
     game.HasNextBalls = true;
     saveSavedGame(m_lastGameFile, game);
 }
@@ -141,7 +141,7 @@ void GameSession::recordAbandonedGame()
     if (m_engine.MovesMade() == 0 && !m_resumedGame)
         return;
     // a store that cannot keep it is reported; the command goes on
-    guarded([this] { recordGame(m_settings.store(), m_engine, m_engine.Score, m_engine.LongestStreak()); });
+    guarded([this] { recordGame(m_settings.store(), m_engine, m_engine.state().Score, m_engine.LongestStreak()); });
 }
 
 void GameSession::playersOpened()
@@ -168,7 +168,7 @@ bool GameSession::musicOption() const
 
 void GameSession::startMusicIfWanted()
 {
-    if (m_playersOpen && m_view.menu->musicAction->isChecked() && !m_engine.Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
+    if (m_playersOpen && m_view.menu->musicAction->isChecked() && !m_engine.state().Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
         m_sound.music.play();
 }
 
@@ -200,7 +200,7 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event)
 
 void GameSession::runEngineOp(const std::function<void()> &f)
 {
-    if (m_busy == 0 && m_engine.AnimSpeed == 0 && m_view.window->isVisible())
+    if (m_busy == 0 && m_engine.state().AnimSpeed == 0 && m_view.window->isVisible())
         m_holdPaint = true;
     ++m_busy;
     updateBoardEnabled();
@@ -266,15 +266,15 @@ void GameSession::syncUndoAction()
 {
     // a shortcut acts exactly while its item is enabled, so the item follows
     // the engine's state at all times, not only when the menu opens
-    m_view.menu->undoAction->setEnabled(m_engine.UndoAvailable);
+    m_view.menu->undoAction->setEnabled(m_engine.state().UndoAvailable);
 }
 
 void GameSession::updateBoardEnabled()
 {
-    const bool on = m_boardInput && !m_engine.Paused && m_busy == 0;
+    const bool on = m_boardInput && !m_engine.state().Paused && m_busy == 0;
     // A paused game's board is switched off as a whole; during a move it
     // only ignores clicks and keys.
-    m_view.board->setEnabled(!m_engine.Paused);
+    m_view.board->setEnabled(!m_engine.state().Paused);
     m_view.board->setTakesInput(on);
     // A board switched off has lost the keyboard focus to nobody; it takes it
     // back as soon as it is on again, so that the keys keep playing after
@@ -375,14 +375,14 @@ void GameSession::endBonus()
 {
     m_bonusTimer.stop();
     m_bonusRunning = false;
-    m_view.panels->endBonus(m_engine.BestResult);
+    m_view.panels->endBonus(m_engine.state().BestResult);
 }
 
 void GameSession::ShowNextBalls()
 {
     std::array<int32_t, 5> colours;
     for (int k = 1; k <= 5; ++k)
-        colours[k - 1] = m_engine.NextBalls[k];
+        colours[k - 1] = m_engine.state().NextBalls[k];
     m_view.panels->ShowNextBalls(colours);
 }
 
@@ -407,18 +407,18 @@ void GameSession::StopJump()
 
 void GameSession::ApplySetup()
 {
-    emit boardResized(m_engine.BWidth, m_engine.BHeight);
+    emit boardResized(m_engine.state().BWidth, m_engine.state().BHeight);
     RedrawBoard();
-    m_view.panels->showSetup(m_engine.BWidth, m_engine.BHeight, m_engine.NColors, m_engine.NPut, m_engine.NGet);
+    m_view.panels->showSetup(m_engine.state().BWidth, m_engine.state().BHeight, m_engine.state().NColors, m_engine.state().NPut, m_engine.state().NGet);
     // a new or loaded game: not the one kept at the last close
     m_resumedGame = false;
 
     loadBestResults(m_settings.store(), m_engine);
     m_engine.RankFromTable();
     m_view.panels->repaintScore();
-    m_engine.UndoAvailable = false;
+    m_engine.dropUndo();
     syncUndoAction();
-    if (m_engine.Paused)
+    if (m_engine.state().Paused)
         togglePause();
     m_engine.RollNextBalls();
 }
@@ -428,12 +428,12 @@ void GameSession::GameOver()
     StopJump();
     SettingsStore &store = m_settings.store();
     // the statistics first: the result dialog may be closed from outside
-    guarded([&] { recordGame(store, m_engine, m_engine.Score, m_engine.LongestStreak()); });
+    guarded([&] { recordGame(store, m_engine, m_engine.state().Score, m_engine.LongestStreak()); });
     // the table as it stands now: another running copy may have entered a
     // result since this game began
     try {
         loadBestResults(store, m_engine);
-        m_engine.Rank = placeInTable(m_engine);
+        m_engine.placeScoreInTable();
     } catch (const StoreError &) {
         // the table of this game's start is shown and entered instead
     }
@@ -446,8 +446,8 @@ void GameSession::GameOver()
     PlayEffect(Effect::End);
     // closing the dialog by its title bar keeps the result, as OK does
     if (dialog->exec() != BestResultsDialog::ResetResult) {
-        if (m_engine.Rank <= 3)
-            m_engine.PlayerName = dialog->nameText(m_engine.Rank).toStdString();
+        if (m_engine.state().Rank <= 3)
+            m_engine.setPlayerName(dialog->nameText(m_engine.state().Rank).toStdString());
         // entered again under the store's lock, so that two copies ending
         // their games together keep both results
         enterBestResult(store, m_engine);
@@ -463,47 +463,28 @@ void GameSession::GameOver()
 void GameSession::clickCell()
 {
     GameEngine &e = m_engine;
-    const int col = m_view.board->currentCol();
-    const int row = m_view.board->currentRow();
+    const auto col = static_cast<uint8_t>(m_view.board->currentCol());
+    const auto row = static_cast<uint8_t>(m_view.board->currentRow());
     m_view.board->clearBlocked();
-    if (!e.Selected) {
-        if (e.Board[col][row] != 0) {
-            e.Selected = true;
-            e.SelCol = static_cast<uint8_t>(col);
-            e.SelRow = static_cast<uint8_t>(row);
-        }
-    } else if (e.Board[col][row] == 0) {
-        e.JumpPhase = 1;
-        bool arrived = false;
-        runEngineOp([&] {
-            arrived = e.MoveBall(e.SelCol, e.SelRow, static_cast<uint8_t>(col), static_cast<uint8_t>(row));
-        });
-        e.Selected = !arrived;
-        // seen as well as heard: the Error effect may be off
-        if (!arrived)
-            m_view.board->showBlocked(col, row);
-    } else {
-        e.JumpPhase = 1;
-        m_view.board->RedrawCell(e.SelCol, e.SelRow);
-        e.SelCol = static_cast<uint8_t>(col);
-        e.SelRow = static_cast<uint8_t>(row);
-    }
-    if (e.Selected && !e.Paused)
+    ClickOutcome outcome = ClickOutcome::Nothing;
+    // sending the ball is a turn: the board takes no input until it ends
+    if (e.clickSends(col, row))
+        runEngineOp([&] { outcome = e.clickCell(col, row); });
+    else
+        outcome = e.clickCell(col, row);
+    // seen as well as heard: the Error effect may be off
+    if (outcome == ClickOutcome::Blocked)
+        m_view.board->showBlocked(col, row);
+    if (e.state().Selected && !e.state().Paused)
         m_jumpTimer.start();
-    else if (!e.Selected)
+    else if (!e.state().Selected)
         m_jumpTimer.stop();
-    e.JumpPhase = 0;
 }
 
 void GameSession::cancelSelection()
 {
-    GameEngine &e = m_engine;
     m_view.board->clearBlocked();
-    if (!e.Selected)
-        return;
-    e.EndSelection();
-    // the ball comes to rest where it is
-    m_view.board->RedrawCell(e.SelCol, e.SelRow);
+    m_engine.cancelSelection();
 }
 
 void GameSession::pressOnBoard(Qt::MouseButton button)
@@ -516,17 +497,17 @@ void GameSession::pressOnBoard(Qt::MouseButton button)
     if (button != Qt::LeftButton)
         return;
     m_view.board->showCursorFrame(false);
-    const int32_t code = m_engine.Board[m_view.board->currentCol()][m_view.board->currentRow()];
+    const int32_t code = m_engine.state().Board[m_view.board->currentCol()][m_view.board->currentRow()];
     // A press on a ball picks that ball up at once, also while another one
     // is selected, so that it can be dragged to its cell. A press on an
     // empty cell waits for the release.
-    if (!m_engine.Selected || code != 0)
+    if (!m_engine.state().Selected || code != 0)
         clickCell();
 }
 
 void GameSession::releaseOnBoard(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton && m_engine.Selected)
+    if (button == Qt::LeftButton && m_engine.state().Selected)
         clickCell();
 }
 
@@ -544,11 +525,7 @@ void GameSession::keyOnBoard(QChar key)
 
 void GameSession::advanceJump()
 {
-    GameEngine &e = m_engine;
-    e.JumpPhase = static_cast<uint8_t>((e.JumpPhase + 1) % 3);
-    if (e.JumpPhase == 1)
-        PlayEffect(Effect::Jump);
-    m_view.board->RedrawCell(e.SelCol, e.SelRow);
+    m_engine.advanceJump();
 }
 
 // ------------------------------------------------------------ commands
@@ -564,13 +541,13 @@ void GameSession::restart()
 void GameSession::togglePause()
 {
     GameEngine &e = m_engine;
-    e.Paused = !e.Paused;
+    e.setPaused(!e.state().Paused);
     // A music command that fails (no music device open) is reported once the
     // rest of the pause or resume has been carried out.
     std::exception_ptr musicFailure;
     if (m_playersOpen && m_view.menu->musicAction->isChecked()) {
         try {
-            if (e.Paused)
+            if (e.state().Paused)
                 m_sound.music.stop();
             else
                 m_sound.music.play();
@@ -578,19 +555,19 @@ void GameSession::togglePause()
             musicFailure = std::current_exception();
         }
     }
-    if (e.Paused) {
-        if (e.Selected)
+    if (e.state().Paused) {
+        if (e.state().Selected)
             m_jumpTimer.stop();
         m_view.menu->pauseAction->setText(tr("Resume &play"));
     } else {
-        if (e.Selected)
+        if (e.state().Selected)
             m_jumpTimer.start();
         m_view.menu->pauseAction->setText(tr("&Pause"));
     }
     // a pause inside a move keeps the board off until the game resumes
     updateBoardEnabled();
     m_view.board->update();
-    if (!e.Paused && m_busy == 0 && m_boardInput)
+    if (!e.state().Paused && m_busy == 0 && m_boardInput)
         m_view.board->setFocus(Qt::OtherFocusReason);
     if (musicFailure)
         std::rethrow_exception(musicFailure);
@@ -600,7 +577,7 @@ void GameSession::undoMove()
 {
     boardCommand(Held::Undo, [this] {
         syncUndoAction();
-        if (!m_engine.UndoAvailable)
+        if (!m_engine.state().UndoAvailable)
             return;
         runEngineOp([this] { m_engine.UndoMove(); });
     });
@@ -652,7 +629,7 @@ void GameSession::showBestResults()
 void GameSession::showStatistics()
 {
     StatisticsDialog *dialog = m_view.statistics();
-    const GameEngine &e = m_engine;
+    const GameState &e = m_engine.state();
     const QString setup = tr("%1x%2 / %3 colors, put %4, get %5")
                               .arg(e.BWidth)
                               .arg(e.BHeight)
@@ -672,7 +649,7 @@ void GameSession::showPreferences()
     PreferencesDialog *dialog = m_view.preferences();
     MediaPlayer &music = m_sound.music;
     dialog->setMusicFile(music.fileName());
-    dialog->setAnimSpeed(m_engine.AnimSpeed);
+    dialog->setAnimSpeed(m_engine.state().AnimSpeed);
     if (dialog->exec() == QDialog::Accepted) {
         const QString file = dialog->musicFile();
         // A file that is refused is reported here, and nothing of the dialog
@@ -689,8 +666,8 @@ void GameSession::showPreferences()
             option->setEnabled(true);
             option->setChecked(m_musicChoice);
         }
-        m_engine.AnimSpeed = dialog->animSpeed();
-        m_settings.setAnimSpeed(m_engine.AnimSpeed);
+        m_engine.setAnimSpeed(dialog->animSpeed());
+        m_settings.setAnimSpeed(m_engine.state().AnimSpeed);
         applyTimers();
     }
     music.setNotify(true);
@@ -727,20 +704,20 @@ void GameSession::applyMusicOption()
 
 void GameSession::applicationDeactivated()
 {
-    m_engine.PausedOnDeactivate = m_engine.Paused;
-    if (!m_engine.Paused)
+    m_engine.setPausedOnDeactivate(m_engine.state().Paused);
+    if (!m_engine.state().Paused)
         togglePause();
 }
 
 void GameSession::applicationActivated()
 {
-    if (m_engine.Paused != m_engine.PausedOnDeactivate)
+    if (m_engine.state().Paused != m_engine.state().PausedOnDeactivate)
         togglePause();
 }
 
 void GameSession::musicNotified()
 {
     // a closed player reports no mode of stopped, so its reports start nothing
-    if (m_sound.music.mode() == MediaPlayer::Mode::Stopped && m_view.menu->musicAction->isChecked() && !m_engine.Paused)
+    if (m_sound.music.mode() == MediaPlayer::Mode::Stopped && m_view.menu->musicAction->isChecked() && !m_engine.state().Paused)
         m_sound.music.play();
 }

@@ -214,7 +214,7 @@ void MainWindow::readOptions()
     m_sound.setDefaultMusic(ownPiece);
     session->guarded([&] { music.setFileName(m_settings.musicFile(ownPiece)); });
     m_musicChosen = music.fileName() != ownPiece;
-    session->guarded([&] { session->engine().AnimSpeed = m_settings.animSpeed(); });
+    session->guarded([&] { session->engine().setAnimSpeed(m_settings.animSpeed()); });
     // the size first: the window's place depends on it
     int topEdge = 0;
     int leftEdge = 0;

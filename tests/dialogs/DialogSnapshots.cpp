@@ -3,9 +3,10 @@
 //     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder>
 #include "DialogTestKit.h"
 
+#include "EngineTestAccess.h"
 #include "GameSetupDialog.h"
-#include "SaveSchemeDialog.h"
 #include "PreferencesDialog.h"
+#include "SaveSchemeDialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
     StoreAndEngine env;
     env.writeScheme(0, "Classic", 9, 9, 5, 3, 6, 3);
     env.writeScheme(1, "Big board, seven colours", 10, 10, 6, 3, 7, 5);
-    env.engine.SetupScheme = 1;
+    testState(env.engine).SetupScheme = 1;
     env.setSetup(10, 10, 3, 6, 7, 5);
 
     bool ok = true;

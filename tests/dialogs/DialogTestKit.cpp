@@ -3,6 +3,7 @@
 
 #include "Translations.h"
 
+#include "EngineTestAccess.h"
 #include "NumberBox.h"
 #include "UpDown.h"
 
@@ -20,12 +21,12 @@ StoreAndEngine::StoreAndEngine()
 
 void StoreAndEngine::setSetup(int width, int height, int put, int get, int colors, int initBalls)
 {
-    engine.BWidth = width;
-    engine.BHeight = height;
-    engine.NPut = static_cast<uint8_t>(put);
-    engine.NGet = static_cast<uint8_t>(get);
-    engine.NColors = static_cast<uint8_t>(colors);
-    engine.InitBalls = initBalls;
+    testState(engine).BWidth = width;
+    testState(engine).BHeight = height;
+    testState(engine).NPut = static_cast<uint8_t>(put);
+    testState(engine).NGet = static_cast<uint8_t>(get);
+    testState(engine).NColors = static_cast<uint8_t>(colors);
+    testState(engine).InitBalls = initBalls;
 }
 
 void StoreAndEngine::writeScheme(int n, const QString &name, int width, int height, int get, int put, int colors,

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogTestKit.h"
+#include "EngineTestAccess.h"
 
-#include "NumberBox.h"
 #include "GameSetupDialog.h"
+#include "NumberBox.h"
 #include "SaveSchemeDialog.h"
 #include "UpDown.h"
 
@@ -282,7 +283,7 @@ private slots:
     void saveAsCancelledSavesNothing()
     {
         m_env->writeScheme(0, "Big", 10, 10, 6, 3, 8, 5);
-        m_env->engine.SetupScheme = 0;
+        testState(m_env->engine).SetupScheme = 0;
         m_env->setSetup(10, 10, 3, 6, 8, 5);
         GameSetupDialog &f = openForm();
         QString proposed;
@@ -345,7 +346,7 @@ private slots:
     {
         QFETCH(QString, edits);
         m_env->writeScheme(0, "Full", 9, 9, 5, 3, 8, 3);
-        m_env->engine.SetupScheme = 0;
+        testState(m_env->engine).SetupScheme = 0;
         m_env->setSetup(9, 9, 3, 5, 8, 3);
         GameSetupDialog &f = openForm();
         QCOMPARE(f.schemeList()->currentIndex(), 0);
@@ -376,7 +377,7 @@ private slots:
         const QStringList all{"A", "B", "C", "D"};
         for (int n = 0; n < 4; ++n)
             m_env->writeScheme(n, all[n], 3 + n, 4 + n, 3, 2, 3 + n, 2 + n);
-        m_env->engine.SetupScheme = chosen;
+        testState(m_env->engine).SetupScheme = chosen;
         m_env->setSetup(6, 6, 3, 4, 5, 7);
         GameSetupDialog &f = openForm();
         f.schemeList()->setCurrentIndex(deleted);
@@ -397,7 +398,7 @@ private slots:
             QCOMPARE(m_env->store->ReadInteger(QStringLiteral("Setup%1").arg(n), "Width", 0), 3 + was);
             QCOMPARE(m_env->store->ReadInteger(QStringLiteral("Setup%1").arg(n), "InitBalls", 0), 2 + was);
         }
-        QCOMPARE(m_env->engine.SetupScheme, chosenAfter);
+        QCOMPARE(m_env->engine.state().SetupScheme, chosenAfter);
         QCOMPARE(listNames(f.schemeList()), left);
         QCOMPARE(f.schemeList()->currentIndex(), chosenAfter);
         // the values shown are the current setup's again
@@ -408,14 +409,14 @@ private slots:
     void deletingOnlySchemeLeavesNone()
     {
         m_env->writeScheme(0, "Alone", 9, 9, 5, 3, 6, 3);
-        m_env->engine.SetupScheme = 0;
+        testState(m_env->engine).SetupScheme = 0;
         GameSetupDialog &f = openForm();
         ConfirmAnswer confirm(QStringLiteral("&Yes"));
         f.deleteButton()->click();
         QVERIFY(confirm.answer->seen());
         QVERIFY(!m_env->store->SectionExists("Setup0"));
         QCOMPARE(f.schemeList()->count(), 0);
-        QCOMPARE(m_env->engine.SetupScheme, -1);
+        QCOMPARE(m_env->engine.state().SetupScheme, -1);
     }
 
     // Answering No, or having no scheme chosen, deletes nothing.
@@ -423,7 +424,7 @@ private slots:
     {
         m_env->writeScheme(0, "A", 9, 9, 5, 3, 6, 3);
         m_env->writeScheme(1, "B", 8, 8, 5, 3, 6, 3);
-        m_env->engine.SetupScheme = 1;
+        testState(m_env->engine).SetupScheme = 1;
         GameSetupDialog &f = openForm();
         {
             ConfirmAnswer confirm(QStringLiteral("&No"));
@@ -431,7 +432,7 @@ private slots:
             QVERIFY(confirm.answer->seen());
         }
         QCOMPARE(storedNames(*m_env->store), (QStringList{"A", "B"}));
-        QCOMPARE(m_env->engine.SetupScheme, 1);
+        QCOMPARE(m_env->engine.state().SetupScheme, 1);
 
         f.schemeList()->setCurrentIndex(-1);
         ConfirmAnswer unexpected(QStringLiteral("&Yes"));
@@ -460,7 +461,7 @@ private slots:
         m_env->writeScheme(0, "A", 9, 9, 5, 3, 6, 3);
         m_env->writeScheme(1, "Small", 5, 4, 4, 2, 3, 6);
         m_env->setSetup(9, 9, 3, 5, 6, 3);
-        m_env->engine.SetupScheme = 0;
+        testState(m_env->engine).SetupScheme = 0;
         GameSetupDialog f(*m_env->store, m_env->engine);
         auto answer = ModalAnswer::when<GameSetupDialog>([&](GameSetupDialog *d) {
             d->schemeList()->setCurrentIndex(1);
@@ -482,13 +483,13 @@ private slots:
         if (result == QDialog::Accepted)
             f.applySetup();
         const GameEngine &e = m_env->engine;
-        const QList<int> now{e.BWidth, e.BHeight, e.NPut, e.NGet, e.NColors, e.InitBalls, e.SetupScheme};
+        const QList<int> now{e.state().BWidth, e.state().BHeight, e.state().NPut, e.state().NGet, e.state().NColors, e.state().InitBalls, e.state().SetupScheme};
         QCOMPARE(now, applied ? (QList<int>{5, 4, 2, 4, 3, 6, 1}) : (QList<int>{9, 9, 3, 5, 6, 3, 0}));
         // schemes stay as they were either way, and the next opening shows the game's setup
         QCOMPARE(storedNames(*m_env->store), (QStringList{"A", "Small"}));
         f.show();
-        QCOMPARE(f.widthBox()->value(), e.BWidth);
-        QCOMPARE(f.schemeList()->currentIndex(), e.SetupScheme);
+        QCOMPARE(f.widthBox()->value(), e.state().BWidth);
+        QCOMPARE(f.schemeList()->currentIndex(), e.state().SetupScheme);
     }
 
     // Each label's access key moves the focus to its box; Tab visits the
@@ -517,7 +518,7 @@ private slots:
     void storeFailureIsReported()
     {
         m_env->writeScheme(0, "A", 9, 9, 5, 3, 6, 3);
-        m_env->engine.SetupScheme = 0;
+        testState(m_env->engine).SetupScheme = 0;
         GameSetupDialog &f = openForm();
         QStringList reported;
         f.setErrorReporter([&](QWidget *, const QString &message) { reported << message; });
@@ -538,4 +539,5 @@ private slots:
 };
 
 QTEST_MAIN(GameSetupTest)
+#include "EngineTestAccess.h"
 #include "GameSetupTest.moc"

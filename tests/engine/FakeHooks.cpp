@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeHooks.h"
 
+#include "EngineTestAccess.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -8,10 +10,10 @@ void FakeHooks::ApplySetup()
 {
     calls.push_back({HookCall::ApplySetup});
     for (int p = 1; p <= 3; ++p)
-        engine->HighScores[p] = table[p - 1];
+        testState(*engine).HighScores[p] = table[p - 1];
     engine->RankFromTable();
-    engine->UndoAvailable = false;
-    engine->Paused = false;
+    engine->dropUndo();
+    engine->setPaused(false);
     engine->RollNextBalls();
 }
 
@@ -22,7 +24,7 @@ void FakeHooks::GameOver()
     StopJump();
     engine->EnterResult();
     for (int p = 1; p <= 3; ++p)
-        table[p - 1] = engine->HighScores[p];
+        table[p - 1] = engine->state().HighScores[p];
     engine->StartNewGame();
 }
 

@@ -3,6 +3,7 @@
 // game kept between runs: the moves made, the longest streak, and a queue of
 // next colours put back.
 #include "BoardText.h"
+#include "EngineTestAccess.h"
 #include "FakeHooks.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,9 @@ protected:
     {
         setBoard(engine, {"1111.....", "2222.....", ".........", ".........", "3........",
                           ".........", "4........", ".4.......", "4.....1.2"});
-        engine.NextBalls[1] = 5;
-        engine.NextBalls[2] = 6;
-        engine.NextBalls[3] = 6;
+        testState(engine).NextBalls[1] = 5;
+        testState(engine).NextBalls[2] = 6;
+        testState(engine).NextBalls[3] = 6;
     }
 };
 
@@ -37,7 +38,7 @@ TEST_F(GameRecordTest, MovesAndTheLongestStreakFollowThePlay)
     ASSERT_FALSE(engine.MoveBall(0, 4, 0, 7)); // (0, 7) is walled in
     EXPECT_EQ(engine.MovesMade(), 2);
     ASSERT_TRUE(engine.MoveBall(0, 4, 1, 4)); // no line: the streak ends
-    EXPECT_EQ(engine.Streak, 0);
+    EXPECT_EQ(engine.state().Streak, 0);
     EXPECT_EQ(engine.MovesMade(), 3);
     EXPECT_EQ(engine.LongestStreak(), 2);
 
@@ -52,7 +53,7 @@ TEST_F(GameRecordTest, ALoadedGameStartsItsCountAfresh)
 {
     ASSERT_TRUE(engine.MoveBall(0, 4, 1, 4));
     ASSERT_EQ(engine.MovesMade(), 1);
-    engine.Streak = 3;
+    testState(engine).Streak = 3;
     engine.ContinueLoadedGame();
     EXPECT_EQ(engine.MovesMade(), 0);
     EXPECT_EQ(engine.LongestStreak(), 3);
@@ -63,13 +64,13 @@ TEST_F(GameRecordTest, ALoadedGameStartsItsCountAfresh)
 TEST_F(GameRecordTest, TheMoveThatEndsTheGameLeavesTheNextGameAtNoMove)
 {
     setBoard(engine, {"123", "312", "2.."});
-    engine.NColors = 3;
-    engine.NGet = 3;
-    engine.NPut = 2;
-    engine.InitBalls = 2;
-    engine.NextBalls[1] = 3;
-    engine.NextBalls[2] = 3;
-    engine.NextBalls[3] = 0;
+    testState(engine).NColors = 3;
+    testState(engine).NGet = 3;
+    testState(engine).NPut = 2;
+    testState(engine).InitBalls = 2;
+    testState(engine).NextBalls[1] = 3;
+    testState(engine).NextBalls[2] = 3;
+    testState(engine).NextBalls[3] = 0;
     ASSERT_TRUE(engine.MoveBall(0, 2, 1, 2));
     ASSERT_EQ(hooks.gameOvers, 1);
     EXPECT_EQ(engine.MovesMade(), 0);
@@ -89,11 +90,11 @@ TEST_F(GameRecordTest, AQueueIsPutBackOnlyWhenItFitsTheSetup)
     };
     for (const Case &c : cases) {
         for (int k = 1; k <= 5; ++k)
-            engine.NextBalls[k] = k <= 3 ? 2 : 0;
+            testState(engine).NextBalls[k] = k <= 3 ? 2 : 0;
         hooks.calls.clear();
         EXPECT_EQ(engine.RestoreNextBalls(c.queue), c.taken);
         for (int k = 1; k <= 5; ++k)
-            EXPECT_EQ(engine.NextBalls[k], c.taken ? c.queue[std::size_t(k - 1)] : (k <= 3 ? 2 : 0));
+            EXPECT_EQ(engine.state().NextBalls[k], c.taken ? c.queue[std::size_t(k - 1)] : (k <= 3 ? 2 : 0));
         EXPECT_EQ(hooks.count(HookCall::ShowNextBalls), c.taken ? 1 : 0);
     }
 }

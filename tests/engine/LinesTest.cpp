@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardText.h"
+#include "EngineTestAccess.h"
 #include "FakeHooks.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +32,6 @@ class LinesTest : public ::testing::TestWithParam<LineCase>, protected EngineRig
 protected:
 };
 
-void drawBoard(GameEngine &engine, const std::vector<const char *> &rows)
-{
-    engine.BHeight = static_cast<int32_t>(rows.size());
-    engine.BWidth = static_cast<int32_t>(std::string(rows[0]).size());
-    for (int r = 0; r < engine.BHeight; ++r)
-        for (int c = 0; c < engine.BWidth; ++c)
-            engine.Board[c][r] = rows[r][c] == '.' ? 0 : rows[r][c] - '0';
-}
-
 } // namespace
 
 // Every line through the arriving ball scores one point per ball plus the
@@ -47,13 +39,13 @@ void drawBoard(GameEngine &engine, const std::vector<const char *> &rows)
 TEST_P(LinesTest, ScoresAndRemovesEveryLineThroughTheBall)
 {
     const LineCase &c = GetParam();
-    drawBoard(engine, c.rows);
-    engine.NGet = static_cast<uint8_t>(c.nget);
-    engine.Streak = c.streak;
+    setBoard(engine, c.rows);
+    testState(engine).NGet = static_cast<uint8_t>(c.nget);
+    testState(engine).Streak = c.streak;
     // three different colours queued, so a refill of a cleared board makes no line
-    engine.NextBalls[1] = 1;
-    engine.NextBalls[2] = 2;
-    engine.NextBalls[3] = 3;
+    testState(engine).NextBalls[1] = 1;
+    testState(engine).NextBalls[2] = 2;
+    testState(engine).NextBalls[3] = 3;
     const int before = ballCount(engine);
 
     int32_t bonus = -1;
@@ -64,14 +56,14 @@ TEST_P(LinesTest, ScoresAndRemovesEveryLineThroughTheBall)
     EXPECT_EQ(hooks.countEffect(Effect::Get), c.gets);
     const bool cleared = c.removed == before;
     // a cleared board is refilled at once, each put ball with its own pause
-    EXPECT_EQ(hooks.count(HookCall::PaceDelay), c.gets + (cleared ? engine.NPut : 0));
+    EXPECT_EQ(hooks.count(HookCall::PaceDelay), c.gets + (cleared ? engine.state().NPut : 0));
     if (cleared) {
         // the queued balls are put at once and the streak starts again
-        EXPECT_EQ(ballCount(engine), engine.NPut);
-        EXPECT_EQ(engine.Streak, 0);
+        EXPECT_EQ(ballCount(engine), engine.state().NPut);
+        EXPECT_EQ(engine.state().Streak, 0);
     } else {
         EXPECT_EQ(ballCount(engine), before - c.removed);
-        EXPECT_EQ(engine.Streak, c.result > 0 ? c.streak + 1 : c.streak);
+        EXPECT_EQ(engine.state().Streak, c.result > 0 ? c.streak + 1 : c.streak);
     }
 }
 
@@ -181,8 +173,8 @@ TEST(LinesOrder, EachDirectionIsRemovedFromItsStart)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EngineRig rig;
-        drawBoard(rig.engine, c.rows);
-        rig.engine.NGet = 5;
+        setBoard(rig.engine, c.rows);
+        testState(rig.engine).NGet = 5;
         int32_t bonus = 0;
         ASSERT_GT(rig.engine.CheckLines(static_cast<uint8_t>(c.col), static_cast<uint8_t>(c.row), bonus, true), 0);
         std::vector<std::pair<int, int>> redrawn;
@@ -218,18 +210,18 @@ TEST(LinesOrder, BallStandsThroughItsPause)
 // runs past its ceiling.
 TEST(LinesOrder, HugeStreakNeverOverflows)
 {
-    for (int32_t streak : {Setup::MaxStreak, INT32_MAX}) {
+    for (int32_t streak : {GameState::MaxStreak, INT32_MAX}) {
         EngineRig rig;
         GameEngine &engine = rig.engine;
         setBoard(engine, {".....", "11111", "....2"});
-        engine.Streak = streak;
+        testState(engine).Streak = streak;
         int32_t bonus = 0;
         const int32_t result = engine.CheckLines(2, 1, bonus, false);
         EXPECT_GT(result, 0);
         EXPECT_GE(bonus, std::min<int32_t>(streak, INT32_MAX - 5));
         EXPECT_EQ(result - bonus, 5);
         engine.CheckLines(2, 1, bonus, true);
-        EXPECT_EQ(engine.Streak, streak);
+        EXPECT_EQ(engine.state().Streak, streak);
     }
 }
 
@@ -241,20 +233,20 @@ TEST(LinesOrder, TestModeChangesNothing)
     GameEngine &engine = rig.engine;
     setBoard(engine, {".........", ".........", ".........", ".........", "..11111..",
                       ".........", ".........", ".........", "........2"});
-    engine.Streak = 3;
+    testState(engine).Streak = 3;
     // a list that no scan of this board would give, so a refill shows
-    engine.FreeCells.Col.fill(77);
-    engine.FreeCells.Row.fill(88);
-    const FreeCellList freeBefore = engine.FreeCells;
+    testState(engine).FreeCells.Col.fill(77);
+    testState(engine).FreeCells.Row.fill(88);
+    const FreeCellList freeBefore = engine.state().FreeCells;
     const std::string before = boardText(engine);
 
     int32_t bonus = 0;
     EXPECT_GT(engine.CheckLines(4, 4, bonus, false), 0);
     EXPECT_EQ(bonus, 3); // the streak still counts in the answer
     EXPECT_EQ(boardText(engine), before);
-    EXPECT_EQ(engine.Streak, 3);
-    EXPECT_EQ(engine.FreeCells.Col, freeBefore.Col);
-    EXPECT_EQ(engine.FreeCells.Row, freeBefore.Row);
+    EXPECT_EQ(engine.state().Streak, 3);
+    EXPECT_EQ(engine.state().FreeCells.Col, freeBefore.Col);
+    EXPECT_EQ(engine.state().FreeCells.Row, freeBefore.Row);
     EXPECT_TRUE(hooks.calls.empty());
 }
 
@@ -266,7 +258,7 @@ TEST(LinesOrder, RemovalPacesEachBall)
         EngineRig rig;
         FakeHooks &hooks = rig.hooks;
         GameEngine &engine = rig.engine;
-        engine.AnimSpeed = speed;
+        testState(engine).AnimSpeed = speed;
         setBoard(engine, {".....", "11111", "....2"});
         int32_t bonus = 0;
         engine.CheckLines(0, 1, bonus, true);

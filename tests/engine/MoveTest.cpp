@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardText.h"
+#include "EngineTestAccess.h"
 #include "FakeHooks.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ class MoveTest : public ::testing::Test, protected EngineRig
 protected:
     void SetUp() override
     {
-        engine.NextBalls[1] = 1;
-        engine.NextBalls[2] = 2;
-        engine.NextBalls[3] = 3;
+        testState(engine).NextBalls[1] = 1;
+        testState(engine).NextBalls[2] = 2;
+        testState(engine).NextBalls[3] = 3;
     }
 
     // The cells the ball entered, in order: every second redraw of the walk.
@@ -38,9 +39,9 @@ protected:
 
     bool noMarks() const
     {
-        for (int c = 0; c < engine.BWidth; ++c)
-            for (int r = 0; r < engine.BHeight; ++r)
-                if (engine.Board[c][r] >= 10)
+        for (int c = 0; c < engine.state().BWidth; ++c)
+            for (int r = 0; r < engine.state().BHeight; ++r)
+                if (engine.state().Board[c][r] >= 10)
                     return false;
         return true;
     }
@@ -69,13 +70,13 @@ TEST_F(MoveTest, WalkPrefersLeftRightUpDown)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.sc << ',' << c.sr);
-        engine.BWidth = engine.BHeight = 9;
-        for (auto &column : engine.Board)
+        testState(engine).BWidth = testState(engine).BHeight = 9;
+        for (auto &column : testState(engine).Board)
             column.fill(0);
-        engine.Board[c.sc][c.sr] = 4;
-        engine.Board[8][8] = 1; // keeps the board from being empty
+        testState(engine).Board[c.sc][c.sr] = 4;
+        testState(engine).Board[8][8] = 1; // keeps the board from being empty
         for (auto [col, row] : c.walls)
-            engine.Board[col][row] = 2;
+            testState(engine).Board[col][row] = 2;
         // the puts go to the last empty cells, (8, 7), (8, 6) and (8, 5)
         const int free = 81 - 2 - static_cast<int>(c.walls.size());
         random.script = {50, free - 1, 50, free - 2, 50, free - 3};
@@ -88,8 +89,8 @@ TEST_F(MoveTest, WalkPrefersLeftRightUpDown)
             entered.emplace_back(redraws[i].a, redraws[i].b);
         EXPECT_EQ(entered, c.path);
         EXPECT_EQ(hooks.countEffect(Effect::Move), static_cast<int>(c.path.size()));
-        EXPECT_EQ(engine.Board[c.dc][c.dr], 4);
-        EXPECT_EQ(engine.Board[c.sc][c.sr], 0);
+        EXPECT_EQ(engine.state().Board[c.dc][c.dr], 4);
+        EXPECT_EQ(engine.state().Board[c.sc][c.sr], 0);
         EXPECT_TRUE(noMarks());
     }
 }
@@ -100,8 +101,8 @@ TEST_F(MoveTest, FindsTheWayThroughAGap)
     setBoard(engine, {"1....", "222.2", ".....", "....."});
     random.script = {50, 14, 50, 13, 50, 12}; // the puts fill column 4
     ASSERT_TRUE(engine.MoveBall(0, 0, 0, 2));
-    EXPECT_EQ(engine.Board[0][0], 0);
-    EXPECT_EQ(engine.Board[0][2], 1);
+    EXPECT_EQ(engine.state().Board[0][0], 0);
+    EXPECT_EQ(engine.state().Board[0][2], 1);
     // the ball went right, then through column 3 and back along row 2
     EXPECT_EQ(hooks.countEffect(Effect::Move), 8);
     EXPECT_TRUE(noMarks());
@@ -112,15 +113,15 @@ TEST_F(MoveTest, FindsTheWayThroughAGap)
 TEST_F(MoveTest, NoPathLeavesTheBoardAsItWas)
 {
     setBoard(engine, {"1.2..", "222..", ".....", "....3"});
-    engine.Score = 40;
+    testState(engine).Score = 40;
     const std::string before = boardText(engine);
     EXPECT_FALSE(engine.MoveBall(0, 0, 4, 2));
     EXPECT_EQ(boardText(engine), before);
-    EXPECT_EQ(engine.Score, 40);
+    EXPECT_EQ(engine.state().Score, 40);
     EXPECT_EQ(hooks.countEffect(Effect::Error), 1);
     EXPECT_EQ(hooks.countEffect(Effect::Move), 0);
     EXPECT_EQ(hooks.count(HookCall::ShowNextBalls), 0);
-    EXPECT_TRUE(engine.UndoAvailable);
+    EXPECT_TRUE(engine.state().UndoAvailable);
     EXPECT_TRUE(noMarks());
     // the board is switched off for the attempt and on again at its end
     const auto inputs = hooks.only(HookCall::SetBoardInput);
@@ -136,19 +137,19 @@ TEST_F(MoveTest, MoveEndsInLinesOrInTheNextBalls)
 {
     setBoard(engine, {".........", ".........", ".........", ".........", "1111.....",
                       ".........", ".........", ".........", "....1...2"});
-    engine.NextBalls[1] = 2;
-    engine.NextBalls[2] = 3;
-    engine.NextBalls[3] = 4;
+    testState(engine).NextBalls[1] = 2;
+    testState(engine).NextBalls[2] = 3;
+    testState(engine).NextBalls[3] = 4;
     random.script = {50, 0, 50, 0, 50, 0}; // puts go to (0, 0), (0, 1), (0, 2)
     ASSERT_TRUE(engine.MoveBall(4, 8, 3, 7));
     EXPECT_EQ(boardText(engine).substr(0, 11), "2......../3");
     EXPECT_EQ(ballCount(engine), 6 + 3);
-    EXPECT_EQ(engine.Score, 0);
+    EXPECT_EQ(engine.state().Score, 0);
 
     hooks.calls.clear();
     ASSERT_TRUE(engine.MoveBall(3, 7, 4, 4));
-    EXPECT_EQ(engine.Score, 5);
-    EXPECT_EQ(engine.Board[0][4], 0);
+    EXPECT_EQ(engine.state().Score, 5);
+    EXPECT_EQ(engine.state().Board[0][4], 0);
     const std::vector<HookCall> shown = {{HookCall::ShowScore, 5}};
     EXPECT_EQ(hooks.only(HookCall::ShowScore), shown);
     EXPECT_EQ(hooks.count(HookCall::ShowBonus), 0); // bonus 0 is not shown
@@ -160,7 +161,7 @@ TEST_F(MoveTest, StepsArePaced)
 {
     for (int speed : {0, 55, 100}) {
         setBoard(engine, {"1....", ".....", "....2"});
-        engine.AnimSpeed = speed;
+        testState(engine).AnimSpeed = speed;
         hooks.calls.clear();
         ASSERT_TRUE(engine.MoveBall(0, 0, 3, 0));
         const auto delays = hooks.only(HookCall::PaceDelay);
@@ -188,21 +189,23 @@ TEST_F(MoveTest, ScoringMoveClimbsTheTable)
         setBoard(engine, {".........", ".........", ".........", ".........", "1111.....",
                           ".........", ".........", "...1.....", "........2"});
         for (int p = 1; p <= 3; ++p)
-            engine.HighScores[p] = c.table[p - 1];
-        engine.Score = c.scoreBefore;
-        engine.Rank = c.rankBefore;
-        engine.BestResult = -1;
-        engine.Streak = 0;
+            testState(engine).HighScores[p] = c.table[p - 1];
+        testState(engine).Score = c.scoreBefore;
+        testState(engine).Rank = c.rankBefore;
+        testState(engine).BestResult = -1;
+        testState(engine).Streak = 0;
         hooks.calls.clear();
         ASSERT_TRUE(engine.MoveBall(3, 7, 4, 4));
         std::vector<int> ranks;
         for (const HookCall &h : hooks.only(HookCall::ShowRank))
             ranks.push_back(h.a);
-        EXPECT_EQ(ranks, c.ranks) << "score " << engine.Score;
-        EXPECT_EQ(engine.Rank, c.rank);
+        EXPECT_EQ(ranks, c.ranks) << "score " << engine.state().Score;
+        EXPECT_EQ(engine.state().Rank, c.rank);
         if (c.rank == 1) {
-            EXPECT_EQ(engine.BestResult, c.best);
-            EXPECT_EQ(hooks.only(HookCall::ShowBestResult).back().a, c.best);
+            EXPECT_EQ(engine.state().BestResult, c.best);
+            const std::vector<HookCall> shown = hooks.only(HookCall::ShowBestResult);
+            ASSERT_FALSE(shown.empty()) << "score " << engine.state().Score;
+            EXPECT_EQ(shown.back().a, c.best);
         } else {
             EXPECT_EQ(hooks.count(HookCall::ShowBestResult), 0);
         }
@@ -215,7 +218,7 @@ TEST_F(MoveTest, BonusIsShownAfterTheBestResult)
     setBoard(engine, {".........", ".........", ".........", ".........", "11111111.",
                       ".........", ".........", "........1", "2........"});
     ASSERT_TRUE(engine.MoveBall(8, 7, 8, 4));
-    EXPECT_EQ(engine.Score, 16);
+    EXPECT_EQ(engine.state().Score, 16);
     ASSERT_GE(hooks.calls.size(), 4u);
     const auto last = std::vector<HookCall>(hooks.calls.end() - 4, hooks.calls.end());
     const std::vector<HookCall> expected = {{HookCall::ShowBestResult, 16}, {HookCall::ShowBonus, 7},
@@ -226,14 +229,14 @@ TEST_F(MoveTest, BonusIsShownAfterTheBestResult)
 // A score at its ceiling stays there: a scoring move never wraps it round.
 TEST_F(MoveTest, ScoreStopsAtItsCeiling)
 {
-    for (int32_t before : {Setup::MaxScore - 2, Setup::MaxScore}) {
+    for (int32_t before : {GameState::MaxScore - 2, GameState::MaxScore}) {
         setBoard(engine, {".........", ".........", ".........", ".........", "1111.....",
                           ".........", ".........", "...1.....", "........2"});
-        engine.Score = before;
-        engine.Streak = 0;
-        engine.Rank = 4;
+        testState(engine).Score = before;
+        testState(engine).Streak = 0;
+        testState(engine).Rank = 4;
         ASSERT_TRUE(engine.MoveBall(3, 7, 4, 4));
-        EXPECT_EQ(engine.Score, Setup::MaxScore);
-        EXPECT_EQ(engine.Rank, 1);
+        EXPECT_EQ(engine.state().Score, GameState::MaxScore);
+        EXPECT_EQ(engine.state().Rank, 1);
     }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EngineTestAccess.h"
 #include "FakeHooks.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,12 @@ protected:
 
     void setTable(int32_t a, int32_t b, int32_t c)
     {
-        engine.HighScores[1] = a;
-        engine.HighScores[2] = b;
-        engine.HighScores[3] = c;
-        engine.HighScoreNames[1] = "Ann";
-        engine.HighScoreNames[2] = "Bob";
-        engine.HighScoreNames[3] = "Cid";
+        testState(engine).HighScores[1] = a;
+        testState(engine).HighScores[2] = b;
+        testState(engine).HighScores[3] = c;
+        testState(engine).HighScoreNames[1] = "Ann";
+        testState(engine).HighScoreNames[2] = "Bob";
+        testState(engine).HighScoreNames[3] = "Cid";
     }
 };
 
@@ -39,15 +40,15 @@ TEST_F(RankTest, RankFromTableShowsEachPassedPlace)
     };
     for (const Case &c : cases) {
         setTable(50, 30, 10);
-        engine.Score = c.score;
+        testState(engine).Score = c.score;
         hooks.calls.clear();
         engine.RankFromTable();
         std::vector<int> shown;
         for (const HookCall &h : hooks.only(HookCall::ShowRank))
             shown.push_back(h.a);
         EXPECT_EQ(shown, c.shown) << c.score;
-        EXPECT_EQ(engine.Rank, c.rank);
-        EXPECT_EQ(engine.BestResult, c.best);
+        EXPECT_EQ(engine.state().Rank, c.rank);
+        EXPECT_EQ(engine.state().BestResult, c.best);
         EXPECT_EQ(hooks.only(HookCall::ShowScore).at(0).a, c.score);
         EXPECT_EQ(hooks.only(HookCall::ShowBestResult).at(0).a, c.best);
     }
@@ -68,15 +69,15 @@ TEST_F(RankTest, EnterResultShiftsTheLowerPlaces)
     for (int i = 0; i < 4; ++i) {
         const Case &c = cases[i];
         setTable(50, 30, 10);
-        engine.HighScores[4] = 0;
-        engine.HighScoreNames[4] = "Nobody";
-        engine.Rank = c.rank;
-        engine.Score = finals[i];
-        engine.PlayerName = "Eve";
+        testState(engine).HighScores[4] = 0;
+        testState(engine).HighScoreNames[4] = "Nobody";
+        testState(engine).Rank = c.rank;
+        testState(engine).Score = finals[i];
+        testState(engine).PlayerName = "Eve";
         engine.EnterResult();
         for (int p = 1; p <= 4; ++p) {
-            EXPECT_EQ(engine.HighScores[p], c.scores[p - 1]) << "rank " << c.rank << " place " << p;
-            EXPECT_EQ(engine.HighScoreNames[p], c.names[p - 1]) << "rank " << c.rank << " place " << p;
+            EXPECT_EQ(engine.state().HighScores[p], c.scores[p - 1]) << "rank " << c.rank << " place " << p;
+            EXPECT_EQ(engine.state().HighScoreNames[p], c.names[p - 1]) << "rank " << c.rank << " place " << p;
         }
     }
 }

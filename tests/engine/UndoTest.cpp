@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardText.h"
+#include "EngineTestAccess.h"
 #include "FakeHooks.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,15 @@ protected:
         // column 0 is walled off so puts never reach the bottom row.
         setBoard(engine, {"....2....", "....3....", "....2....", "....3....",
                           "....2....", "....3....", "....2....", "45454....", "1.......5"});
-        engine.NextBalls[1] = 6;
-        engine.NextBalls[2] = 6;
-        engine.NextBalls[3] = 6;
+        testState(engine).NextBalls[1] = 6;
+        testState(engine).NextBalls[2] = 6;
+        testState(engine).NextBalls[3] = 6;
     }
 
     // A move of the ball at (0, 8) to (1, 8) or back.
     void move()
     {
-        const bool atLeft = engine.Board[0][8] != 0;
+        const bool atLeft = engine.state().Board[0][8] != 0;
         random.script = {50, 0, 50, 0, 50, 0};
         ASSERT_TRUE(engine.MoveBall(atLeft ? 0 : 1, 8, atLeft ? 1 : 0, 8));
     }
@@ -38,7 +39,7 @@ protected:
     void undo()
     {
         // the menu enables the item from UndoAvailable; a disabled item does nothing
-        if (engine.UndoAvailable)
+        if (engine.state().UndoAvailable)
             engine.UndoMove();
     }
 };
@@ -67,7 +68,7 @@ TEST_F(UndoTest, StateTable)
     };
     for (const Case &c : cases) {
         SetUp();
-        engine.UndoAvailable = engine.UndoJustUsed = false;
+        testState(engine).UndoAvailable = testState(engine).UndoJustUsed = false;
         for (const char *s = c.steps; *s; ++s) {
             switch (*s) {
             case 'm': move(); break;
@@ -79,9 +80,9 @@ TEST_F(UndoTest, StateTable)
                 break;
             }
         }
-        EXPECT_EQ(engine.UndoAvailable, c.available) << c.steps;
-        EXPECT_EQ(engine.UndoJustUsed, c.justUsed) << c.steps;
-        EXPECT_FALSE(engine.UndoAvailable && engine.UndoJustUsed);
+        EXPECT_EQ(engine.state().UndoAvailable, c.available) << c.steps;
+        EXPECT_EQ(engine.state().UndoJustUsed, c.justUsed) << c.steps;
+        EXPECT_FALSE(engine.state().UndoAvailable && engine.state().UndoJustUsed);
     }
 }
 
@@ -92,13 +93,13 @@ TEST_F(UndoTest, UndoRestoresTheBoardButNotTheQueue)
     const std::string before = boardText(engine);
     move();
     ASSERT_NE(boardText(engine), before);
-    const int32_t queue1 = engine.NextBalls[1];
-    engine.Selected = true;
+    const int32_t queue1 = engine.state().NextBalls[1];
+    testState(engine).Selected = true;
     undo();
     EXPECT_EQ(boardText(engine), before);
-    EXPECT_EQ(engine.NextBalls[1], queue1);
-    EXPECT_FALSE(engine.Selected);
-    EXPECT_EQ(engine.JumpPhase, 1);
+    EXPECT_EQ(engine.state().NextBalls[1], queue1);
+    EXPECT_FALSE(engine.state().Selected);
+    EXPECT_EQ(engine.state().JumpPhase, 1);
     EXPECT_GE(hooks.count(HookCall::StopJump), 1);
     EXPECT_EQ(hooks.calls.back().kind, HookCall::RedrawBoard);
 }
@@ -109,23 +110,23 @@ TEST_F(UndoTest, UndoRestoresScoreRankAndStreakButNotBestResult)
 {
     setBoard(engine, {".........", ".........", ".........", ".........", "1111.....",
                       ".........", ".........", "...1.....", "........2"});
-    engine.Score = 30;
-    engine.Rank = 2;
-    engine.Streak = 1;
-    engine.HighScores[1] = 32;
-    engine.HighScores[2] = 20;
-    engine.BestResult = 32;
+    testState(engine).Score = 30;
+    testState(engine).Rank = 2;
+    testState(engine).Streak = 1;
+    testState(engine).HighScores[1] = 32;
+    testState(engine).HighScores[2] = 20;
+    testState(engine).BestResult = 32;
     const std::string before = boardText(engine);
     ASSERT_TRUE(engine.MoveBall(3, 7, 4, 4));
-    ASSERT_EQ(engine.Score, 36);
-    ASSERT_EQ(engine.Rank, 1);
+    ASSERT_EQ(engine.state().Score, 36);
+    ASSERT_EQ(engine.state().Rank, 1);
     hooks.calls.clear();
     undo();
     EXPECT_EQ(boardText(engine), before);
-    EXPECT_EQ(engine.Score, 30);
-    EXPECT_EQ(engine.Rank, 2);
-    EXPECT_EQ(engine.Streak, 1);
-    EXPECT_EQ(engine.BestResult, 36);
+    EXPECT_EQ(engine.state().Score, 30);
+    EXPECT_EQ(engine.state().Rank, 2);
+    EXPECT_EQ(engine.state().Streak, 1);
+    EXPECT_EQ(engine.state().BestResult, 36);
     const std::vector<HookCall> shown = {{HookCall::ShowScore, 30}, {HookCall::ShowRank, 2}};
     EXPECT_EQ(hooks.only(HookCall::ShowScore)[0], shown[0]);
     EXPECT_EQ(hooks.only(HookCall::ShowRank)[0], shown[1]);
@@ -146,8 +147,8 @@ TEST_F(UndoTest, BlockedAttemptReplacesTheSnapshot)
 TEST_F(UndoTest, UndoKeepsThePause)
 {
     move();
-    engine.Paused = true;
+    testState(engine).Paused = true;
     undo();
-    EXPECT_TRUE(engine.Paused);
-    EXPECT_TRUE(engine.UndoJustUsed);
+    EXPECT_TRUE(engine.state().Paused);
+    EXPECT_TRUE(engine.state().UndoJustUsed);
 }

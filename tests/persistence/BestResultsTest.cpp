@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BestResults.h"
+#include "EngineTestAccess.h"
 #include "TestGame.h"
 
 #include <QFile>
@@ -39,8 +40,8 @@ protected:
     void storeTable(const Table &table)
     {
         for (int p = 1; p <= 3; ++p) {
-            m_game.engine.HighScores[p] = table[p - 1].score;
-            m_game.engine.HighScoreNames[p] = table[p - 1].name;
+            testState(m_game.engine).HighScores[p] = table[p - 1].score;
+            testState(m_game.engine).HighScoreNames[p] = table[p - 1].name;
         }
         storeBestResults(m_store, m_game.engine);
     }
@@ -49,15 +50,15 @@ protected:
     Table storedTable()
     {
         TestGame fresh;
-        fresh.engine.BWidth = m_game.engine.BWidth;
-        fresh.engine.BHeight = m_game.engine.BHeight;
-        fresh.engine.NPut = m_game.engine.NPut;
-        fresh.engine.NGet = m_game.engine.NGet;
-        fresh.engine.NColors = m_game.engine.NColors;
+        testState(fresh.engine).BWidth = m_game.engine.state().BWidth;
+        testState(fresh.engine).BHeight = m_game.engine.state().BHeight;
+        testState(fresh.engine).NPut = m_game.engine.state().NPut;
+        testState(fresh.engine).NGet = m_game.engine.state().NGet;
+        testState(fresh.engine).NColors = m_game.engine.state().NColors;
         loadBestResults(m_store, fresh.engine);
         Table table;
         for (int p = 1; p <= 3; ++p)
-            table[p - 1] = {fresh.engine.HighScores[p], fresh.engine.HighScoreNames[p]};
+            table[p - 1] = {fresh.engine.state().HighScores[p], fresh.engine.state().HighScoreNames[p]};
         return table;
     }
 
@@ -66,9 +67,9 @@ protected:
     {
         GameEngine &e = m_game.engine;
         loadBestResults(m_store, e);
-        e.Score = score;
+        testState(e).Score = score;
         e.RankFromTable();
-        e.PlayerName = player;
+        testState(e).PlayerName = player;
         e.EnterResult();
         storeBestResults(m_store, e);
     }
@@ -82,15 +83,15 @@ TEST_F(BestResultsTest, SectionNamesTheSetup)
 {
     GameEngine &e = m_game.engine;
     EXPECT_EQ(bestResultsSection(e), QStringLiteral("HS99356"));
-    e.BWidth = 10;
-    e.BHeight = 10;
-    e.NColors = 7;
+    testState(e).BWidth = 10;
+    testState(e).BHeight = 10;
+    testState(e).NColors = 7;
     EXPECT_EQ(bestResultsSection(e), QStringLiteral("HS1010357"));
-    e.BWidth = 3;
-    e.BHeight = 8;
-    e.NPut = 2;
-    e.NGet = 3;
-    e.NColors = 3;
+    testState(e).BWidth = 3;
+    testState(e).BHeight = 8;
+    testState(e).NPut = 2;
+    testState(e).NGet = 3;
+    testState(e).NColors = 3;
     EXPECT_EQ(bestResultsSection(e), QStringLiteral("HS38233"));
 }
 
@@ -132,7 +133,7 @@ TEST_F(BestResultsTest, FinalScoreEntersTheTable)
         SCOPED_TRACE(c.rule);
         storeTable(before);
         finishGame(c.score, "Zed");
-        EXPECT_EQ(m_game.engine.Rank, c.rank);
+        EXPECT_EQ(m_game.engine.state().Rank, c.rank);
         EXPECT_EQ(storedTable(), c.after);
     }
 }
@@ -154,16 +155,16 @@ TEST_F(BestResultsTest, ResetErasesOnlyThisSetup)
 {
     storeTable({{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}});
     GameEngine &e = m_game.engine;
-    e.BWidth = 10;
-    e.BHeight = 10;
+    testState(e).BWidth = 10;
+    testState(e).BHeight = 10;
     storeTable({{{50, "Dee"}, {40, "Eve"}, {30, "Fay"}}});
 
     eraseBestResults(m_store, e);
-    EXPECT_EQ(e.HighScores[1], 50);
+    EXPECT_EQ(e.state().HighScores[1], 50);
     EXPECT_FALSE(m_store.SectionExists(QStringLiteral("HS1010356")));
     EXPECT_EQ(storedTable(), (Table{{{0, "Nobody"}, {0, "Nobody"}, {0, "Nobody"}}}));
-    e.BWidth = 9;
-    e.BHeight = 9;
+    testState(e).BWidth = 9;
+    testState(e).BHeight = 9;
     EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}}));
 }
 
@@ -172,13 +173,13 @@ TEST_F(BestResultsTest, LoadedTableRanksTheScore)
 {
     storeTable({{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}});
     GameEngine &e = m_game.engine;
-    e.HighScores.fill(0);
-    e.Score = 250;
+    testState(e).HighScores.fill(0);
+    testState(e).Score = 250;
     loadBestResults(m_store, e);
     m_game.hooks.ranksShown.clear();
     e.RankFromTable();
-    EXPECT_EQ(e.Rank, 2);
-    EXPECT_EQ(e.BestResult, 300);
+    EXPECT_EQ(e.state().Rank, 2);
+    EXPECT_EQ(e.state().BestResult, 300);
     EXPECT_EQ(m_game.hooks.ranksShown, (std::vector<int32_t>{4, 3, 2}));
 }
 
@@ -192,28 +193,51 @@ TEST_F(BestResultsTest, ResultOfAnotherRunningCopyStays)
     loadBestResults(m_store, m_game.engine);
     loadBestResults(theirStore, theirs.engine);
 
-    theirs.engine.Score = 250;
-    theirs.engine.PlayerName = "Dee";
+    testState(theirs.engine).Score = 250;
+    testState(theirs.engine).PlayerName = "Dee";
     enterBestResult(theirStore, theirs.engine);
-    EXPECT_EQ(theirs.engine.Rank, 2);
+    EXPECT_EQ(theirs.engine.state().Rank, 2);
 
     GameEngine &mine = m_game.engine;
-    mine.Score = 220;
-    mine.PlayerName = "Eve";
+    testState(mine).Score = 220;
+    testState(mine).PlayerName = "Eve";
     // the place reached against the table loaded at the start of the game
-    mine.Rank = 2;
+    testState(mine).Rank = 2;
     enterBestResult(m_store, mine);
-    EXPECT_EQ(mine.Rank, 3);
+    EXPECT_EQ(mine.state().Rank, 3);
     EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {250, "Dee"}, {220, "Eve"}}}));
-    EXPECT_EQ(mine.HighScores[2], 250);
-    EXPECT_EQ(mine.HighScoreNames[3], "Eve");
+    EXPECT_EQ(mine.state().HighScores[2], 250);
+    EXPECT_EQ(mine.state().HighScoreNames[3], "Eve");
 
     // a score that no longer passes any place writes the table back as it is
-    mine.Score = 150;
-    mine.Rank = 3;
+    testState(mine).Score = 150;
+    testState(mine).Rank = 3;
     enterBestResult(m_store, mine);
-    EXPECT_EQ(mine.Rank, 4);
+    EXPECT_EQ(mine.state().Rank, 4);
     EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {250, "Dee"}, {220, "Eve"}}}));
+}
+
+// At game over a score equal to a stored one goes below it: the older
+// result keeps its place.
+TEST_F(BestResultsTest, GameOverPlacesATieBelowTheOlderResult)
+{
+    struct Case { int32_t score; int32_t place; Table after; };
+    const Case cases[] = {
+        {300, 2, {{{300, "Ann"}, {300, "Dee"}, {200, "Bob"}}}},
+        {200, 3, {{{300, "Ann"}, {200, "Bob"}, {200, "Dee"}}}},
+        {100, 4, {{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.score);
+        storeTable({{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}});
+        GameEngine &e = m_game.engine;
+        testState(e).Score = c.score;
+        testState(e).PlayerName = "Dee";
+        testState(e).Rank = 1;
+        enterBestResult(m_store, e);
+        EXPECT_EQ(e.state().Rank, c.place);
+        EXPECT_EQ(storedTable(), c.after);
+    }
 }
 
 // Copies of the program ending their games at the same moment take turns

@@ -4,6 +4,7 @@
 // for byte as it was, and a failure says so, naming the file and the
 // system's reason.
 #include "BestResults.h"
+#include "EngineTestAccess.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
 #include "SetupSchemes.h"
@@ -106,7 +107,7 @@ TEST(FullDiskTest, EveryWriteLandsWholeOrLeavesTheOldFile)
     auto close = [](SettingsStore &store) {
         ProgramSettings settings(store);
         TestGame game;
-        game.engine.BWidth = 7;
+        testState(game.engine).BWidth = 7;
         store.batch([&] {
             settings.setWindowTop(123);
             settings.setWindowLeft(45);
@@ -123,8 +124,8 @@ TEST(FullDiskTest, EveryWriteLandsWholeOrLeavesTheOldFile)
     // Game over with a name: the result enters the table.
     auto gameOver = [](SettingsStore &store) {
         TestGame game;
-        game.engine.Score = 250;
-        game.engine.PlayerName = "Ann";
+        testState(game.engine).Score = 250;
+        testState(game.engine).PlayerName = "Ann";
         enterBestResult(store, game.engine);
     };
     auto entered = [](const QString &path) {

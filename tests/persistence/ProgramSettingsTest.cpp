@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "EngineTestAccess.h"
 #include "ProgramSettings.h"
 #include "TestGame.h"
 
@@ -19,7 +20,7 @@ using StoredSetup = std::array<int32_t, 7>;
 
 StoredSetup setupOf(const GameEngine &e)
 {
-    return {e.SetupScheme, e.BHeight, e.BWidth, e.NPut, e.NGet, e.NColors, e.InitBalls};
+    return {e.state().SetupScheme, e.state().BHeight, e.state().BWidth, e.state().NPut, e.state().NGet, e.state().NColors, e.state().InitBalls};
 }
 
 class ProgramSettingsTest : public ::testing::Test
@@ -40,8 +41,8 @@ protected:
 TEST_F(ProgramSettingsTest, EmptyStoreGivesTheDefaultSetup)
 {
     GameEngine &e = m_game.engine;
-    e.BWidth = e.BHeight = 4;
-    e.NPut = 2;
+    testState(e).BWidth = testState(e).BHeight = 4;
+    testState(e).NPut = 2;
     ProgramSettings(m_store).readSetup(e);
     EXPECT_EQ(setupOf(e), (StoredSetup{-1, 9, 9, 3, 5, 6, 3}));
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 50);
@@ -50,13 +51,13 @@ TEST_F(ProgramSettingsTest, EmptyStoreGivesTheDefaultSetup)
 TEST_F(ProgramSettingsTest, SetupWrittenAtShutDownIsReadBack)
 {
     GameEngine &e = m_game.engine;
-    e.SetupScheme = 2;
-    e.BWidth = 10;
-    e.BHeight = 4;
-    e.NPut = 5;
-    e.NGet = 6;
-    e.NColors = 8;
-    e.InitBalls = 39;
+    testState(e).SetupScheme = 2;
+    testState(e).BWidth = 10;
+    testState(e).BHeight = 4;
+    testState(e).NPut = 5;
+    testState(e).NGet = 6;
+    testState(e).NColors = 8;
+    testState(e).InitBalls = 39;
     ProgramSettings(m_store).writeSetup(e);
     TestGame other;
     ProgramSettings(m_store).readSetup(other.engine);
@@ -84,7 +85,7 @@ TEST_F(ProgramSettingsTest, OutOfRangeValuesGoToTheNearestBound)
     put("InitBalls", "0");
     put("Anim Speed", "0x7FFFFFFF");
     ProgramSettings(m_store).readSetup(e);
-    EXPECT_EQ(e.InitBalls, 5);
+    EXPECT_EQ(e.state().InitBalls, 5);
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 100);
 }
 
@@ -102,7 +103,7 @@ TEST_F(ProgramSettingsTest, LineLengthFollowsTheBoard)
         put("BHeight", c.height);
         put("NGet", c.get);
         ProgramSettings(m_store).readSetup(m_game.engine);
-        EXPECT_EQ(m_game.engine.NGet, c.expected) << c.width << " by " << c.height;
+        EXPECT_EQ(m_game.engine.state().NGet, c.expected) << c.width << " by " << c.height;
     }
 }
 
@@ -133,19 +134,19 @@ TEST_F(ProgramSettingsTest, UnreadableValueKeepsOnlyItsOwnDefault)
         raw.sync();
     }
     GameEngine &e = m_game.engine;
-    e.NColors = 8;
+    testState(e).NColors = 8;
     try {
         ProgramSettings(m_store).readSetup(e);
         ADD_FAILURE() << "read a list as a number";
     } catch (const StoreError &error) {
         EXPECT_EQ(error.what(), "Invalid data type for 'NPut' in " + m_store.path().toStdString());
     }
-    EXPECT_EQ(e.BWidth, 5);
-    EXPECT_EQ(e.BHeight, 4);
-    EXPECT_EQ(e.NPut, 3);
-    EXPECT_EQ(e.NGet, 4);
-    EXPECT_EQ(e.NColors, 6);
-    EXPECT_EQ(e.InitBalls, 7);
+    EXPECT_EQ(e.state().BWidth, 5);
+    EXPECT_EQ(e.state().BHeight, 4);
+    EXPECT_EQ(e.state().NPut, 3);
+    EXPECT_EQ(e.state().NGet, 4);
+    EXPECT_EQ(e.state().NColors, 6);
+    EXPECT_EQ(e.state().InitBalls, 7);
 }
 
 } // namespace

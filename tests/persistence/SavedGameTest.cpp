@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EngineTestAccess.h"
 #include "HangGuard.h"
 #include "RegularFile.h"
 #include "SavedGameFile.h"
@@ -54,9 +55,9 @@ struct Snapshot
     int jumpPhase;
 
     explicit Snapshot(const GameEngine &e)
-        : board(e.Board), score(e.Score), streak(e.Streak), scheme(e.SetupScheme), height(e.BHeight),
-          width(e.BWidth), initBalls(e.InitBalls), nColors(e.NColors), nGet(e.NGet), nPut(e.NPut),
-          selected(e.Selected), jumpPhase(e.JumpPhase)
+        : board(e.state().Board), score(e.state().Score), streak(e.state().Streak), scheme(e.state().SetupScheme), height(e.state().BHeight),
+          width(e.state().BWidth), initBalls(e.state().InitBalls), nColors(e.state().NColors), nGet(e.state().NGet), nPut(e.state().NPut),
+          selected(e.state().Selected), jumpPhase(e.state().JumpPhase)
     {
     }
     bool operator==(const Snapshot &o) const
@@ -93,22 +94,22 @@ protected:
     void startSomeGame()
     {
         GameEngine &e = m_game.engine;
-        e.BWidth = 7;
-        e.BHeight = 6;
-        e.NColors = 5;
-        e.NPut = 2;
-        e.NGet = 4;
-        e.InitBalls = 4;
-        e.Score = 33;
-        e.Streak = 1;
-        e.SetupScheme = 2;
+        testState(e).BWidth = 7;
+        testState(e).BHeight = 6;
+        testState(e).NColors = 5;
+        testState(e).NPut = 2;
+        testState(e).NGet = 4;
+        testState(e).InitBalls = 4;
+        testState(e).Score = 33;
+        testState(e).Streak = 1;
+        testState(e).SetupScheme = 2;
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 10; ++r)
-                e.Board[c][r] = (c + r) % 6;
-        e.Selected = true;
-        e.SelCol = 1;
-        e.SelRow = 0;
-        e.JumpPhase = 2;
+                testState(e).Board[c][r] = (c + r) % 6;
+        testState(e).Selected = true;
+        testState(e).SelCol = 1;
+        testState(e).SelRow = 0;
+        testState(e).JumpPhase = 2;
     }
 
     QTemporaryDir m_dir;
@@ -143,15 +144,15 @@ TEST_F(SavedGameTest, WritesTheFormatExactly)
 // every board size; cells outside the loaded board keep what they held.
 TEST_F(SavedGameTest, RoundTripOnEveryBoardSize)
 {
-    for (int w = Setup::MinSide; w <= Setup::MaxSide; ++w) {
-        for (int h = Setup::MinSide; h <= Setup::MaxSide; ++h) {
+    for (int w = GameSetup::MinSide; w <= GameSetup::MaxSide; ++w) {
+        for (int h = GameSetup::MinSide; h <= GameSetup::MaxSide; ++h) {
             SCOPED_TRACE(std::to_string(w) + " by " + std::to_string(h));
             TestGame source;
-            GameEngine &s = source.engine;
+            GameState &s = testState(source.engine);
             s.BWidth = w;
             s.BHeight = h;
             s.NColors = 8;
-            s.NGet = static_cast<uint8_t>(Setup::maxGet(w, h));
+            s.NGet = static_cast<uint8_t>(GameSetup::maxGet(w, h));
             s.NPut = 2;
             s.InitBalls = w * h - 1;
             s.Score = 1000 * w + h;
@@ -162,21 +163,21 @@ TEST_F(SavedGameTest, RoundTripOnEveryBoardSize)
                     s.Board[c][r] = (c * 7 + r * 3) % 9;
 
             const QString path = file("round.qvs");
-            saveSavedGame(path, SavedGame::fromEngine(s));
+            saveSavedGame(path, SavedGame::fromEngine(source.engine));
             const std::string bytes = readBytes(path);
             EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
             EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 7 + h);
             EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 7 + h);
 
             TestGame target;
-            GameEngine &t = target.engine;
+            GameState &t = testState(target.engine);
             for (auto &column : t.Board)
                 column.fill(7);
-            loadSavedGameInto(path, t);
+            loadSavedGameInto(path, target.engine);
             EXPECT_EQ(t.BWidth, w);
             EXPECT_EQ(t.BHeight, h);
             EXPECT_EQ(t.NColors, 8);
-            EXPECT_EQ(t.NGet, Setup::maxGet(w, h));
+            EXPECT_EQ(t.NGet, GameSetup::maxGet(w, h));
             EXPECT_EQ(t.NPut, 2);
             EXPECT_EQ(t.InitBalls, w * h - 1);
             EXPECT_EQ(t.Score, 1000 * w + h);
@@ -344,11 +345,11 @@ TEST_F(SavedGameTest, LoadEndsTheSelection)
 {
     startSomeGame();
     loadSavedGameInto(writeBytes(joined(kExampleLines)), m_game.engine);
-    EXPECT_FALSE(m_game.engine.Selected);
-    EXPECT_EQ(m_game.engine.JumpPhase, 1);
+    EXPECT_FALSE(m_game.engine.state().Selected);
+    EXPECT_EQ(m_game.engine.state().JumpPhase, 1);
     EXPECT_EQ(m_game.hooks.jumpsStopped, 1);
-    EXPECT_EQ(m_game.engine.Score, 120);
-    EXPECT_EQ(m_game.engine.Board[2][8], 4);
+    EXPECT_EQ(m_game.engine.state().Score, 120);
+    EXPECT_EQ(m_game.engine.state().Board[2][8], 4);
 }
 
 // The highest score and streak a game can reach load, and a game can go on
@@ -358,8 +359,8 @@ TEST_F(SavedGameTest, CeilingsOfScoreAndStreakLoad)
     std::vector<std::string> lines = exampleWith(0, "999999999");
     lines[1] = "999999999";
     loadSavedGameInto(writeBytes(joined(lines)), m_game.engine);
-    EXPECT_EQ(m_game.engine.Score, Setup::MaxScore);
-    EXPECT_EQ(m_game.engine.Streak, Setup::MaxStreak);
+    EXPECT_EQ(m_game.engine.state().Score, GameState::MaxScore);
+    EXPECT_EQ(m_game.engine.state().Streak, GameState::MaxStreak);
 }
 
 // A line too long to read is quoted by its first few characters only, cut
@@ -461,7 +462,7 @@ TEST_F(SavedGameTest, FileLargerThanAnySavedGameIsRefused)
     const std::string game = joined(kExampleLines);
     const std::string largest = game + std::string(SavedGame::MaxFileBytes - game.size(), '\n');
     loadSavedGameInto(writeBytes(largest), m_game.engine);
-    EXPECT_EQ(m_game.engine.Score, 120);
+    EXPECT_EQ(m_game.engine.state().Score, 120);
 
     startSomeGame();
     const Snapshot before(m_game.engine);
@@ -488,7 +489,8 @@ TEST_F(SavedGameTest, FileLargerThanAnySavedGameIsRefused)
 }
 
 // Only a regular file (or a link to one) is loaded: a FIFO, a device or a
-// link to one is refused at once instead of waiting for a writer for good.
+// link to one is refused at once instead of waiting for a writer for good,
+// and so is a link that leads nowhere or round in a loop.
 TEST_F(SavedGameTest, OnlyRegularFilesLoad)
 {
     const HangGuard guard;
@@ -498,8 +500,12 @@ TEST_F(SavedGameTest, OnlyRegularFilesLoad)
     ASSERT_TRUE(QFile::link(fifo, toFifo));
     const QString toGame = file("to-game.qvs");
     ASSERT_TRUE(QFile::link(writeBytes(joined(kExampleLines)), toGame));
+    const QString nowhere = file("nowhere.qvs");
+    ASSERT_TRUE(QFile::link(file("missing/target.qvs"), nowhere));
+    const QString loop = file("loop.qvs");
+    ASSERT_TRUE(QFile::link(loop, loop));
 
-    for (const QString &path : {fifo, toFifo, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+    for (const QString &path : {fifo, toFifo, nowhere, loop, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
         startSomeGame();
         const Snapshot before(m_game.engine);
         EXPECT_EQ(loadError(path, m_game.engine), "Cannot open file " + path.toStdString() + ": it is not a regular file");
@@ -510,7 +516,7 @@ TEST_F(SavedGameTest, OnlyRegularFilesLoad)
     EXPECT_EQ(loadError(folder, m_game.engine), "Cannot open file " + folder.toStdString());
 
     loadSavedGameInto(toGame, m_game.engine);
-    EXPECT_EQ(m_game.engine.Score, 120);
+    EXPECT_EQ(m_game.engine.state().Score, 120);
 }
 
 // A save never replaces a FIFO (or, the same way, a device or socket), not
@@ -613,8 +619,8 @@ TEST_F(SavedGameTest, NamesThatAreNotUtf8OpenAndSave)
 
     TestGame other;
     EXPECT_EQ(loadError(shown, other.engine), "(loaded)");
-    EXPECT_EQ(other.engine.Score, 33);
-    other.engine.Score = 34;
+    EXPECT_EQ(other.engine.state().Score, 33);
+    testState(other.engine).Score = 34;
     saveSavedGame(shown, SavedGame::fromEngine(other.engine));
     int entries = 0;
     if (DIR *dir = ::opendir(folder.constData())) {
@@ -624,7 +630,7 @@ TEST_F(SavedGameTest, NamesThatAreNotUtf8OpenAndSave)
     }
     EXPECT_EQ(entries, 1);
     EXPECT_EQ(loadError(shown, m_game.engine), "(loaded)");
-    EXPECT_EQ(m_game.engine.Score, 34);
+    EXPECT_EQ(m_game.engine.state().Score, 34);
 
     // a second name that reads the same: which one is meant cannot be told
     const QByteArray twin = folder + "/bad\xfd" "name.qvs";

@@ -625,6 +625,18 @@ TEST_F(SettingsStoreTest, HugeFileIsRefused)
     EXPECT_EQ(QFileInfo(path()).size(), SettingsStore::MaxFileBytes + 1);
 }
 
+// The largest file the program takes is read like any other; one byte more
+// and it is refused.
+TEST_F(SettingsStoreTest, FileOfTheLargestSizeIsRead)
+{
+    const QByteArray head = "[General]\nTop=7\n";
+    writeFile(head + QByteArray(static_cast<qsizetype>(SettingsStore::MaxFileBytes) - head.size(), '\n'));
+    ASSERT_EQ(QFileInfo(path()).size(), SettingsStore::MaxFileBytes);
+    SettingsStore store(path());
+    EXPECT_EQ(store.refusal(), QString());
+    EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Top"), 0), 7);
+}
+
 // A text longer than any name box holds was not written by the program: it
 // reads as missing, and at opening it is dropped from the file, so that no
 // later write has to carry it.

@@ -3,6 +3,7 @@
 // the best results, bounded to the last scores, shared safely by copies of
 // the program running at once.
 #include "BestResults.h"
+#include "EngineTestAccess.h"
 #include "Statistics.h"
 #include "TestGame.h"
 
@@ -35,13 +36,14 @@ protected:
 // which no stored name of the program begins with.
 TEST_F(StatisticsTest, SectionFollowsTheBestResultsSetup)
 {
-    GameEngine &e = m_game.engine;
-    EXPECT_EQ(statisticsSection(e), QStringLiteral("Statistics99356"));
+    GameEngine &engine = m_game.engine;
+    GameState &e = testState(engine);
+    EXPECT_EQ(statisticsSection(engine), QStringLiteral("Statistics99356"));
     e.BWidth = 10;
     e.BHeight = 10;
     e.NColors = 7;
-    EXPECT_EQ(statisticsSection(e), QStringLiteral("Statistics1010357"));
-    EXPECT_EQ(bestResultsSection(e), QStringLiteral("HS1010357"));
+    EXPECT_EQ(statisticsSection(engine), QStringLiteral("Statistics1010357"));
+    EXPECT_EQ(bestResultsSection(engine), QStringLiteral("HS1010357"));
 }
 
 // Count, mean of all games (rounded down), median of the kept scores, best
@@ -99,7 +101,7 @@ TEST_F(StatisticsTest, StrangeValuesReadAsMissing)
     m_store.WriteText(section, QStringLiteral("Scores"), QStringLiteral("7 x -3 12  9999999999"));
     const SetupStatistics s = readStatistics(m_store, m_game.engine);
     EXPECT_EQ(s.games, 2);
-    EXPECT_LE(s.total, 2 * int64_t(Setup::MaxScore));
+    EXPECT_LE(s.total, 2 * int64_t(GameState::MaxScore));
     EXPECT_EQ(s.best, 0);
     EXPECT_EQ(s.recent, (std::vector<int32_t>{7, 12}));
 }
@@ -108,16 +110,16 @@ TEST_F(StatisticsTest, StrangeValuesReadAsMissing)
 TEST_F(StatisticsTest, ClearingErasesOnlyThisSetup)
 {
     recordGame(m_store, m_game.engine, 50, 1);
-    m_game.engine.HighScores[1] = 50;
+    testState(m_game.engine).HighScores[1] = 50;
     storeBestResults(m_store, m_game.engine);
-    m_game.engine.NColors = 7;
+    testState(m_game.engine).NColors = 7;
     recordGame(m_store, m_game.engine, 70, 1);
-    m_game.engine.NColors = 6;
+    testState(m_game.engine).NColors = 6;
 
     clearStatistics(m_store, m_game.engine);
     EXPECT_EQ(readStatistics(m_store, m_game.engine).games, 0);
     EXPECT_TRUE(m_store.SectionExists(QStringLiteral("HS99356")));
-    m_game.engine.NColors = 7;
+    testState(m_game.engine).NColors = 7;
     EXPECT_EQ(readStatistics(m_store, m_game.engine).games, 1);
 }
 

@@ -17,6 +17,7 @@
 //                                               list showed as number <shown>;
 //                                               prints the number deleted
 #include "BestResults.h"
+#include "EngineTestAccess.h"
 #include "Statistics.h"
 #include "IdleHooks.h"
 #include "SettingsStore.h"
@@ -40,8 +41,8 @@ int main(int argc, char **argv)
             MersenneGenerator random;
             SystemSeedClock clock;
             GameEngine engine(hooks, random, clock);
-            engine.Score = std::atoi(argv[3]);
-            engine.PlayerName = argv[4];
+            testState(engine).Score = std::atoi(argv[3]);
+            testState(engine).PlayerName = argv[4];
             enterBestResult(store, engine);
             return 0;
         }

@@ -79,8 +79,8 @@ void TestBoardPainting::paintedCompletelyWithEvenLines()
     rig.start();
     BoardView *board = rig.window->board();
     for (const QSize size : {QSize(9, 9), QSize(10, 3), QSize(3, 10), QSize(7, 5)}) {
-        rig.e().BWidth = size.width();
-        rig.e().BHeight = size.height();
+        testState(rig.e()).BWidth = size.width();
+        testState(rig.e()).BHeight = size.height();
         rig.session->restart();
         const QImage image = rendered(board);
         // every device pixel that lies wholly within the view (one it shares
@@ -161,7 +161,7 @@ void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
 {
     Rig rig;
     rig.start();
-    QCOMPARE(rig.e().AnimSpeed, 0);
+    QCOMPARE(rig.e().state().AnimSpeed, 0);
     BoardView *board = rig.window->board();
     for (const bool scoring : {false, true}) {
         // a ball walks from the corner; on the second round it completes a
@@ -178,7 +178,7 @@ void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
         QCoreApplication::processEvents();
         recorder.regions.clear(); // the selection and the cursor, before the move
         rig.click(0, 8);
-        QVERIFY(!rig.e().Selected);
+        QVERIFY(!rig.e().state().Selected);
         QVERIFY(recorder.regions.isEmpty()); // nothing while the turn ran
         QCoreApplication::processEvents();
         board->removeEventFilter(&recorder);
@@ -186,10 +186,10 @@ void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
         // the corner is left empty only by a scoring turn: a turn that
         // scores nothing puts new balls, and one of them may land there
         if (scoring) {
-            QCOMPARE(rig.e().Board[0][0], 0);
-            QCOMPARE(rig.e().Board[1][8], 0);
+            QCOMPARE(rig.e().state().Board[0][0], 0);
+            QCOMPARE(rig.e().state().Board[1][8], 0);
         } else {
-            QCOMPARE(rig.e().Board[0][8], 1);
+            QCOMPARE(rig.e().state().Board[0][8], 1);
         }
 
         board->render(&screen, recorder.regions[0].boundingRect().topLeft(), recorder.regions[0],
@@ -200,3 +200,4 @@ void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
 
 QTEST_MAIN(TestBoardPainting)
 #include "BoardPaintingTest.moc"
+#include "EngineTestAccess.h"

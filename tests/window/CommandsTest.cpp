@@ -54,49 +54,49 @@ void TestCommands::saveThenLoad()
     Rig rig;
     rig.start();
     GameEngine &e = rig.e();
-    e.BWidth = w;
-    e.BHeight = h;
-    e.NGet = 3;
-    e.InitBalls = w * h / 2;
+    testState(e).BWidth = w;
+    testState(e).BHeight = h;
+    testState(e).NGet = 3;
+    testState(e).InitBalls = w * h / 2;
     rig.session->restart();
-    e.Score = 123;
-    e.Streak = 2;
-    e.SetupScheme = 4;
-    const BoardCodes saved = e.Board;
+    testState(e).Score = 123;
+    testState(e).Streak = 2;
+    testState(e).SetupScheme = 4;
+    const BoardCodes saved = e.state().Board;
     const QString path = rig.store.filePath(QStringLiteral("game.qvs"));
     answerFileDialog(path);
     rig.window->menu()->saveAction->trigger();
     QVERIFY(QFile::exists(path));
 
-    e.BWidth = e.BHeight = 9;
-    e.NGet = 5;
-    e.InitBalls = 3;
+    testState(e).BWidth = testState(e).BHeight = 9;
+    testState(e).NGet = 5;
+    testState(e).InitBalls = 3;
     rig.session->restart();
     rig.click(0, 0);
-    for (int c = 0; c < 9 && !e.Selected; ++c)
-        for (int r = 0; r < 9 && !e.Selected; ++r)
-            if (e.Board[c][r] != 0) {
+    for (int c = 0; c < 9 && !e.state().Selected; ++c)
+        for (int r = 0; r < 9 && !e.state().Selected; ++r)
+            if (e.state().Board[c][r] != 0) {
                 rig.window->board()->setCurrentCell(c, r);
                 rig.session->clickCell();
             }
-    QVERIFY(e.Selected);
+    QVERIFY(e.state().Selected);
     rig.window->menu()->pauseAction->trigger();
 
     answerFileDialog(path);
     rig.window->menu()->loadAction->trigger();
-    QCOMPARE(e.BWidth, w);
-    QCOMPARE(e.BHeight, h);
-    QCOMPARE(int(e.NGet), 3);
-    QCOMPARE(e.Score, 123);
-    QCOMPARE(e.Streak, 2);
-    QCOMPARE(e.SetupScheme, 4);
+    QCOMPARE(e.state().BWidth, w);
+    QCOMPARE(e.state().BHeight, h);
+    QCOMPARE(int(e.state().NGet), 3);
+    QCOMPARE(e.state().Score, 123);
+    QCOMPARE(e.state().Streak, 2);
+    QCOMPARE(e.state().SetupScheme, 4);
     for (int c = 0; c < w; ++c)
         for (int r = 0; r < h; ++r)
-            QCOMPARE(e.Board[c][r], saved[c][r]);
-    QVERIFY(!e.Selected);
+            QCOMPARE(e.state().Board[c][r], saved[c][r]);
+    QVERIFY(!e.state().Selected);
     QVERIFY(!rig.session->jumpTimer()->isActive());
-    QVERIFY(!e.Paused);
-    QVERIFY(!e.UndoAvailable);
+    QVERIFY(!e.state().Paused);
+    QVERIFY(!e.state().UndoAvailable);
     QCOMPARE(rig.window->board()->colCount(), w);
     QCOMPARE(rig.window->panels()->scoreLabel()->text(), QStringLiteral("123"));
     QCOMPARE(rig.window->panels()->shownRank(), 1); // beats the empty table
@@ -108,8 +108,8 @@ void TestCommands::failedLoadLeavesTheGame()
     Rig rig;
     rig.start();
     GameEngine &e = rig.e();
-    e.Score = 31;
-    const BoardCodes before = e.Board;
+    testState(e).Score = 31;
+    const BoardCodes before = e.state().Board;
     const QSize clientBefore = rig.window->clientArea()->size();
 
     struct Case { QByteArray bytes; QString message; };
@@ -130,9 +130,9 @@ void TestCommands::failedLoadLeavesTheGame()
         answerErrorBox(&shown);
         rig.window->menu()->loadAction->trigger();
         QCOMPARE(shown, c.message);
-        QCOMPARE(e.Score, 31);
-        QCOMPARE(e.BWidth, 9);
-        QCOMPARE(e.Board, before);
+        QCOMPARE(e.state().Score, 31);
+        QCOMPARE(e.state().BWidth, 9);
+        QCOMPARE(e.state().Board, before);
         QCOMPARE(rig.window->clientArea()->size(), clientBefore);
     }
 }
@@ -148,11 +148,11 @@ void TestCommands::loadedBoardWithoutAMoveGoesOn()
     const QString empty = rig.store.filePath(QStringLiteral("empty.qvs"));
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r)
-            e.Board[c][r] = filler(c, r);
-    e.Score = 77;
+            testState(e).Board[c][r] = filler(c, r);
+    testState(e).Score = 77;
     saveSavedGame(full, SavedGame::fromEngine(e));
-    e.Board = BoardCodes{};
-    e.Score = 12;
+    testState(e).Board = BoardCodes{};
+    testState(e).Score = 12;
     saveSavedGame(empty, SavedGame::fromEngine(e));
     rig.session->restart();
 
@@ -165,13 +165,13 @@ void TestCommands::loadedBoardWithoutAMoveGoesOn()
     rig.window->menu()->loadAction->trigger();
     QCOMPARE(caption, QStringLiteral("Game over"));
     QCOMPARE(SettingsStore(rig.storeFile()).ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 77);
-    QCOMPARE(e.Score, 0);
-    QCOMPARE(ballsOn(e), e.InitBalls);
+    QCOMPARE(e.state().Score, 0);
+    QCOMPARE(ballsOn(e), e.state().InitBalls);
 
     answerFileDialog(empty);
     rig.window->menu()->loadAction->trigger();
-    QCOMPARE(e.Score, 12);
-    QCOMPARE(ballsOn(e), int(e.NPut));
+    QCOMPARE(e.state().Score, 12);
+    QCOMPARE(ballsOn(e), int(e.state().NPut));
     QCOMPARE(rig.window->panels()->scoreLabel()->text(), QStringLiteral("12"));
 }
 
@@ -192,18 +192,18 @@ void TestCommands::setupDialogStartsANewGame()
         d->okButton()->click();
     });
     rig.window->menu()->gameSetupAction->trigger();
-    QCOMPARE(rig.e().BWidth, 5);
-    QCOMPARE(rig.e().BHeight, 5);
+    QCOMPARE(rig.e().state().BWidth, 5);
+    QCOMPARE(rig.e().state().BHeight, 5);
     QCOMPARE(rig.window->clientArea()->size(), QSize(215, 124));
     QCOMPARE(rig.window->board()->geometry(), QRect(8, 8, 108, 108));
-    QCOMPARE(rig.e().Score, 0);
+    QCOMPARE(rig.e().state().Score, 0);
 }
 
 void TestCommands::setupDialogCancelChangesNothing()
 {
     Rig rig;
     rig.start();
-    const BoardCodes before = rig.e().Board;
+    const BoardCodes before = rig.e().state().Board;
     whenModal([](QWidget *w) {
         auto *d = qobject_cast<GameSetupDialog *>(w);
         d->widthBox()->setFocus();
@@ -212,8 +212,8 @@ void TestCommands::setupDialogCancelChangesNothing()
         d->cancelButton()->click();
     });
     rig.window->menu()->gameSetupAction->trigger();
-    QCOMPARE(rig.e().BWidth, 9);
-    QCOMPARE(rig.e().Board, before);
+    QCOMPARE(rig.e().state().BWidth, 9);
+    QCOMPARE(rig.e().state().Board, before);
 }
 
 // OK applies the speed to both timers at once and stores both values.
@@ -232,7 +232,7 @@ void TestCommands::preferencesApplyAndStore()
     rig.window->menu()->preferencesAction->trigger();
     if (!rig.sound->music.isOpen())
         QSKIP("no audio output or sound font here for the music player");
-    QCOMPARE(rig.e().AnimSpeed, 100);
+    QCOMPARE(rig.e().state().AnimSpeed, 100);
     QCOMPARE(rig.session->jumpTimer()->interval(), 250);
     QCOMPARE(rig.session->bonusTimer()->interval(), 5000);
     QVERIFY(rig.window->menu()->musicAction->isEnabled());
@@ -263,7 +263,7 @@ void TestCommands::preferencesWithABadMusicFile()
     answerErrorBox(&shown);
     rig.window->menu()->preferencesAction->trigger();
     QVERIFY(!shown.isEmpty());
-    QCOMPARE(rig.e().AnimSpeed, 0);
+    QCOMPARE(rig.e().state().AnimSpeed, 0);
     QCOMPARE(rig.session->jumpTimer()->interval(), interval);
     QVERIFY(rig.sound->music.fileName() != bad);
     SettingsStore store(rig.storeFile());
@@ -317,3 +317,4 @@ void TestCommands::savedGamesFolderAcrossRuns()
 
 QTEST_MAIN(TestCommands)
 #include "CommandsTest.moc"
+#include "EngineTestAccess.h"

@@ -146,10 +146,10 @@ void TestDesktopHabits::desktopKeysRestartAndQuit()
 
     rig.setBoard({"1111.....", "222......", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........3"});
-    rig.e().Score = 40;
+    testState(rig.e()).Score = 40;
     QTest::keyClick(rig.window.get(), Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(rig.e().Score, 0);
-    QCOMPARE(ballsOn(rig.e()), rig.e().InitBalls);
+    QCOMPARE(rig.e().state().Score, 0);
+    QCOMPARE(ballsOn(rig.e()), rig.e().state().InitBalls);
 
     menu->showNextAction->trigger();
     QVERIFY(rig.window->isVisible());
@@ -210,3 +210,4 @@ void TestDesktopHabits::exitSignalClosesAnOpenDialogFirst()
 
 QTEST_MAIN(TestDesktopHabits)
 #include "DesktopHabitsTest.moc"
+#include "EngineTestAccess.h"

@@ -3,13 +3,13 @@
 // commands on the offscreen platform, with a store in a temporary folder.
 #include "WindowRig.h"
 
+#include "BestResultsDialog.h"
 #include "BoardView.h"
+#include "GameSetupDialog.h"
+#include "HelpViewer.h"
 #include "MainMenu.h"
 #include "SettingsStore.h"
 #include "StatusPanels.h"
-#include "BestResultsDialog.h"
-#include "GameSetupDialog.h"
-#include "HelpViewer.h"
 #include "WindowZoom.h"
 
 #include <QAction>
@@ -106,9 +106,9 @@ void TestMainWindow::geometryFollowsTheSetup()
     QFETCH(bool, logo);
     Rig rig;
     rig.start();
-    rig.e().BWidth = w;
-    rig.e().BHeight = h;
-    rig.e().InitBalls = 3;
+    testState(rig.e()).BWidth = w;
+    testState(rig.e()).BHeight = h;
+    testState(rig.e()).InitBalls = 3;
     rig.session->restart();
     QCOMPARE(rig.window->clientArea()->size(), client);
     QCOMPARE(rig.window->boardArea()->geometry(), QRect(0, 0, client.width() - 91, client.height()));
@@ -121,10 +121,10 @@ void TestMainWindow::currentCellComesInsideAShrunkBoard()
 {
     Rig rig;
     rig.start();
-    rig.e().BWidth = rig.e().BHeight = 10;
+    testState(rig.e()).BWidth = testState(rig.e()).BHeight = 10;
     rig.session->restart();
     rig.window->board()->setCurrentCell(9, 9);
-    rig.e().BWidth = rig.e().BHeight = 5;
+    testState(rig.e()).BWidth = testState(rig.e()).BHeight = 5;
     rig.session->restart();
     QCOMPARE(rig.window->board()->currentCol(), 4);
     QCOMPARE(rig.window->board()->currentRow(), 4);
@@ -141,20 +141,20 @@ void TestMainWindow::clicksSelectAndMove()
     rig.setBoard({"1....1111", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........2"});
     rig.click(4, 4); // nothing selected, an empty cell: nothing happens
-    QVERIFY(!rig.e().Selected);
+    QVERIFY(!rig.e().state().Selected);
     rig.click(0, 0);
-    QVERIFY(rig.e().Selected);
-    QCOMPARE(int(rig.e().SelCol), 0);
+    QVERIFY(rig.e().state().Selected);
+    QCOMPARE(int(rig.e().state().SelCol), 0);
     QVERIFY(rig.session->jumpTimer()->isActive());
     rig.click(8, 8); // another ball takes the selection
-    QCOMPARE(int(rig.e().SelCol), 8);
+    QCOMPARE(int(rig.e().state().SelCol), 8);
     rig.click(0, 0);
     rig.click(4, 0);
-    QVERIFY(!rig.e().Selected);
+    QVERIFY(!rig.e().state().Selected);
     QVERIFY(!rig.session->jumpTimer()->isActive());
-    QCOMPARE(rig.e().Score, 5);
+    QCOMPARE(rig.e().state().Score, 5);
     for (int c = 0; c < 9; ++c)
-        QCOMPARE(rig.e().Board[c][0], 0);
+        QCOMPARE(rig.e().state().Board[c][0], 0);
     QVERIFY(rig.window->board()->isEnabled());
     QVERIFY(rig.noMarks());
 }
@@ -168,14 +168,14 @@ void TestMainWindow::dragMovesTheBall()
                   ".........", "........2"});
     BoardView *grid = rig.window->board();
     QTest::mousePress(grid, Qt::LeftButton, {}, rig.cell(0, 0));
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
     QMouseEvent move(QEvent::MouseMove, rig.cell(2, 1), grid->mapToGlobal(rig.cell(2, 1)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &move);
     QCOMPARE(grid->currentCol(), 2);
     QTest::mouseRelease(grid, Qt::LeftButton, {}, rig.cell(2, 1));
-    QCOMPARE(rig.e().Board[2][1], 1);
-    QVERIFY(!rig.e().Selected);
+    QCOMPARE(rig.e().state().Board[2][1], 1);
+    QVERIFY(!rig.e().state().Selected);
 }
 
 // A move without a path keeps the ball where it is, selected and jumping.
@@ -187,8 +187,8 @@ void TestMainWindow::moveWithoutPathKeepsTheSelection()
                   ".........", "........3"});
     rig.click(0, 0);
     rig.click(5, 5);
-    QVERIFY(rig.e().Selected);
-    QCOMPARE(rig.e().Board[0][0], 1);
+    QVERIFY(rig.e().state().Selected);
+    QCOMPARE(rig.e().state().Board[0][0], 1);
     QVERIFY(rig.session->jumpTimer()->isActive());
     QVERIFY(rig.noMarks());
 }
@@ -234,11 +234,11 @@ void TestMainWindow::enterAndSpaceActOnTheCurrentCell()
     BoardView *grid = rig.window->board();
     grid->setCurrentCell(0, 0);
     QTest::keyClick(grid, Qt::Key_Return);
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
     QTest::keyClick(grid, Qt::Key_Right);
     QTest::keyClick(grid, Qt::Key_Space);
-    QCOMPARE(rig.e().Board[1][0], 1);
-    QVERIFY(!rig.e().Selected);
+    QCOMPARE(rig.e().state().Board[1][0], 1);
+    QVERIFY(!rig.e().state().Selected);
 }
 
 // The keys play on the board at start and after every command that runs the
@@ -302,7 +302,7 @@ void TestMainWindow::boardKeepsTheKeyboardAfterEveryCommand()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(rig.e().Board[0][1], 1);
+    QCOMPARE(rig.e().state().Board[0][1], 1);
 }
 
 // A paused game shows a dimmed board, so that the player sees why clicks do
@@ -463,19 +463,19 @@ void TestMainWindow::panelsFollowTheGame()
     rig.start();
     StatusPanels *panels = rig.window->panels();
     for (int k = 1; k <= 5; ++k)
-        QCOMPARE(panels->nextBallShown(k), rig.e().NextBalls[k]);
+        QCOMPARE(panels->nextBallShown(k), rig.e().state().NextBalls[k]);
     QCOMPARE(panels->shownRank(), 4);
 
     rig.setBoard({".........", ".........", ".........", ".........", "1111.....", ".........", ".........",
                   "....1....", "........2"});
     rig.click(4, 7);
     rig.click(4, 4);
-    QCOMPARE(rig.e().Score, 5);
+    QCOMPARE(rig.e().state().Score, 5);
     QCOMPARE(panels->scoreLabel()->text(), QStringLiteral("5"));
     QCOMPARE(panels->shownRank(), 1); // no stored table: every place passed
     QCOMPARE(panels->bestLabel()->text(), QStringLiteral("5"));
 
-    rig.e().NPut = 2;
+    testState(rig.e()).NPut = 2;
     rig.session->restart();
     QCOMPARE(panels->nextBallShown(3), 0);
     QCOMPARE(panels->nextBallShown(5), 0);
@@ -507,7 +507,7 @@ void TestMainWindow::bonusPeriod()
     Rig rig;
     rig.start();
     StatusPanels *panels = rig.window->panels();
-    rig.e().BestResult = 77;
+    testState(rig.e()).BestResult = 77;
     rig.session->setBonusInterval(0);
     rig.session->ShowBonus(12);
     QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
@@ -535,20 +535,20 @@ void TestMainWindow::undoThroughMenuAndShortcut()
 
     rig.setBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "........2"});
-    const auto before = rig.e().Board;
+    const auto before = rig.e().state().Board;
     QTest::keyClick(rig.window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(rig.e().Board, before);
+    QCOMPARE(rig.e().state().Board, before);
 
     rig.click(0, 0);
     rig.click(0, 3);
     QVERIFY(undo->isEnabled());
     QTest::keyClick(rig.window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(rig.e().Board[0][0], 1);
-    QCOMPARE(rig.e().Board[0][3], 0);
+    QCOMPARE(rig.e().state().Board[0][0], 1);
+    QCOMPARE(rig.e().state().Board[0][3], 0);
     QVERIFY(!undo->isEnabled());
-    const auto restored = rig.e().Board;
+    const auto restored = rig.e().state().Board;
     QTest::keyClick(rig.window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(rig.e().Board, restored);
+    QCOMPARE(rig.e().state().Board, restored);
 }
 
 void TestMainWindow::pauseAndActivation_data()
@@ -584,11 +584,11 @@ void TestMainWindow::pauseAndActivation()
         else
             rig.session->applicationActivated();
     }
-    QCOMPARE(rig.e().Paused, paused);
+    QCOMPARE(rig.e().state().Paused, paused);
     QCOMPARE(rig.window->board()->isEnabled(), !paused);
     QCOMPARE(rig.session->jumpTimer()->isActive(), !paused);
     QCOMPARE(rig.window->menu()->pauseAction->text(), paused ? QStringLiteral("Resume &play") : QStringLiteral("&Pause"));
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
 }
 
 void TestMainWindow::restartEndsThePause()
@@ -597,7 +597,7 @@ void TestMainWindow::restartEndsThePause()
     rig.start();
     rig.window->menu()->pauseAction->trigger();
     rig.window->menu()->restartAction->trigger();
-    QVERIFY(!rig.e().Paused);
+    QVERIFY(!rig.e().state().Paused);
     QCOMPARE(rig.window->menu()->pauseAction->text(), QStringLiteral("&Pause"));
     QVERIFY(rig.window->board()->isEnabled());
 }
@@ -609,13 +609,13 @@ namespace {
 void boardOneMoveFromTheEnd(Rig &rig)
 {
     GameEngine &e = rig.e();
-    e.BWidth = e.BHeight = 9;
+    testState(e).BWidth = testState(e).BHeight = 9;
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r)
-            e.Board[c][r] = filler(c, r);
-    e.Board[0][0] = 0;
-    e.Board[5][5] = 0;
-    e.Board[7][2] = 0;
+            testState(e).Board[c][r] = filler(c, r);
+    testState(e).Board[0][0] = 0;
+    testState(e).Board[5][5] = 0;
+    testState(e).Board[7][2] = 0;
     rig.session->RedrawBoard();
 }
 
@@ -628,8 +628,8 @@ void TestMainWindow::gameOverStoresTheName()
     Rig rig;
     rig.start();
     boardOneMoveFromTheEnd(rig);
-    rig.e().Score = 40;
-    rig.e().Rank = 1;
+    testState(rig.e()).Score = 40;
+    testState(rig.e()).Rank = 1;
     bool editable = false;
     whenModal([&](QWidget *w) {
         auto *d = qobject_cast<BestResultsDialog *>(w);
@@ -643,10 +643,10 @@ void TestMainWindow::gameOverStoresTheName()
     rig.click(1, 0);
     rig.click(0, 0);
     QVERIFY(editable);
-    QCOMPARE(QString::fromStdString(rig.e().PlayerName), QStringLiteral("Zed"));
-    QCOMPARE(rig.e().Score, 0);
-    QCOMPARE(rig.e().Rank, 4);
-    QCOMPARE(rig.e().HighScores[1], 40);
+    QCOMPARE(QString::fromStdString(rig.e().state().PlayerName), QStringLiteral("Zed"));
+    QCOMPARE(rig.e().state().Score, 0);
+    QCOMPARE(rig.e().state().Rank, 4);
+    QCOMPARE(rig.e().state().HighScores[1], 40);
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 40);
     QCOMPARE(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString()), QStringLiteral("Zed"));
@@ -671,7 +671,7 @@ void TestMainWindow::gameOverResetErasesTheTable()
     SettingsStore store(rig.storeFile());
     QVERIFY(!store.SectionExists(QStringLiteral("HS99356")));
     QVERIFY(store.SectionExists(QStringLiteral("HS99357")));
-    QCOMPARE(rig.e().HighScores[1], 0);
+    QCOMPARE(rig.e().state().HighScores[1], 0);
     QCOMPARE(rig.window->panels()->bestLabel()->text(), QStringLiteral("0"));
 }
 
@@ -683,8 +683,8 @@ void TestMainWindow::gameOverClosedByTitleBarKeepsTheResult()
         Rig rig;
         rig.start();
         boardOneMoveFromTheEnd(rig);
-        rig.e().Score = 15;
-        rig.e().Rank = 1;
+        testState(rig.e()).Score = 15;
+        testState(rig.e()).Rank = 1;
         whenModal([byEsc](QWidget *w) {
             auto *d = qobject_cast<BestResultsDialog *>(w);
             d->nameBox(1)->setText(QStringLiteral("Esc"));
@@ -732,7 +732,7 @@ void startSlowMove(Rig &rig)
 {
     rig.setBoard({".....2...", ".........", ".........", ".........", ".........", ".........", ".........",
                   ".........", "1........"});
-    rig.e().AnimSpeed = 100;
+    testState(rig.e()).AnimSpeed = 100;
     rig.click(0, 8);
     rig.click(8, 8);
 }
@@ -757,19 +757,19 @@ void TestMainWindow::boardIgnoresClicksAndKeysDuringAMoveButKeepsTheFocus()
         rig.click(5, 0);
         QTest::keyClick(board, Qt::Key_Left);
         QTest::keyClick(board, Qt::Key_Space);
-        clickTaken = rig.e().SelCol == 5 && rig.e().SelRow == 0;
+        clickTaken = rig.e().state().SelCol == 5 && rig.e().state().SelRow == 0;
         curColMid = board->currentCol() - before;
     });
     startSlowMove(rig);
-    QCOMPARE(rig.e().Board[8][8], 1);
+    QCOMPARE(rig.e().state().Board[8][8], 1);
     QVERIFY(focusKept);
     QVERIFY(!clickTaken);
     QCOMPARE(curColMid, 0);
-    QVERIFY(!rig.e().Selected);
+    QVERIFY(!rig.e().state().Selected);
     QCOMPARE(QApplication::focusWidget(), board);
     // and takes them again once the move is over
     rig.click(5, 0);
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
 }
 
 // Restart, Undo and Game setup chosen during a move wait for it; the move
@@ -785,7 +785,7 @@ void TestMainWindow::commandsDuringAMoveAreHeld()
         rig.window->menu()->restartAction->trigger();
         rig.window->menu()->undoAction->trigger();
         rig.window->menu()->gameSetupAction->trigger();
-        ballsSeen = rig.e().Board[5][0];
+        ballsSeen = rig.e().state().Board[5][0];
     });
     bool setupShown = false;
     whenModal([&](QWidget *w) {
@@ -798,8 +798,8 @@ void TestMainWindow::commandsDuringAMoveAreHeld()
     QVERIFY(rig.noMarks());
     QTRY_VERIFY(setupShown); // the held Game setup opens once the move is over
     // the held restart runs once the move has returned
-    QTRY_COMPARE(rig.e().Score, 0);
-    QTRY_VERIFY(rig.e().Board[8][8] == 0 || rig.e().Board[5][0] == 0 || rig.e().Board[0][0] != 0);
+    QTRY_COMPARE(rig.e().state().Score, 0);
+    QTRY_VERIFY(rig.e().state().Board[8][8] == 0 || rig.e().state().Board[5][0] == 0 || rig.e().state().Board[0][0] != 0);
     QVERIFY(rig.window->board()->isEnabled());
     QVERIFY(!rig.session->busy());
 }
@@ -812,8 +812,8 @@ void TestMainWindow::pauseDuringAMoveKeepsTheBoardOff()
     rig.start();
     QTimer::singleShot(150, [&] { rig.window->menu()->pauseAction->trigger(); });
     startSlowMove(rig);
-    QCOMPARE(rig.e().Board[8][8], 1);
-    QVERIFY(rig.e().Paused);
+    QCOMPARE(rig.e().state().Board[8][8], 1);
+    QVERIFY(rig.e().state().Paused);
     QVERIFY(!rig.window->board()->isEnabled());
     rig.window->menu()->pauseAction->trigger();
     QVERIFY(rig.window->board()->isEnabled());
@@ -825,7 +825,7 @@ void TestMainWindow::closingDuringAMoveWaitsForIt()
     rig.start();
     QTimer::singleShot(150, [&] { rig.window->close(); });
     startSlowMove(rig);
-    QCOMPARE(rig.e().Board[8][8], 1);
+    QCOMPARE(rig.e().state().Board[8][8], 1);
     QTRY_VERIFY(!rig.window->isVisible());
     QSettings ini(rig.storeFile(), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("BWidth")).toString(), QStringLiteral("9"));
@@ -917,7 +917,7 @@ void TestMainWindow::unreadableValueAtStartUpKeepsItsDefault()
     });
     rig.create();
     QCOMPARE(shown, QStringLiteral("Invalid data type for 'Anim Speed' in %1.").arg(rig.storeFile()));
-    QCOMPARE(rig.e().AnimSpeed, 50);
+    QCOMPARE(rig.e().state().AnimSpeed, 50);
     QCOMPARE(rig.session->jumpTimer()->interval(), 150);
     QVERIFY(!rig.window->menu()->showNextAction->isChecked());
 }
@@ -937,7 +937,7 @@ void TestMainWindow::lowColourDepthAnsweredNoWritesNothing()
     QVERIFY(!rig.window->start());
     QVERIFY(text.startsWith(QStringLiteral("Your display preferences are set to less than 16 bit color.")));
     QVERIFY(text.endsWith(QStringLiteral("Do you really want to start Quorvel?")));
-    QCOMPARE(rig.e().Score, 0);
+    QCOMPARE(rig.e().state().Score, 0);
     rig.window->close();
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("BWidth"), QStringLiteral("none")), QStringLiteral("none"));
@@ -988,4 +988,5 @@ void TestMainWindow::missingSoundFileGreysSound()
 }
 
 QTEST_MAIN(TestMainWindow)
+#include "EngineTestAccess.h"
 #include "MainWindowTest.moc"

@@ -93,7 +93,7 @@ void TestMusicFile::hostileFileRefusedInPreferences()
     const QString hostile = rig.store.filePath(QStringLiteral("hostile.mid"));
     write(hostile, contents);
     const QString before = rig.sound->music.fileName();
-    const int speed = rig.e().AnimSpeed;
+    const int speed = rig.e().state().AnimSpeed;
 
     QStringList shown;
     QString boxAfterPick;
@@ -115,7 +115,7 @@ void TestMusicFile::hostileFileRefusedInPreferences()
     const QString expected = hostile + QStringLiteral(": ") + reason + QLatin1Char('.');
     QCOMPARE(shown, QStringList({expected, expected}));
     QCOMPARE(rig.sound->music.fileName(), before);
-    QCOMPARE(rig.e().AnimSpeed, speed);
+    QCOMPARE(rig.e().state().AnimSpeed, speed);
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("none")), QStringLiteral("none"));
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QStringLiteral("none")), QStringLiteral("none"));

@@ -79,8 +79,8 @@ void TestPlayerFeedback::cursorFrameShowsWhileTheKeysPlay()
     QTest::keyClick(board, Qt::Key_Right);
     QVERIFY(framed(board, 1, 0));
     QTest::keyClick(board, Qt::Key_Space);
-    QCOMPARE(rig.e().Board[1][0], 1);
-    QVERIFY(!rig.e().Selected);
+    QCOMPARE(rig.e().state().Board[1][0], 1);
+    QVERIFY(!rig.e().state().Selected);
     QVERIFY(framed(board, 1, 0));
     QTest::qWait(200); // the jump timer and any late painting
     QVERIFY(framed(board, 1, 0));
@@ -88,7 +88,7 @@ void TestPlayerFeedback::cursorFrameShowsWhileTheKeysPlay()
     // a move by mouse hides the frame, the first key up shows it at once
     rig.click(1, 0);
     rig.click(1, 5);
-    QCOMPARE(rig.e().Board[1][5], 1);
+    QCOMPARE(rig.e().state().Board[1][5], 1);
     QVERIFY(!framed(board, 1, 5));
     QTest::keyClick(board, Qt::Key_Up);
     QVERIFY(framed(board, 1, 4));
@@ -115,7 +115,7 @@ void TestPlayerFeedback::blockedMoveMarksItsCell()
     rig.click(0, 0);
     QCOMPARE(pixelsOf(board, 5, 5, BoardView::blockedColor()), 0);
     rig.click(5, 5);
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
     QVERIFY(board->blockedShown());
     QCOMPARE(board->blockedCell(), QPoint(5, 5));
     QVERIFY(pixelsOf(board, 5, 5, BoardView::blockedColor()) > 10);
@@ -136,7 +136,7 @@ void TestPlayerFeedback::blockedMoveMarksItsCell()
     rig.setBoard(kOneBall);
     rig.click(0, 0);
     rig.click(3, 3);
-    QCOMPARE(rig.e().Board[3][3], 1);
+    QCOMPARE(rig.e().state().Board[3][3], 1);
     QVERIFY(!board->blockedShown());
 }
 
@@ -157,23 +157,23 @@ void TestPlayerFeedback::selectionIsPutDown()
     rig.setBoard(kOneBall);
     BoardView *board = rig.window->board();
     rig.click(0, 0);
-    QVERIFY(rig.e().Selected);
+    QVERIFY(rig.e().state().Selected);
     QVERIFY(rig.session->jumpTimer()->isActive());
     if (byKey)
         QTest::keyClick(board, Qt::Key_Escape);
     else
         QTest::mouseClick(board, Qt::RightButton, {}, rig.cell(6, 6));
-    QVERIFY(!rig.e().Selected);
+    QVERIFY(!rig.e().state().Selected);
     QVERIFY(!rig.session->jumpTimer()->isActive());
-    QCOMPARE(int(rig.e().JumpPhase), 1);
+    QCOMPARE(int(rig.e().state().JumpPhase), 1);
     rig.click(4, 4);
-    QCOMPARE(rig.e().Board[0][0], 1);
-    QCOMPARE(rig.e().Board[4][4], 0);
-    QVERIFY(!rig.e().Selected);
+    QCOMPARE(rig.e().state().Board[0][0], 1);
+    QCOMPARE(rig.e().state().Board[4][4], 0);
+    QVERIFY(!rig.e().state().Selected);
     // with nothing selected they do nothing at all
     QTest::keyClick(board, Qt::Key_Escape);
     QTest::mouseClick(board, Qt::RightButton, {}, rig.cell(0, 0));
-    QVERIFY(!rig.e().Selected);
+    QVERIFY(!rig.e().state().Selected);
     QCOMPARE(ballsOn(rig.e()), 2);
 }
 
@@ -186,17 +186,17 @@ void TestPlayerFeedback::pressOnAnotherBallDragsThatBall()
     rig.setBoard(kOneBall);
     BoardView *board = rig.window->board();
     rig.click(8, 8);
-    QCOMPARE(int(rig.e().SelCol), 8);
+    QCOMPARE(int(rig.e().state().SelCol), 8);
     QTest::mousePress(board, Qt::LeftButton, {}, rig.cell(0, 0));
-    QVERIFY(rig.e().Selected);
-    QCOMPARE(QPoint(rig.e().SelCol, rig.e().SelRow), QPoint(0, 0));
+    QVERIFY(rig.e().state().Selected);
+    QCOMPARE(QPoint(rig.e().state().SelCol, rig.e().state().SelRow), QPoint(0, 0));
     QMouseEvent move(QEvent::MouseMove, rig.cell(2, 1), board->mapToGlobal(rig.cell(2, 1)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(board, &move);
     QTest::mouseRelease(board, Qt::LeftButton, {}, rig.cell(2, 1));
-    QCOMPARE(rig.e().Board[2][1], 1);
-    QCOMPARE(rig.e().Board[8][8], 2);
-    QVERIFY(!rig.e().Selected);
+    QCOMPARE(rig.e().state().Board[2][1], 1);
+    QCOMPARE(rig.e().state().Board[8][8], 2);
+    QVERIFY(!rig.e().state().Selected);
 }
 
 // The paused board says "Paused" in the middle, in the window's text colour,
@@ -214,7 +214,7 @@ void TestPlayerFeedback::pausedBoardSaysSo()
             rig.setBoard(kOneBall);
         const QImage running = shown(board);
         rig.window->menu()->pauseAction->trigger();
-        QVERIFY(rig.e().Paused);
+        QVERIFY(rig.e().state().Paused);
         const QImage paused = shown(board);
         // the pixels of the word: those of the text's colour that were not
         // before, all within the cells, clear of the border
@@ -231,7 +231,7 @@ void TestPlayerFeedback::pausedBoardSaysSo()
         }
         QVERIFY2(written > 20, qPrintable(QString::number(written)));
         rig.window->menu()->pauseAction->trigger();
-        QVERIFY(!rig.e().Paused);
+        QVERIFY(!rig.e().state().Paused);
         QCOMPARE(shown(board), running);
     }
 }

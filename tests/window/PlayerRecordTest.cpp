@@ -4,6 +4,7 @@
 // ball set chosen.
 #include "WindowRig.h"
 
+#include "EngineTestAccess.h"
 #include "MainMenu.h"
 #include "NumberBox.h"
 #include "SavedGame.h"
@@ -43,7 +44,7 @@ void scoringMove(Rig &rig)
                   ".........", ".........", "........2"});
     rig.click(8, 8);
     rig.click(4, 0);
-    QVERIFY(rig.e().Score > 0);
+    QVERIFY(rig.e().state().Score > 0);
 }
 
 SetupStatistics stored(Rig &rig, const GameEngine &setup)
@@ -73,7 +74,7 @@ void TestPlayerRecord::gamesCountWhenTheyEndOrAreGivenUpAfterAMove()
     QCOMPARE(stored(rig, e).games, 0);
 
     scoringMove(rig);
-    const int32_t first = e.Score;
+    const int32_t first = e.state().Score;
     // the setBoard above made the board 9 x 9 again: the default setup
     rig.window->menu()->restartAction->trigger();
     SetupStatistics s = stored(rig, e);
@@ -90,7 +91,7 @@ void TestPlayerRecord::gamesCountWhenTheyEndOrAreGivenUpAfterAMove()
     QCOMPARE(stored(rig, e).games, 2);
 
     // the end of a game
-    e.Score = 77;
+    testState(e).Score = 77;
     whenShown<BestResultsDialog>([](BestResultsDialog *d) { d->okButton()->click(); });
     rig.session->GameOver();
     s = stored(rig, e);
@@ -100,7 +101,7 @@ void TestPlayerRecord::gamesCountWhenTheyEndOrAreGivenUpAfterAMove()
 
     // a new setup gives up the game on the old one
     scoringMove(rig);
-    const int32_t last = e.Score;
+    const int32_t last = e.state().Score;
     whenShown<GameSetupDialog>([](GameSetupDialog *d) {
         d->colorsBox()->setFocus();
         d->colorsBox()->selectAll();
@@ -108,9 +109,9 @@ void TestPlayerRecord::gamesCountWhenTheyEndOrAreGivenUpAfterAMove()
         d->okButton()->click();
     });
     rig.window->menu()->gameSetupAction->trigger();
-    QCOMPARE(e.NColors, 7);
+    QCOMPARE(e.state().NColors, 7);
     QCOMPARE(stored(rig, e).games, 0);
-    e.NColors = 6;
+    testState(e).NColors = 6;
     s = stored(rig, e);
     QCOMPARE(s.games, 4);
     QCOMPARE(s.recent.back(), last);
@@ -179,11 +180,11 @@ void TestPlayerRecord::lastGameWaitsForTheNextStart()
     rig.window->menu()->continueGameAction->trigger();
     scoringMove(rig);
     GameEngine &e = rig.e();
-    const BoardCodes board = e.Board;
-    const int32_t score = e.Score;
+    const BoardCodes board = e.state().Board;
+    const int32_t score = e.state().Score;
     std::array<int32_t, 5> queue{};
     for (int k = 1; k <= 5; ++k)
-        queue[std::size_t(k - 1)] = e.NextBalls[k];
+        queue[std::size_t(k - 1)] = e.state().NextBalls[k];
     rig.window->close();
     QVERIFY(QFile::exists(kept));
     QCOMPARE(QSettings(rig.storeFile(), QSettings::IniFormat).value(QStringLiteral("Continue Game")).toString(),
@@ -192,11 +193,11 @@ void TestPlayerRecord::lastGameWaitsForTheNextStart()
     rig.window.reset();
     rig.start();
     QVERIFY(rig.window->menu()->continueGameAction->isChecked());
-    QCOMPARE(rig.e().Board, board);
-    QCOMPARE(rig.e().Score, score);
-    QCOMPARE(rig.e().Streak, 1);
+    QCOMPARE(rig.e().state().Board, board);
+    QCOMPARE(rig.e().state().Score, score);
+    QCOMPARE(rig.e().state().Streak, 1);
     for (int k = 1; k <= 5; ++k)
-        QCOMPARE(rig.e().NextBalls[k], queue[std::size_t(k - 1)]);
+        QCOMPARE(rig.e().state().NextBalls[k], queue[std::size_t(k - 1)]);
     QCOMPARE(rig.window->panels()->scoreLabel()->text(), QString::number(score));
     QVERIFY(rig.session->resumedGame());
 
@@ -212,7 +213,7 @@ void TestPlayerRecord::lastGameWaitsForTheNextStart()
     QVERIFY(!QFile::exists(kept));
     rig.window.reset();
     rig.start();
-    QCOMPARE(rig.e().Score, 0);
+    QCOMPARE(rig.e().state().Score, 0);
     QVERIFY(!rig.session->resumedGame());
 }
 
@@ -238,8 +239,8 @@ void TestPlayerRecord::keptGameThatCannotBeReadIsReportedAndANewGameBegins()
     QTRY_VERIFY(!told.isEmpty());
     QVERIFY2(told.startsWith(QStringLiteral("The last game cannot be continued: ")), qPrintable(told));
     QVERIFY(told.contains(QStringLiteral("(4)")));
-    QCOMPARE(rig.e().Score, 0);
-    QCOMPARE(ballsOn(rig.e()), rig.e().InitBalls);
+    QCOMPARE(rig.e().state().Score, 0);
+    QCOMPARE(ballsOn(rig.e()), rig.e().state().InitBalls);
 }
 
 // A game kept with its board full (the program stopped as the game ended)
@@ -265,7 +266,7 @@ void TestPlayerRecord::keptFullBoardEntersItsResultAtTheNextStart()
     rig.start();
     QCOMPARE(SettingsStore(rig.storeFile()).ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), -1), 55);
     QCOMPARE(stored(rig, rig.e()).games, 1);
-    QCOMPARE(rig.e().Score, 0);
+    QCOMPARE(rig.e().state().Score, 0);
 }
 
 // The set chosen draws every ball on the board at once (the square of the

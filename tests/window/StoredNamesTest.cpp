@@ -92,11 +92,11 @@ void TestStoredNames::everyValueUnderItsStoredName()
         d->okButton()->click();
     });
     rig.window->menu()->gameSetupAction->trigger();
-    QCOMPARE(rig.e().BWidth, 7);
+    QCOMPARE(rig.e().state().BWidth, 7);
 
     // a best result with a name
-    rig.e().Score = 77;
-    rig.e().Rank = 1;
+    testState(rig.e()).Score = 77;
+    testState(rig.e()).Rank = 1;
     whenShown<BestResultsDialog>([](BestResultsDialog *d) {
         d->nameBox(1)->setText(QStringLiteral("Ann"));
         d->okButton()->click();
@@ -162,4 +162,5 @@ void TestStoredNames::everyValueUnderItsStoredName()
 }
 
 QTEST_MAIN(TestStoredNames)
+#include "EngineTestAccess.h"
 #include "StoredNamesTest.moc"

@@ -3,7 +3,9 @@
 
 // A main window on a fresh store for tests, with the helpers they share.
 #include "BestResultsDialog.h"
+#include "BoardText.h"
 #include "BoardView.h"
+#include "EngineTestAccess.h"
 #include "GameSession.h"
 #include "GameSetupDialog.h"
 #include "MainWindow.h"
@@ -56,7 +58,7 @@ struct Rig
     {
         create();
         QVERIFY(window->start());
-        e().AnimSpeed = 0;
+        testState(e()).AnimSpeed = 0;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // the players open once the window has been painted
@@ -66,18 +68,10 @@ struct Rig
     GameEngine &e() { return session->engine(); }
 
     // Rows from the top: '.' empty, '1'..'8' a ball. Sets the board size.
-    void setBoard(std::initializer_list<const char *> rows)
+    void setBoard(const std::vector<const char *> &rows)
     {
-        GameEngine &g = e();
-        g.BHeight = static_cast<int32_t>(rows.size());
-        g.BWidth = static_cast<int32_t>(qstrlen(*rows.begin()));
-        int r = 0;
-        for (const char *line : rows) {
-            for (int c = 0; c < g.BWidth; ++c)
-                g.Board[c][r] = line[c] == '.' ? 0 : line[c] - '0';
-            ++r;
-        }
-        window->board()->setBoardSize(g.BWidth, g.BHeight);
+        ::setBoard(e(), rows);
+        window->board()->setBoardSize(e().state().BWidth, e().state().BHeight);
         session->RedrawBoard();
     }
 
@@ -86,9 +80,9 @@ struct Rig
 
     bool noMarks()
     {
-        for (int c = 0; c < e().BWidth; ++c)
-            for (int r = 0; r < e().BHeight; ++r)
-                if (e().Board[c][r] >= 10)
+        for (int c = 0; c < e().state().BWidth; ++c)
+            for (int r = 0; r < e().state().BHeight; ++r)
+                if (e().state().Board[c][r] >= 10)
                     return false;
         return true;
     }
@@ -166,9 +160,9 @@ inline int filler(int col, int row)
 inline int ballsOn(const GameEngine &e)
 {
     int balls = 0;
-    for (int c = 0; c < e.BWidth; ++c)
-        for (int r = 0; r < e.BHeight; ++r)
-            balls += e.Board[c][r] != 0 ? 1 : 0;
+    for (int c = 0; c < e.state().BWidth; ++c)
+        for (int r = 0; r < e.state().BHeight; ++r)
+            balls += e.state().Board[c][r] != 0 ? 1 : 0;
     return balls;
 }
 

@@ -28,13 +28,13 @@ void require(bool condition, const char *what)
 
 void checkRanges(const SavedGame &g)
 {
-    require(g.Score >= 0 && g.Score <= Setup::MaxScore, "score");
-    require(g.Streak >= 0 && g.Streak <= Setup::MaxStreak, "streak");
+    require(g.Score >= 0 && g.Score <= GameState::MaxScore, "score");
+    require(g.Streak >= 0 && g.Streak <= GameState::MaxStreak, "streak");
     require(g.SetupScheme >= -1, "scheme");
     require(g.BWidth >= 3 && g.BWidth <= 10, "width");
     require(g.BHeight >= 3 && g.BHeight <= 10, "height");
     require(g.NPut >= 2 && g.NPut <= 5, "put");
-    require(g.NGet >= 3 && g.NGet <= Setup::maxGet(g.BWidth, g.BHeight), "get");
+    require(g.NGet >= 3 && g.NGet <= GameSetup::maxGet(g.BWidth, g.BHeight), "get");
     require(g.NColors >= 3 && g.NColors <= 8, "colors");
     require(g.InitBalls >= g.NPut && g.InitBalls <= g.BWidth * g.BHeight - 1, "initial balls");
     for (int c = 0; c < g.BWidth; ++c)

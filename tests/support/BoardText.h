@@ -3,12 +3,12 @@
 
 #include "GameEngine.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Boards drawn as text, one string per row from the top: '.' an empty cell,
 // '1' to '8' a ball of that colour. Sets BWidth and BHeight from the drawing.
-void setBoard(GameEngine &engine, std::initializer_list<const char *> rows);
+void setBoard(GameEngine &engine, const std::vector<const char *> &rows);
 // The board in play in the same form, rows joined by '/'.
 std::string boardText(const GameEngine &engine);
 // Balls on the board in play.
