@@ -148,7 +148,7 @@ Ein neues Spiel beginnt.</translation>
     </message>
     <message>
         <source>%1x%2 / %3 colors, put %4, get %5</source>
-        <translation>%1x%2 / %3 Farben, setzen %4, Reihe %5</translation>
+        <translation>%1x%2 / %3 Farben, neu %4, Reihe %5</translation>
     </message>
 </context>
 <context>
