@@ -79,20 +79,21 @@ void GameSession::rememberSavedGamesFolder()
 void GameSession::startFirstGame(bool resume)
 {
     if (resume && !m_lastGameFile.isEmpty() && QFileInfo::exists(m_lastGameFile)) {
+        QString why;
         try {
             resumeLastGame();
             return;
+        } catch (const SavedGameError &e) {
+            why = savedGameMessage(e);
         } catch (const std::exception &e) {
-            const QString why = dynamic_cast<const SavedGameError *>(&e)
-                ? savedGameMessage(*static_cast<const SavedGameError *>(&e))
-                : QString::fromUtf8(e.what());
-            const QString told = tr("The last game cannot be continued: %1\nA new game begins.").arg(why);
-            // told once the window is up, over the new game
-            QTimer::singleShot(0, this, [this, told] {
-                if (!m_shutDown)
-                    DialogFrame::showErrorBox(m_view.window, told);
-            });
+            why = QString::fromUtf8(e.what());
         }
+        const QString told = tr("The last game cannot be continued: %1\nA new game begins.").arg(why);
+        // told once the window is up, over the new game
+        QTimer::singleShot(0, this, [this, told] {
+            if (!m_shutDown)
+                DialogFrame::showErrorBox(m_view.window, told);
+        });
     }
     guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
 }
