@@ -269,8 +269,6 @@ int32_t GameEngine::CheckLines(uint8_t col, uint8_t row, int32_t &bonus, bool re
     // wide and held within 32 bits.
     int64_t extra = 0;
     assert(inPlay(col, row));
-    if (!inPlay(col, row))
-        return 0;
     const int32_t code = Board[col][row];
     assert(code >= 1 && code < WaveBase);
 
@@ -393,12 +391,10 @@ void GameEngine::climbRank()
 
 bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_t dstRow)
 {
-    const bool valid = inPlay(srcCol, srcRow) && inPlay(dstCol, dstRow)
+    [[maybe_unused]] const bool valid = inPlay(srcCol, srcRow) && inPlay(dstCol, dstRow)
         && Board[srcCol][srcRow] >= 1 && Board[srcCol][srcRow] <= NColors
         && Board[dstCol][dstRow] == 0;
     assert(valid);
-    if (!valid)
-        return false;
 
     takeUndoSnapshot();
     m_hooks.SetBoardInput(false);
@@ -427,8 +423,6 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
                     }
                 }
                 assert(nc >= 0);
-                if (nc < 0)
-                    break;
                 Board[c][r] = 0;
                 Board[nc][nr] = colour;
                 m_hooks.RedrawCell(c, r);
@@ -531,8 +525,6 @@ void GameEngine::RankFromTable()
 void GameEngine::EnterResult()
 {
     assert(Rank >= 1 && Rank <= 4);
-    if (Rank < 1 || Rank > 4)
-        return;
     // The new entry goes below every older entry with an equal score.
     if (Rank <= 2) {
         for (int p = 3; p >= Rank + 1; --p) {
@@ -554,8 +546,6 @@ bool GameEngine::clickSends(uint8_t col, uint8_t row) const
 ClickOutcome GameEngine::clickCell(uint8_t col, uint8_t row)
 {
     assert(inPlay(col, row));
-    if (!inPlay(col, row))
-        return ClickOutcome::Nothing;
     ClickOutcome outcome = ClickOutcome::Nothing;
     if (!Selected) {
         if (Board[col][row] != 0) {

@@ -5,6 +5,7 @@
 
 #include "MidiCheck.h"
 #include "MixerThread.h"
+#include "RegularFile.h"
 #include "SdlLibrary.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QLocale>
 #include <QMetaObject>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,33 +195,37 @@ private:
 
 namespace {
 
-// The contents of the regular file fileName: at most limit + 1 bytes, so that
-// the caller sees whether it holds more than limit. A FIFO would block the
-// open (and a device the read) for good, so anything but a regular file is
-// refused before it is opened, and the open itself does not wait: the name
-// may have changed hands between the look and the open.
-QByteArray readRegularFile(const QString &fileName, qint64 limit)
+// The contents of the regular file fileName, of at most limit bytes; a
+// larger file sets tooLarge and gives nothing. A FIFO or a device is refused
+// before it is opened, and the open does not wait. Anything else that goes
+// wrong throws, naming the file and why.
+QByteArray readMediaFile(const QString &fileName, qint64 limit, bool &tooLarge)
 {
     const QByteArray path = QFile::encodeName(fileName);
     auto failure = [&path](const char *why) { return std::runtime_error(path.toStdString() + ": " + why); };
-    struct stat info;
+    QByteArray bytes;
+    int error = 0;
+    tooLarge = false;
+    switch (readRegularFile(fileName, limit, bytes, &error)) {
+    case ReadOutcome::Read:
+        return bytes;
+    case ReadOutcome::TooLarge:
+        tooLarge = true;
+        return QByteArray();
+    case ReadOutcome::NotRegular:
+        throw failure("not a regular file");
+    case ReadOutcome::CannotOpen:
+        break;
+    }
+    if (error != 0)
+        throw failure(std::strerror(error));
+    // refused before any open: say why the name leads to no file
+    struct stat info {};
     if (::stat(path.constData(), &info) != 0)
         throw failure(std::strerror(errno));
     if (!S_ISREG(info.st_mode))
         throw failure("not a regular file");
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw failure(std::strerror(errno));
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw failure("not a regular file");
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw failure("cannot be read");
-    }
-    return file.read(limit + 1);
+    throw failure("cannot be read");
 }
 
 // Why a MIDI file is refused, for the player.
@@ -300,9 +304,15 @@ MediaPlayer::~MediaPlayer()
 QByteArray MediaPlayer::checkMusicFile(const QString &fileName)
 {
     const MidiLimits limits;
-    const QByteArray contents = readRegularFile(fileName, qint64(limits.bytes));
-    const MidiCheck check =
-        checkMidi(reinterpret_cast<const uint8_t *>(contents.constData()), size_t(contents.size()), limits);
+    bool tooLarge = false;
+    const QByteArray contents = readMediaFile(fileName, qint64(limits.bytes), tooLarge);
+    MidiCheck check;
+    if (tooLarge) {
+        check.problem = MidiProblem::TooLarge;
+        check.offset = limits.bytes;
+    } else {
+        check = checkMidi(reinterpret_cast<const uint8_t *>(contents.constData()), size_t(contents.size()), limits);
+    }
     if (!check.passed())
         throw std::runtime_error(refusal(fileName, check, limits).toStdString());
     return contents.mid(qsizetype(check.smfOffset), qsizetype(check.smfSize));
@@ -319,8 +329,9 @@ void MediaPlayer::open()
     auto mixing = std::make_shared<Mixing>();
     if (m_kind == DeviceKind::WaveAudio) {
         constexpr qint64 LargestWave = 64 * 1024 * 1024;
-        const QByteArray wave = readRegularFile(m_fileName, LargestWave);
-        if (wave.size() > LargestWave)
+        bool tooLarge = false;
+        const QByteArray wave = readMediaFile(m_fileName, LargestWave, tooLarge);
+        if (tooLarge)
             throw std::runtime_error(QFile::encodeName(m_fileName).toStdString() + ": too large for a sound");
         // The mixer decodes the sound into a buffer of its own; loading takes
         // no audio lock.
