@@ -124,11 +124,20 @@ void AboutBox::zoomChanged(qreal zoom)
     // drawn with zoom times the device pixels, shown zoom times as large
     const qreal ratio = devicePixelRatioF();
     QPixmap logo = logoPicture(ratio * zoom);
-    QPixmap promo = promoPicture(ratio * zoom);
+    QPixmap promo = promoPicture(ratio * zoom, m_set);
     logo.setDevicePixelRatio(ratio);
     promo.setDevicePixelRatio(ratio);
     m_logoPicture->setPixmap(logo);
     m_promoPicture->setPixmap(promo);
+}
+
+void AboutBox::setBallSet(BallSet set)
+{
+    if (set == m_set)
+        return;
+    m_set = set;
+    m_promo = promoPicture(devicePixelRatioF(), set);
+    zoomChanged(zoom());
 }
 
 int AboutBox::helpTopicNow() const

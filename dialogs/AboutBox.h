@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DialogFrame.h"
+#include "Pictures.h"
 
 #include <QPixmap>
 
@@ -26,6 +27,9 @@ public:
     // has the focus; may be empty, and then F1 does nothing.
     explicit AboutBox(const QPixmap &logo, HelpRequest help = {}, QWidget *parent = nullptr);
 
+    // The balls of the box's picture follow the main window's set.
+    void setBallSet(BallSet set);
+
 protected:
     int helpTopicNow() const override;
     void zoomChanged(qreal zoom) override;
@@ -33,6 +37,7 @@ protected:
 private:
     HelpRequest m_help;
     QPixmap m_logo;
+    BallSet m_set = BallSet::Glossy;
     QPixmap m_promo;
     QLabel *m_logoPicture;
     QLabel *m_promoPicture;

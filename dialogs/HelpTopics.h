@@ -9,6 +9,7 @@ constexpr int GameSetup = 45;    // the Game Setup dialog
 constexpr int SetupSchemes = 46; // setup schemes and the Save setup scheme dialog
 constexpr int Preferences = 47;  // the Preferences dialog
 constexpr int BestResults = 50;  // the best results, the Game over dialog
+constexpr int Statistics = 52;   // the Statistics dialog
 constexpr int AboutText = 60;    // the About box's text block
 constexpr int AboutBox = 70;
 } // namespace HelpTopic

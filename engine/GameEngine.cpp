@@ -125,6 +125,8 @@ void GameEngine::StartNewGame()
     m_random.reseed(m_clock.seed());
     Score = 0;
     Rank = 4;
+    m_movesMade = 0;
+    m_longestStreak = 0;
     m_hooks.PlayEffect(Effect::Start);
 
     // A stored or loaded count beyond what the board can hold would never
@@ -236,6 +238,8 @@ void GameEngine::PlaceNextBalls()
 
 void GameEngine::ContinueLoadedGame()
 {
+    m_movesMade = 0;
+    m_longestStreak = Streak;
     const int32_t free = CollectFreeCells();
     if (free == 0)
         m_hooks.GameOver();
@@ -309,6 +313,7 @@ int32_t GameEngine::CheckLines(uint8_t col, uint8_t row, int32_t &bonus, bool re
         if (remove) {
             if (Streak < MaxStreak)
                 ++Streak;
+            m_longestStreak = std::max(m_longestStreak, Streak);
             const int32_t cells = BWidth * BHeight;
             if (CollectFreeCells() == cells) {
                 extra += cells / 3;
@@ -445,6 +450,10 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
     m_hooks.RedrawCell(dstCol, dstRow);
 
     if (arrived) {
+        // counted before the turn ends: a turn that fills the board starts
+        // the next game, which counts from 0
+        if (m_movesMade < INT32_MAX)
+            ++m_movesMade;
         int32_t bonus = 0;
         const int32_t points = CheckLines(dstCol, dstRow, bonus, true);
         if (points == 0) {
@@ -462,6 +471,20 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
     CursorFrame = false;
     m_hooks.FocusBoard();
     return arrived;
+}
+
+bool GameEngine::RestoreNextBalls(const std::array<int32_t, 5> &colours)
+{
+    for (int k = 1; k <= 5; ++k) {
+        const int32_t c = colours[std::size_t(k - 1)];
+        const bool fits = k <= NPut ? c >= 1 && c <= NColors : c == 0;
+        if (!fits)
+            return false;
+    }
+    for (int k = 1; k <= 5; ++k)
+        NextBalls[k] = colours[std::size_t(k - 1)];
+    m_hooks.ShowNextBalls();
+    return true;
 }
 
 void GameEngine::UndoMove()

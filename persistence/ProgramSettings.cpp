@@ -25,6 +25,8 @@ QString optionName(ProgramSettings::Option option)
         return QStringLiteral("Sound");
     case ProgramSettings::Option::Symbols:
         return QStringLiteral("Symbols");
+    case ProgramSettings::Option::ContinueGame:
+        return QStringLiteral("Continue Game");
     }
     return QString();
 }
@@ -32,6 +34,7 @@ QString optionName(ProgramSettings::Option option)
 const QString kMusicFile = QStringLiteral("MIDI Music");
 const QString kSavedGamesFolder = QStringLiteral("Saved Games Folder");
 const QString kAnimSpeed = QStringLiteral("Anim Speed");
+const QString kBallSet = QStringLiteral("Ball Set");
 const QString kTopEdge = QStringLiteral("Top");
 const QString kWindowSize = QStringLiteral("Size");
 const QString kLeftEdge = QStringLiteral("Left");
@@ -40,7 +43,8 @@ const QString kLeftEdge = QStringLiteral("Left");
 
 bool ProgramSettings::option(Option option)
 {
-    return m_store.ReadBool(kTop, optionName(option), option != Option::Symbols);
+    const bool onByDefault = option != Option::Symbols && option != Option::ContinueGame;
+    return m_store.ReadBool(kTop, optionName(option), onByDefault);
 }
 
 void ProgramSettings::setOption(Option option, bool on)
@@ -79,6 +83,16 @@ QString ProgramSettings::savedGamesFolder()
 void ProgramSettings::setSavedGamesFolder(const QString &folder)
 {
     m_store.WriteText(kTop, kSavedGamesFolder, folder);
+}
+
+int32_t ProgramSettings::ballSet()
+{
+    return std::clamp(m_store.ReadInteger(kTop, kBallSet, 0), 0, 2);
+}
+
+void ProgramSettings::setBallSet(int32_t set)
+{
+    m_store.WriteInteger(kTop, kBallSet, set);
 }
 
 int32_t ProgramSettings::animSpeed()

@@ -17,15 +17,15 @@ class ProgramSettings
 {
 public:
     // The check-mark options of the menu, each stored as "1" or "0".
-    enum class Option { ShowNext, Music, Sound, Symbols };
+    enum class Option { ShowNext, Music, Sound, Symbols, ContinueGame };
 
     // The store is not owned and must outlive this object.
     explicit ProgramSettings(SettingsStore &store) : m_store(store) {}
 
     SettingsStore &store() { return m_store; }
 
-    // "Show Next", "Music", "Sound" (on when nothing is stored) and
-    // "Symbols" (off when nothing is stored).
+    // "Show Next", "Music", "Sound" (on when nothing is stored),
+    // "Symbols" and "Continue Game" (off when nothing is stored).
     bool option(Option option);
     void setOption(Option option, bool on);
 
@@ -39,6 +39,11 @@ public:
     // than any path can be.
     QString savedGamesFolder();
     void setSavedGamesFolder(const QString &folder);
+
+    // "Ball Set": 0 glossy balls (the default), 1 flat balls, 2 shapes;
+    // brought into 0 to 2.
+    int32_t ballSet();
+    void setBallSet(int32_t set);
 
     // "Anim Speed" (default 50), brought into 0 to 100.
     int32_t animSpeed();

@@ -175,6 +175,8 @@ public:
     explicit LineReader(std::string_view bytes) : m_lines(splitLines(bytes)) {}
 
     // Line number index, counted from 0.
+    std::size_t lineCount() const { return m_lines.size(); }
+
     std::string_view line(std::size_t index) const
     {
         if (index >= m_lines.size()) {
@@ -326,6 +328,19 @@ SavedGame SavedGame::parse(std::string_view bytes)
             game.Board[col][row] = code;
         }
     }
+
+    // A queue of next colours kept after the board: five digits exactly.
+    // Anything else there is ignored, as every line after the board is.
+    const std::size_t queueLine = 7 + static_cast<std::size_t>(game.BHeight);
+    if (queueLine < in.lineCount()) {
+        const std::string_view text = in.line(queueLine);
+        if (text.size() == game.NextBalls.size()
+            && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            for (std::size_t k = 0; k < text.size(); ++k)
+                game.NextBalls[k] = text[k] - '0';
+            game.HasNextBalls = true;
+        }
+    }
     return game;
 }
 
@@ -343,6 +358,12 @@ std::string SavedGame::format() const
         std::string line;
         for (int col = 0; col < BWidth; ++col)
             line += std::to_string(Board[col][row]);
+        appendLine(out, line);
+    }
+    if (HasNextBalls) {
+        std::string line;
+        for (int32_t colour : NextBalls)
+            line += std::to_string(colour);
         appendLine(out, line);
     }
     return out;

@@ -81,6 +81,13 @@ struct SavedGame : GameSetup
     int32_t SetupScheme = -1;
     // Only the BWidth x BHeight cells in play mean anything.
     BoardCodes Board{};
+    // The queue of next colours, slots 1 to 5, on a line after the board.
+    // Only the game kept for the next start carries it; a saved game's
+    // queue is drawn anew, and a reader that knows nothing of the line
+    // ignores it. Parsing takes any five digits here; the engine checks them
+    // against the setup when they are put back.
+    std::array<int32_t, 5> NextBalls{};
+    bool HasNextBalls = false;
 
     // The part of the engine's state that a saved game keeps.
     static SavedGame fromEngine(const GameEngine &engine);

@@ -116,7 +116,11 @@ void saveSavedGame(const QString &path, const SavedGame &game)
 
 void loadSavedGameInto(const QString &path, GameEngine &engine)
 {
-    const SavedGame game = loadSavedGame(path);
+    applySavedGame(loadSavedGame(path), engine);
+}
+
+void applySavedGame(const SavedGame &game, GameEngine &engine)
+{
     engine.EndSelection();
     game.applyTo(engine);
 }

@@ -31,3 +31,5 @@ void saveSavedGame(const QString &path, const SavedGame &game);
 // throws before anything of the engine changes. The caller applies the setup
 // afterwards (ApplySetup), which rebuilds the rest.
 void loadSavedGameInto(const QString &path, GameEngine &engine);
+// Ends the selection and assigns a game already read and checked.
+void applySavedGame(const SavedGame &game, GameEngine &engine);

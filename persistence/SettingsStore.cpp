@@ -365,8 +365,9 @@ void SettingsStore::reading(const std::function<void()> &work)
         work();
         return;
     }
-    const HoldDepth hold(m_holdDepth);
+    // read before the hold: under it, a document already held is kept
     load();
+    const HoldDepth hold(m_holdDepth);
     work();
 }
 

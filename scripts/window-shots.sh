@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of every window of the built program (build/bin/quorvel), for a
 # person to look at: the main window, a drop-down menu, Game Setup, Save
-# scheme, an error box, Preferences, Best results, Game over, About, the
-# help and the load and save dialogs; at x1, x2 and x3, on a light desktop
+# scheme, an error box, Preferences, Best results, Game over, Statistics,
+# About, the help and the load and save dialogs; at x1, x2 and x3, on a light desktop
 # and on a dark one (KDE Plasma's Breeze Dark, through the desktop's own
 # kdeglobals), in English and in German. Each set goes to
 # FOLDER/SIZE-THEME-LANGUAGE/, with a contact sheet of it beside.
@@ -111,6 +111,12 @@ if [ "${1:-}" = "--one" ]; then
         n=$((n + 1))
     done
     w=$(new_dialog) && shot 12-game-over "$w"
+    press Return
+    sleep 0.5
+    # the game that just ended, in the statistics
+    focus_game
+    press $game_menu t
+    w=$(new_dialog) && shot 13-statistics "$w"
     press Return
     sleep 0.5
     close_game

@@ -157,6 +157,16 @@ und andere, MIT-Lizenz.</translation>
         <translation>&amp;Pause</translation>
     </message>
     <message>
+        <source>The last game cannot be continued: %1
+A new game begins.</source>
+        <translation>Das letzte Spiel kann nicht fortgesetzt werden: %1
+Ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>%1x%2 / %3 colors, put %4, get %5</source>
+        <translation>%1x%2 / %3 Farben, neu %4, Reihe %5</translation>
+    </message>
+    <message>
         <source>Game over. Score: %1.</source>
         <translation>Spielende. Punkte: %1.</translation>
     </message>
@@ -369,6 +379,30 @@ und andere, MIT-Lizenz.</translation>
     <message>
         <source>&amp;Smaller</source>
         <translation>&amp;Kleiner</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Ball set</source>
+        <translation>&amp;Aussehen der Kugeln</translation>
+    </message>
+    <message>
+        <source>&amp;Glossy balls</source>
+        <translation>&amp;Glänzende Kugeln</translation>
+    </message>
+    <message>
+        <source>&amp;Flat balls</source>
+        <translation>F&amp;lache Kugeln</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes</source>
+        <translation>&amp;Formen</translation>
+    </message>
+    <message>
+        <source>&amp;Continue last game</source>
+        <translation>Letztes Spiel &amp;fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -652,6 +686,17 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
 </context>
 <context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Chart of the last scores with their running mean</source>
+        <translation>Diagramm der letzten Punktzahlen mit ihrem laufenden Mittel</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Noch keine Spiele</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Failed to create key %1</source>
@@ -798,6 +843,49 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
 </context>
 <context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>Mean score:</source>
+        <translation>Mittlere Punktzahl:</translation>
+    </message>
+    <message>
+        <source>Median of the last 100:</source>
+        <translation>Median der letzten 100:</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Beste Punktzahl:</translation>
+    </message>
+    <message>
+        <source>Best streak:</source>
+        <translation>Längste Serie:</translation>
+    </message>
+    <message>
+        <source>The last 100 scores and their running mean:</source>
+        <translation>Die letzten 100 Punktzahlen und ihr laufendes Mittel:</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Clear the statistics of this board setup?</source>
+        <translation>Die Statistik dieser Spieleinstellung löschen?</translation>
+    </message>
+</context>
+<context>
     <name>StatusPanels</name>
     <message>
         <source>Score:</source>
@@ -847,6 +935,10 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>TurnReport</name>
     <message>
+        <source>%1 selected.</source>
+        <translation>%1 gewählt.</translation>
+    </message>
+    <message>
         <source>No free path to %1.</source>
         <translation>Kein freier Weg nach %1.</translation>
     </message>
@@ -873,10 +965,6 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>New balls: %1.</source>
         <translation>Neue Kugeln: %1.</translation>
-    </message>
-    <message>
-        <source>%1 selected.</source>
-        <translation>%1 gewählt.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "BestResults.h"
 #include "BestResultsDialog.h"
 #include "BoardView.h"
+#include "DialogFrame.h"
 #include "ErrorGuard.h"
 #include "GameSetupDialog.h"
 #include "MainMenu.h"
@@ -14,6 +15,8 @@
 #include "SavedGameFile.h"
 #include "SettingsStore.h"
 #include "SoundPlayers.h"
+#include "StatisticsDialog.h"
+#include "Statistics.h"
 #include "StatusPanels.h"
 #include "TurnReport.h"
 
@@ -21,8 +24,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <exception>
@@ -76,9 +82,73 @@ void GameSession::rememberSavedGamesFolder()
     guarded([this] { m_settings.setSavedGamesFolder(m_fileDialogs.folder()); });
 }
 
-void GameSession::startFirstGame()
+void GameSession::startFirstGame(bool resume)
 {
+    if (resume && !m_lastGameFile.isEmpty() && QFileInfo::exists(m_lastGameFile)) {
+        QString why;
+        try {
+            resumeLastGame();
+            return;
+        } catch (const SavedGameError &e) {
+            why = savedGameMessage(e);
+        } catch (const std::exception &e) {
+            why = QString::fromUtf8(e.what());
+        }
+        const QString told = tr("The last game cannot be continued: %1\nA new game begins.").arg(why);
+        // told once the window is up, over the new game
+        QTimer::singleShot(0, this, [this, told] {
+            if (!m_shutDown)
+                DialogFrame::showErrorBox(m_view.window, told);
+        });
+    }
     guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
+}
+
+void GameSession::resumeLastGame()
+{
+    // read and checked as a whole before the engine changes
+    const SavedGame game = loadSavedGame(m_lastGameFile);
+    runEngineOp([&] {
+        applySavedGame(game, m_engine);
+        ApplySetup();
+        if (game.HasNextBalls)
+            m_engine.RestoreNextBalls(game.NextBalls);
+        // a game kept at close always had a move made
+        m_resumedGame = true;
+        // a board kept full (the program stopped at the game's end) ends
+        // now, and its score enters the best results
+        m_engine.ContinueLoadedGame();
+    });
+}
+
+void GameSession::keepLastGame()
+{
+    if (m_lastGameFile.isEmpty())
+        return;
+    if (m_engine.MovesMade() == 0 && !m_resumedGame) {
+        forgetLastGame();
+        return;
+    }
+    QDir().mkpath(QFileInfo(m_lastGameFile).absolutePath());
+    SavedGame game = SavedGame::fromEngine(m_engine);
+    for (int k = 1; k <= 5; ++k)
+        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
+    game.HasNextBalls = true;
+    saveSavedGame(m_lastGameFile, game);
+}
+
+void GameSession::forgetLastGame()
+{
+    if (!m_lastGameFile.isEmpty())
+        QFile::remove(m_lastGameFile);
+}
+
+void GameSession::recordAbandonedGame()
+{
+    if (m_engine.MovesMade() == 0 && !m_resumedGame)
+        return;
+    // a store that cannot keep it is reported; the command goes on
+    guarded([this] { recordGame(m_settings.store(), m_engine, m_engine.state().Score, m_engine.LongestStreak()); });
 }
 
 void GameSession::playersOpened()
@@ -347,6 +417,8 @@ void GameSession::ApplySetup()
     emit boardResized(m_engine.state().BWidth, m_engine.state().BHeight);
     RedrawBoard();
     m_view.panels->showSetup(m_engine.state().BWidth, m_engine.state().BHeight, m_engine.state().NColors, m_engine.state().NPut, m_engine.state().NGet);
+    // a new or loaded game: not the one kept at the last close
+    m_resumedGame = false;
 
     loadBestResults(m_settings.store(), m_engine);
     m_engine.RankFromTable();
@@ -365,6 +437,8 @@ void GameSession::GameOver()
     if (Assistive::listening())
         m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(m_engine.state().Score));
     SettingsStore &store = m_settings.store();
+    // the statistics first: the result dialog may be closed from outside
+    guarded([&] { recordGame(store, m_engine, m_engine.state().Score, m_engine.LongestStreak()); });
     // the table as it stands now: another running copy may have entered a
     // result since this game began
     try {
@@ -486,7 +560,10 @@ void GameSession::advanceJump()
 
 void GameSession::restart()
 {
-    boardCommand(Held::Restart, [this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
+    boardCommand(Held::Restart, [this] {
+        recordAbandonedGame();
+        runEngineOp([this] { m_engine.StartNewGame(); });
+    });
 }
 
 void GameSession::togglePause()
@@ -549,8 +626,10 @@ void GameSession::loadGameFrom(const QString &path)
 {
     boardCommand(Held::Load, [this, path] {
         // the whole file is read and checked before the game changes
+        const SavedGame game = loadSavedGame(path);
+        recordAbandonedGame();
         runEngineOp([&] {
-            loadSavedGameInto(path, m_engine);
+            applySavedGame(game, m_engine);
             ApplySetup();
             m_engine.ContinueLoadedGame();
         });
@@ -572,6 +651,24 @@ void GameSession::showBestResults()
 {
     BestResultsDialog *dialog = m_view.bestResults();
     dialog->prepareBestResults(m_engine);
+    dialog->exec();
+}
+
+void GameSession::showStatistics()
+{
+    StatisticsDialog *dialog = m_view.statistics();
+    const GameState &e = m_engine.state();
+    const QString setup = tr("%1x%2 / %3 colors, put %4, get %5")
+                              .arg(e.BWidth)
+                              .arg(e.BHeight)
+                              .arg(e.NColors)
+                              .arg(e.NPut)
+                              .arg(e.NGet);
+    dialog->setClearRequest([this] {
+        clearStatistics(m_settings.store(), m_engine);
+        return readStatistics(m_settings.store(), m_engine);
+    });
+    dialog->fill(setup, readStatistics(m_settings.store(), m_engine));
     dialog->exec();
 }
 
@@ -610,6 +707,8 @@ void GameSession::showGameSetup()
         GameSetupDialog *dialog = m_view.gameSetup();
         if (dialog->exec() != QDialog::Accepted)
             return;
+        // counted under the setup it was played on
+        recordAbandonedGame();
         dialog->applySetup();
         runEngineOp([this] { m_engine.StartNewGame(); });
     });

@@ -23,6 +23,7 @@ class QAction;
 class QWidget;
 class SettingsStore;
 class SoundPlayers;
+class StatisticsDialog;
 class StatusPanels;
 
 // What the game shows itself on and asks the player with; the main window
@@ -37,6 +38,7 @@ struct SessionView
     std::function<BestResultsDialog *()> bestResults;
     std::function<GameSetupDialog *()> gameSetup;
     std::function<PreferencesDialog *()> preferences;
+    std::function<StatisticsDialog *()> statistics;
 };
 
 // Runs the game: owns the engine with its generator and clock, the jump and
@@ -73,8 +75,22 @@ public:
     // Reads the stored setup into the engine, and the folder the saved-game
     // dialogs open in.
     void readSetup();
-    // Starts the first game.
-    void startFirstGame();
+    // Starts the first game: the game kept at the last close when resume is
+    // set and one is kept, a new one otherwise. A kept game that cannot be
+    // read is reported once the window is up, and a new game begins.
+    void startFirstGame(bool resume = false);
+    // Where the game in progress is kept between runs; empty for nowhere.
+    void setLastGameFile(const QString &path) { m_lastGameFile = path; }
+    QString lastGameFile() const { return m_lastGameFile; }
+    // Keeps the game in progress for the next start, as a saved game with
+    // its queue of next colours, written whole or not at all; throws
+    // SavedGameError when it cannot be written. A game without a move made
+    // is not worth keeping: any kept game is removed instead.
+    void keepLastGame();
+    // Removes the kept game, so that the next start begins a new one.
+    void forgetLastGame();
+    // True while the game on the board is the one kept at the last close.
+    bool resumedGame() const { return m_resumedGame; }
     // Starts the music when its option is on and the game is not paused.
     void startMusicIfWanted();
     // The sound players have been opened (or have failed to), after the
@@ -134,6 +150,7 @@ public:
     void loadGameFrom(const QString &path);
     void saveGame();
     void showBestResults();
+    void showStatistics();
     void showPreferences();
     void showGameSetup();
     void applyShowNext();
@@ -169,6 +186,10 @@ private:
     // m_holdPaint; this ends it.
     void releasePainting();
     void endBonus();
+    // The game on the board ends unfinished (a new game, a load, a new
+    // setup): it enters the statistics when a move was made in it.
+    void recordAbandonedGame();
+    void resumeLastGame();
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
 
@@ -192,5 +213,7 @@ private:
     bool m_musicChoice = true; // kept while the music cannot be played
     bool m_holdPaint = false;  // the window's update requests wait
     bool m_paintHeld = false;  // and one of them is waiting
+    bool m_resumedGame = false;
+    QString m_lastGameFile;
     std::vector<std::pair<Held, std::function<void()>>> m_held;
 };

@@ -39,6 +39,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     saveAction = item(gameMenu, "saveAction", tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     gameMenu->addSeparator();
     bestResultsAction = item(gameMenu, "bestResultsAction", tr("&Best results..."), Qt::Key_F9);
+    statisticsAction = item(gameMenu, "statisticsAction", tr("S&tatistics..."));
     gameMenu->addSeparator();
     preferencesAction = item(gameMenu, "preferencesAction", tr("Pre&ferences..."));
     gameMenu->addSeparator();
@@ -57,6 +58,21 @@ MainMenu::MainMenu(QMenuBar *bar)
     }
     // a mark of its colour on each ball, for players who tell some colours apart badly
     symbolsAction->setChecked(false);
+    ballSetMenu = optionsMenu->addMenu(tr("&Ball set"));
+    ballSetMenu->setObjectName(QStringLiteral("ballSetMenu"));
+    auto *sets = new QActionGroup(ballSetMenu);
+    const char *const setNames[] = {"glossySetAction", "flatSetAction", "shapesSetAction"};
+    const QString setCaptions[] = {tr("&Glossy balls"), tr("&Flat balls"), tr("&Shapes")};
+    for (int set = 0; set < 3; ++set) {
+        QAction *a = item(ballSetMenu, setNames[set], setCaptions[set]);
+        a->setCheckable(true);
+        a->setData(set);
+        sets->addAction(a);
+        ballSetActions << a;
+    }
+    ballSetActions.first()->setChecked(true);
+    continueGameAction = item(optionsMenu, "continueGameAction", tr("&Continue last game"));
+    continueGameAction->setCheckable(true);
     sizeMenu = optionsMenu->addMenu(tr("Si&ze"));
     sizeMenu->setObjectName(QStringLiteral("sizeMenu"));
     largerAction = item(sizeMenu, "largerAction", tr("&Larger"), QKeySequence(Qt::CTRL | Qt::Key_Plus));

@@ -27,6 +27,7 @@ public:
     QAction *loadAction;
     QAction *saveAction;
     QAction *bestResultsAction;
+    QAction *statisticsAction;
     QAction *preferencesAction;
     QAction *exitAction;
     QMenu *optionsMenu;
@@ -34,6 +35,11 @@ public:
     QAction *musicAction;
     QAction *soundAction;
     QAction *symbolsAction;
+    // "Ball set": glossy balls, flat balls or shapes; checkable, exclusive,
+    // in the order of their stored numbers.
+    QMenu *ballSetMenu;
+    QList<QAction *> ballSetActions;
+    QAction *continueGameAction;
     // "Size": the main window at x1, x1.5, x2 or x3, and a step up or down.
     QMenu *sizeMenu;
     QAction *largerAction;

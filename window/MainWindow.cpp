@@ -15,7 +15,9 @@
 #include "MainMenu.h"
 #include "PreferencesDialog.h"
 #include "SaveSchemeDialog.h"
+#include "SavedGameFile.h"
 #include "SoundPlayers.h"
+#include "StatisticsDialog.h"
 #include "StatusPanels.h"
 #include "Translations.h"
 #include "WindowPosition.h"
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -53,7 +56,12 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     // the dialogs and the help are built just after the window's first
     // paint, or when first needed
     m_session->attach({this, m_board, m_panels, m_menu, [this] { return bestResultsDialog(); },
-                       [this] { return gameSetupDialog(); }, [this] { return preferencesDialog(); }});
+                       [this] { return gameSetupDialog(); }, [this] { return preferencesDialog(); },
+                       [this] { return statisticsDialog(); }});
+    // the user's data folder, beside nobody else's files; none without a home
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!dataFolder.isEmpty())
+        m_session->setLastGameFile(dataFolder + QStringLiteral("/Last game.qvs"));
     connectMenu();
     readOptions();
 }
@@ -82,6 +90,12 @@ PreferencesDialog *MainWindow::preferencesDialog()
 {
     buildDialogs();
     return m_preferences;
+}
+
+StatisticsDialog *MainWindow::statisticsDialog()
+{
+    buildDialogs();
+    return m_statistics;
 }
 
 AboutBox *MainWindow::aboutBox()
@@ -131,9 +145,11 @@ void MainWindow::buildDialogs()
     m_preferences = new PreferencesDialog(this);
     m_preferences->setMusicCheck([](const QString &file) { MediaPlayer::checkMusicFile(file); });
     auto showTopic = [this](int topic) { m_help->showTopic(topic); };
+    m_statistics = new StatisticsDialog(this);
     m_about = new AboutBox(m_panels->logo(), showTopic, this);
+    m_about->setBallSet(m_pictures.ballSet());
     for (DialogFrame *dialog : std::initializer_list<DialogFrame *>{
-             m_gameSetup, m_gameSetup->saveSchemeDialog(), m_bestResults, m_preferences})
+             m_gameSetup, m_gameSetup->saveSchemeDialog(), m_bestResults, m_preferences, m_statistics})
         connect(dialog, &DialogFrame::helpRequested, this, showTopic);
 }
 
@@ -151,11 +167,15 @@ void MainWindow::connectMenu()
     on(m_menu->loadAction, &GameSession::loadGame);
     on(m_menu->saveAction, &GameSession::saveGame);
     on(m_menu->bestResultsAction, &GameSession::showBestResults);
+    on(m_menu->statisticsAction, &GameSession::showStatistics);
     on(m_menu->preferencesAction, &GameSession::showPreferences);
     on(m_menu->showNextAction, &GameSession::applyShowNext);
     on(m_menu->musicAction, &GameSession::applyMusicOption);
     on(m_menu->gameSetupAction, &GameSession::showGameSetup);
     connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
+    for (QAction *set : std::as_const(m_menu->ballSetActions))
+        connect(set, &QAction::triggered, this, [this, set] { applyBallSet(set->data().toInt()); });
+    connect(m_menu->continueGameAction, &QAction::triggered, this, &MainWindow::applyContinueGame);
     connect(m_menu->largerAction, &QAction::triggered, this, [this] { stepZoom(1); });
     connect(m_menu->smallerAction, &QAction::triggered, this, [this] { stepZoom(-1); });
     for (QAction *size : std::as_const(m_menu->sizeActions))
@@ -228,6 +248,11 @@ void MainWindow::readOptions()
     session->guarded([&] { m_menu->soundAction->setChecked(m_settings.option(Option::Sound)); });
     session->guarded([&] { m_menu->symbolsAction->setChecked(m_settings.option(Option::Symbols)); });
     m_pictures.setSymbols(m_menu->symbolsAction->isChecked());
+    int ballSet = 0;
+    session->guarded([&] { ballSet = m_settings.ballSet(); });
+    m_menu->ballSetActions.at(ballSet)->setChecked(true);
+    m_pictures.setBallSet(static_cast<BallSet>(ballSet));
+    session->guarded([&] { m_menu->continueGameAction->setChecked(m_settings.option(Option::ContinueGame)); });
     session->applyTimers();
 }
 
@@ -308,7 +333,7 @@ bool MainWindow::start()
     // later.
     m_soundAtFirstPaint = true;
     QTimer::singleShot(1500, this, [this] { afterFirstFrame(); });
-    m_session->startFirstGame();
+    m_session->startFirstGame(m_menu->continueGameAction->isChecked());
     return true;
 }
 
@@ -317,6 +342,23 @@ void MainWindow::applySymbols()
     m_pictures.setSymbols(m_menu->symbolsAction->isChecked());
     m_board->RedrawBoard();
     m_session->ShowNextBalls();
+}
+
+void MainWindow::applyBallSet(int set)
+{
+    const BallSet chosen = static_cast<BallSet>(std::clamp(set, 0, BallSetCount - 1));
+    m_pictures.setBallSet(chosen);
+    if (m_about)
+        m_about->setBallSet(chosen);
+    m_board->RedrawBoard();
+    m_session->ShowNextBalls();
+}
+
+void MainWindow::applyContinueGame()
+{
+    // switched off: the next start begins a new game, also after a crash
+    if (!m_menu->continueGameAction->isChecked())
+        m_session->forgetLastGame();
 }
 
 // -------------------------------------------------------------- layout
@@ -496,10 +538,22 @@ void MainWindow::writeOptions()
             m_settings.setOption(Option::Sound, m_soundUnavailable ? m_soundChoice : m_menu->soundAction->isChecked());
             m_settings.writeSetup(m_session->engine());
             m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked());
+            m_settings.setBallSet(static_cast<int32_t>(m_pictures.ballSet()));
+            m_settings.setOption(Option::ContinueGame, m_menu->continueGameAction->isChecked());
             m_settings.setWindowSize(m_sizeKeptAbove != 0 && m_zoom == m_sizeBroughtDownTo ? m_sizeKeptAbove
                                                                                           : qRound(m_zoom * 100));
         });
     } catch (const std::exception &e) {
         DialogFrame::showErrorBox(this, QString::fromUtf8(e.what()));
+    }
+    // the game in progress waits for the next start
+    if (m_menu->continueGameAction->isChecked()) {
+        try {
+            m_session->keepLastGame();
+        } catch (const SavedGameError &e) {
+            DialogFrame::showErrorBox(this, savedGameMessage(e));
+        } catch (const std::exception &e) {
+            DialogFrame::showErrorBox(this, QString::fromUtf8(e.what()));
+        }
     }
 }

@@ -21,6 +21,7 @@ class PreferencesDialog;
 class QTimer;
 class SettingsStore;
 class SoundPlayers;
+class StatisticsDialog;
 class StatusPanels;
 
 // The main window: the board, the status panels and the menu, and the
@@ -55,7 +56,11 @@ public:
     GameSetupDialog *gameSetupDialog();
     BestResultsDialog *bestResultsDialog();
     PreferencesDialog *preferencesDialog();
+    StatisticsDialog *statisticsDialog();
     AboutBox *aboutBox();
+    // The pictures that the board, the "Next:" panel and the dialogs draw
+    // their balls from.
+    const PictureLists &pictures() const { return m_pictures; }
     // The window's zoom: 1 is the layout's own size.
     qreal zoom() const { return m_zoom; }
     void setZoom(qreal zoom);
@@ -93,6 +98,10 @@ private:
     void stepZoom(int step);
     // The "Symbols on balls" option: every ball picture shows it at once.
     void applySymbols();
+    // The "Ball set" chosen: every ball picture takes it at once.
+    void applyBallSet(int set);
+    // "Continue last game" switched: off forgets the kept game.
+    void applyContinueGame();
     // What waits for the window's first frame: the window icon, the sound
     // and the dialogs.
     void afterFirstFrame();
@@ -117,6 +126,7 @@ private:
     GameSetupDialog *m_gameSetup = nullptr;
     BestResultsDialog *m_bestResults = nullptr;
     PreferencesDialog *m_preferences = nullptr;
+    StatisticsDialog *m_statistics = nullptr;
     AboutBox *m_about = nullptr;
 
     std::function<int()> m_colourDepth;

@@ -237,36 +237,156 @@ void drawMark(QPainter &p, const QRectF &rect, int code)
     p.restore();
 }
 
+// A flat disc of the ball's colour with a strong dark outline and no
+// shading: its colour reads the same all over, and the outline keeps it
+// apart from the cell and from its neighbours.
+void drawFlatBall(QPainter &p, const QRectF &rect, const QColor &base)
+{
+    const qreal pen = std::max(1.2, std::min(rect.width(), rect.height()) * 0.12);
+    p.setPen(QPen(mix(base, Qt::black, 0.78), pen));
+    p.setBrush(base);
+    p.drawEllipse(rect.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+}
+
+// The outline of a colour's shape in the shapes set, within the square from
+// (-1, -1) to (1, 1). Each colour has an outline of its own kind, so that
+// the shapes are told apart by outline alone.
+QPainterPath shapeOutline(int code)
+{
+    QPainterPath path;
+    auto polygon = [&path](int corners, qreal outer, qreal inner, qreal turn) {
+        const int points = inner > 0 ? corners * 2 : corners;
+        for (int i = 0; i < points; ++i) {
+            const qreal r = (inner > 0 && i % 2 == 1) ? inner : outer;
+            const qreal a = turn + 2 * M_PI * i / points;
+            const QPointF at(r * std::sin(a), -r * std::cos(a));
+            if (i == 0)
+                path.moveTo(at);
+            else
+                path.lineTo(at);
+        }
+        path.closeSubpath();
+    };
+    switch (code) {
+    case 1: // square
+        path.addRect(QRectF(-0.8, -0.8, 1.6, 1.6));
+        break;
+    case 2: // circle, inside the hexagon's sides so that the two differ
+        path.addEllipse(QPointF(0, 0), 0.82, 0.82);
+        break;
+    case 3: // triangle, point up
+        path.moveTo(0, -0.98);
+        path.lineTo(0.98, 0.82);
+        path.lineTo(-0.98, 0.82);
+        path.closeSubpath();
+        break;
+    case 4: // diamond
+        polygon(4, 1.0, 0, 0);
+        break;
+    case 5: // five-pointed star
+        polygon(5, 1.02, 0.46, 0);
+        break;
+    case 6: { // cross of two bars
+        const qreal a = 0.3, b = 0.9;
+        const QPointF corners[] = {{-a, -b}, {a, -b}, {a, -a}, {b, -a}, {b, a}, {a, a},
+                                   {a, b},   {-a, b}, {-a, a}, {-b, a}, {-b, -a}, {-a, -a}};
+        path.addPolygon(QPolygonF(QList<QPointF>(std::begin(corners), std::end(corners))));
+        path.closeSubpath();
+        break;
+    }
+    case 7: // hexagon, flat sides left and right
+        polygon(6, 1.02, 0, 0);
+        break;
+    case 8: // heart
+        path.moveTo(0, 0.92);
+        path.cubicTo(-0.35, 0.6, -1.0, 0.2, -1.0, -0.3);
+        path.cubicTo(-1.0, -0.75, -0.6, -0.95, -0.45, -0.95);
+        path.cubicTo(-0.2, -0.95, -0.05, -0.8, 0, -0.55);
+        path.cubicTo(0.05, -0.8, 0.2, -0.95, 0.45, -0.95);
+        path.cubicTo(0.6, -0.95, 1.0, -0.75, 1.0, -0.3);
+        path.cubicTo(1.0, 0.2, 0.35, 0.6, 0, 0.92);
+        path.closeSubpath();
+        break;
+    default:
+        break;
+    }
+    return path;
+}
+
+// A colour's shape filling rect (stretched or squashed with it), in the
+// colour with a dark outline and a light rim inside it, so that a dark shape
+// still shows its outline.
+void drawShape(QPainter &p, const QRectF &rect, int code)
+{
+    const qreal pen = std::max(1.1, std::min(rect.width(), rect.height()) * 0.1);
+    QTransform toRect;
+    toRect.translate(rect.center().x(), rect.center().y());
+    toRect.scale(rect.width() / 2 - pen / 2, rect.height() / 2 - pen / 2);
+    const QPainterPath path = toRect.map(shapeOutline(code));
+    const QColor base = ballColor(code);
+    p.setPen(QPen(mix(base, Qt::black, 0.72), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(base);
+    p.drawPath(path);
+}
+
 // Draws a ball with its shadow into a 16 x 16 square at the painter's origin,
-// with its colour's mark when symbols is set.
-void drawBall(QPainter &p, BallPose pose, int code, bool symbols)
+// in its set, with its colour's mark when symbols is set.
+void drawBall(QPainter &p, BallPose pose, int code, bool symbols, BallSet set)
 {
     QRectF sphere;
     switch (pose) {
     case BallPose::Rest:
-        drawShadow(p, QRectF(2.5, 14.2, 11, 1.8), 100);
+        if (set == BallSet::Glossy)
+            drawShadow(p, QRectF(2.5, 14.2, 11, 1.8), 100);
         sphere = QRectF(1.5, 2, 13, 13);
         break;
     case BallPose::Up:
-        drawShadow(p, QRectF(4.5, 14.3, 7, 1.5), 60);
+        if (set == BallSet::Glossy)
+            drawShadow(p, QRectF(4.5, 14.3, 7, 1.5), 60);
         sphere = QRectF(2.25, 0, 11.5, 13.2);
         break;
     case BallPose::Down:
-        drawShadow(p, QRectF(0.5, 14.3, 15, 1.7), 110);
+        if (set == BallSet::Glossy)
+            drawShadow(p, QRectF(0.5, 14.3, 15, 1.7), 110);
         sphere = QRectF(0.5, 5.4, 15, 10.2);
         break;
     }
-    drawSphere(p, sphere, ballColor(code));
+    switch (set) {
+    case BallSet::Glossy:
+        drawSphere(p, sphere, ballColor(code));
+        break;
+    case BallSet::Flat:
+        drawFlatBall(p, sphere, ballColor(code));
+        break;
+    case BallSet::Shapes: {
+        // a shape has corners where a ball is round: it takes more of the
+        // square, and its squashed pose the whole width
+        const QRectF shapeRects[] = {QRectF(1, 1.5, 14, 14), QRectF(2, 0, 12, 13.5), QRectF(0, 5.6, 16, 10)};
+        drawShape(p, shapeRects[static_cast<int>(pose)], code);
+        return;
+    }
+    }
     if (symbols)
         drawMark(p, sphere, code);
 }
 
 // A ball of the given diameter centred on c, for the logo, promo and icon.
-void drawBallAt(QPainter &p, const QPointF &c, qreal diameter, int code)
+void drawBallAt(QPainter &p, const QPointF &c, qreal diameter, int code, BallSet set = BallSet::Glossy)
 {
     const qreal r = diameter / 2;
-    drawShadow(p, QRectF(c.x() - r * 0.8, c.y() + r * 0.78, r * 1.6, r * 0.32), 70);
-    drawSphere(p, QRectF(c.x() - r, c.y() - r, diameter, diameter), ballColor(code));
+    const QRectF rect(c.x() - r, c.y() - r, diameter, diameter);
+    switch (set) {
+    case BallSet::Glossy:
+        drawShadow(p, QRectF(c.x() - r * 0.8, c.y() + r * 0.78, r * 1.6, r * 0.32), 70);
+        drawSphere(p, rect, ballColor(code));
+        break;
+    case BallSet::Flat:
+        drawFlatBall(p, rect, ballColor(code));
+        break;
+    case BallSet::Shapes:
+        drawShape(p, rect, code);
+        break;
+    }
 }
 
 } // namespace
@@ -278,13 +398,13 @@ QColor ballColor(int code)
     return kBallColors[std::size_t(code)];
 }
 
-QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols)
+QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols, BallSet set)
 {
     QImage image = canvas(BallSide, BallSide, dpr, Qt::white);
     if (code >= 1 && code < BallCodeCount) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        drawBall(p, pose, code, symbols);
+        drawBall(p, pose, code, symbols, set);
     }
     return QPixmap::fromImage(image);
 }
@@ -372,7 +492,7 @@ QPixmap logoPicture(qreal dpr)
     return QPixmap::fromImage(image);
 }
 
-QPixmap promoPicture(qreal dpr)
+QPixmap promoPicture(qreal dpr, BallSet set)
 {
     QImage image = canvas(PromoWidth, PromoHeight, dpr, Qt::white);
     QPainter p(&image);
@@ -406,12 +526,12 @@ QPixmap promoPicture(qreal dpr)
     p.drawLine(centre(0, cells - 1), centre(cells - 1, 0));
     p.restore();
     for (int i = 0; i < cells; ++i)
-        drawBallAt(p, centre(i, cells - 1 - i), 11.5, 3);
+        drawBallAt(p, centre(i, cells - 1 - i), 11.5, 3, set);
     const std::array<std::array<int, 3>, 6> others = {{
         {0, 0, 5}, {2, 0, 2}, {3, 2, 8}, {0, 2, 4}, {4, 3, 5}, {2, 4, 7},
     }};
     for (const auto &b : others)
-        drawBallAt(p, centre(b[0], b[1]), 11.5, b[2]);
+        drawBallAt(p, centre(b[0], b[1]), 11.5, b[2], set);
 
     const QFont font = pictureFont(10, true);
     p.setFont(font);
@@ -479,12 +599,21 @@ void PictureLists::setSymbols(bool on)
         drawBalls();
 }
 
+void PictureLists::setBallSet(BallSet set)
+{
+    if (set == m_set)
+        return;
+    m_set = set;
+    if (m_ratio > 0)
+        drawBalls();
+}
+
 void PictureLists::drawBalls()
 {
     for (BallPose pose : {BallPose::Rest, BallPose::Up, BallPose::Down})
         for (int code = 0; code < BallCodeCount; ++code)
             m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)] =
-                ballPicture(pose, code, m_ratio, m_symbols);
+                ballPicture(pose, code, m_ratio, m_symbols, m_set);
 }
 
 void PictureLists::ensure(qreal dpr)

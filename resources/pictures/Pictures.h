@@ -19,6 +19,13 @@ class QPainter;
 // and slightly stretched) and squashed (flattened against the bottom).
 enum class BallPose { Rest, Up, Down };
 
+// How the balls look: the glossy shaded spheres, flat discs with a strong
+// outline (clear on a dark desktop and in print-like contrast), or a shape of
+// its own for every colour, which tells the colours apart without colour.
+// The numbers are the stored ones.
+enum class BallSet { Glossy = 0, Flat = 1, Shapes = 2 };
+inline constexpr int BallSetCount = 3;
+
 inline constexpr int BallSide = 16;
 // Code 0 is the all-white picture, codes 1 to 8 are the colours.
 inline constexpr int BallCodeCount = 9;
@@ -39,12 +46,14 @@ inline constexpr int PromoHeight = 86;
 // brown, pale cyan-grey, orange); white for any other code.
 QColor ballColor(int code);
 
-// The ball of a cell code in a pose: 16 x 16, opaque on white. With symbols
-// set the ball carries its colour's mark (1 square, 2 ring, 3 plus, 4 cross,
-// 5 dot, 6 bar, 7 diamond, 8 triangle), so that colours are told apart by
-// shape as well. Code 0, and any code outside 1 to 8, gives the all-white
-// picture.
-QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols = false);
+// The ball of a cell code in a pose and set: 16 x 16, opaque on white. With
+// symbols set a glossy or flat ball carries its colour's mark (1 square,
+// 2 ring, 3 plus, 4 cross, 5 dot, 6 bar, 7 diamond, 8 triangle), so that
+// colours are told apart by shape as well; the shapes need no mark. In the
+// shapes set the colours are 1 square, 2 circle, 3 triangle, 4 diamond,
+// 5 star, 6 cross, 7 hexagon and 8 heart. Code 0, and any code outside 1 to
+// 8, gives the all-white picture.
+QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols = false, BallSet set = BallSet::Glossy);
 
 // A place picture, 82 x 36: a shaded ellipse filling the picture, transparent
 // outside it. An index outside 0 to 3 gives a fully transparent picture.
@@ -54,8 +63,8 @@ QPixmap placePicture(int index, qreal dpr);
 QPixmap logoPicture(qreal dpr);
 
 // The About box's picture of a small board with a line being completed,
-// 76 x 86, opaque.
-QPixmap promoPicture(qreal dpr);
+// 76 x 86, opaque, its balls in the set given.
+QPixmap promoPicture(qreal dpr, BallSet set = BallSet::Glossy);
 
 // The program's icon as a square image side x side device pixels, transparent
 // around its rounded tile. Needs no application object.
@@ -86,6 +95,10 @@ public:
     // fetched again.
     void setSymbols(bool on);
     bool symbols() const { return m_symbols; }
+    // The set the balls are drawn in; glossy at first. A change redraws the
+    // balls at once, as a change of symbols does.
+    void setBallSet(BallSet set);
+    BallSet ballSet() const { return m_set; }
 
 private:
     void ensure(qreal dpr);
@@ -93,6 +106,7 @@ private:
 
     qreal m_ratio = 0;
     bool m_symbols = false;
+    BallSet m_set = BallSet::Glossy;
     std::array<std::array<QPixmap, BallCodeCount>, 3> m_balls;
     std::array<QPixmap, PlaceCount> m_places;
     QPixmap m_none;

@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "GameSetupDialog.h"
 #include "SaveSchemeDialog.h"
+#include "StatisticsDialog.h"
 #include "PreferencesDialog.h"
 #include "ProgramStyle.h"
 #include "UpDown.h"
@@ -264,8 +265,11 @@ private slots:
         about.show();
         BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
         bestResults.show();
+        StatisticsDialog statistics;
+        statistics.fill(QStringLiteral("10x10 / 8 colors, put 5, get 6"), SetupStatistics{});
+        statistics.show();
         const std::initializer_list<QWidget *> dialogs{&setup, setup.saveSchemeDialog(), &preferences, &about,
-                                                       &bestResults};
+                                                       &bestResults, &statistics};
         for (QWidget *d : dialogs)
             expectNone(clippedTexts(d));
         for (QWidget *d : dialogs) {
@@ -286,8 +290,9 @@ private slots:
         PreferencesDialog preferences;
         AboutBox about(logoPicture(1.0));
         BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
+        StatisticsDialog statistics;
         const std::initializer_list<DialogFrame *> dialogs{&setup, setup.saveSchemeDialog(), &preferences, &about,
-                                                           &bestResults};
+                                                           &bestResults, &statistics};
         QMap<DialogFrame *, QSize> ownSize;
         QMap<DialogFrame *, QRect> okPlace;
         for (DialogFrame *d : dialogs) {

@@ -190,7 +190,7 @@ INI
 # game in GAME_FILE is named on its command line.
 start_game() {
     AUDIO_FILE=$E2E_DIR/audio.raw
-    env XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
+    env XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
         QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$AUDIO_FILE" "$@" \
         "$QUORVEL" ${GAME_FILE:+"$GAME_FILE"} >"$E2E_DIR/game.log" 2>&1 &
     GAME_PID=$!

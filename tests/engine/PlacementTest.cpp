@@ -347,10 +347,13 @@ TEST_F(PlacementTest, EveryPutBallIsHeardAndDrawn)
         return std::find(hooks.calls.begin(), hooks.calls.end(), HookCall{HookCall::RedrawCell, c, r})
             != hooks.calls.end();
     };
-    for (int c = 0; c < 9; ++c)
-        for (int r = 0; r < 9; ++r)
-            if (engine.state().Board[c][r] != 0)
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            if (engine.state().Board[c][r] != 0) {
                 EXPECT_TRUE(drawn(c, r)) << c << ',' << r;
+            }
+        }
+    }
 
     const std::string before = boardText(engine);
     hooks.calls.clear();

@@ -224,6 +224,31 @@ TEST_F(SavedGameTest, LineEndingsAndExtrasReadAlike)
     }
 }
 
+// The game kept for the next start carries its queue on a line after the
+// board: five digits exactly, read back as they were written; any other line
+// there is ignored as before, and a reader that knows nothing of it finds
+// the usual game.
+TEST_F(SavedGameTest, QueueLineAfterTheBoard)
+{
+    SavedGame kept = SavedGame::parse(joined(kExampleLines));
+    kept.NextBalls = {3, 1, 6, 0, 0};
+    kept.HasNextBalls = true;
+    const std::string bytes = kept.format();
+    EXPECT_EQ(bytes, joined(kExampleLines) + "31600\r\n");
+    const SavedGame back = SavedGame::parse(bytes);
+    EXPECT_TRUE(back.HasNextBalls);
+    EXPECT_EQ(back.NextBalls, kept.NextBalls);
+    EXPECT_EQ(back.Score, 120);
+
+    for (const char *other : {"3160", "316000", "31a00", "", " 3160"}) {
+        std::vector<std::string> lines = kExampleLines;
+        lines.push_back(other);
+        const SavedGame game = SavedGame::parse(joined(lines));
+        EXPECT_FALSE(game.HasNextBalls) << other;
+        EXPECT_EQ(game.format(), joined(kExampleLines)) << other;
+    }
+}
+
 struct BadFile
 {
     std::string bytes;

@@ -676,6 +676,12 @@ TEST_F(SettingsStoreTest, TwoStoresInOneProgramShareTheFile)
     a.MoveSection(QStringLiteral("Setup0"), QStringLiteral("Setup1"));
     EXPECT_EQ(b.ReadText(QStringLiteral("Setup1"), QStringLiteral("Name"), QString()), QStringLiteral("B's"));
     EXPECT_EQ(b.ReadInteger(QString(), QStringLiteral("Top"), 0), 10);
+
+    // a long list read in one go sees what the other store wrote since
+    b.WriteText(QStringLiteral("Setup2"), QStringLiteral("Name"), QStringLiteral("later"));
+    QString seen;
+    a.reading([&] { seen = a.ReadText(QStringLiteral("Setup2"), QStringLiteral("Name"), QString()); });
+    EXPECT_EQ(seen, QStringLiteral("later"));
 }
 
 QString runTool(const QStringList &arguments)

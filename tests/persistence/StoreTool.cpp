@@ -9,6 +9,8 @@
 //                                               each as its own write, each
 //                                               value "<section>:<index>"
 //   StoreTool result <path> <score> <name>      ends a game on the default setup
+//   StoreTool game <path> <score> <streak>      adds a game to the default
+//                                               setup's statistics
 //   StoreTool save-scheme <path> <name> <width> saves a scheme as Game Setup does
 //   StoreTool delete-scheme <path> <shown> <name>
 //                                               deletes the scheme that a stale
@@ -16,6 +18,7 @@
 //                                               prints the number deleted
 #include "BestResults.h"
 #include "EngineTestAccess.h"
+#include "Statistics.h"
 #include "IdleHooks.h"
 #include "SettingsStore.h"
 #include "SetupSchemes.h"
@@ -41,6 +44,15 @@ int main(int argc, char **argv)
             testState(engine).Score = std::atoi(argv[3]);
             testState(engine).PlayerName = argv[4];
             enterBestResult(store, engine);
+            return 0;
+        }
+        if (std::strcmp(argv[1], "game") == 0) {
+            // a game of the default setup: score, then streak
+            IdleHooks hooks;
+            MersenneGenerator random;
+            SystemSeedClock clock;
+            GameEngine engine(hooks, random, clock);
+            recordGame(store, engine, std::atoi(argv[3]), std::atoi(argv[4]));
             return 0;
         }
         if (std::strcmp(argv[1], "save-scheme") == 0 && argc == 5) {

@@ -32,10 +32,10 @@ const Sight kSights[] = {
 // (its sphere is 13 pixels wide, centred on (8, 8.5)). The middle shows the
 // body's own colour, clear of the glint and of the darkened rim, which are
 // alike for every colour; the mean is taken in linear light because the eye
-// mixes light, not pixel values.
-Vec3 bodyColour(int code)
+// mixes light, not pixel values. The flat balls are measured the same way.
+Vec3 bodyColour(int code, BallSet set = BallSet::Glossy)
 {
-    const QImage image = ballPicture(BallPose::Rest, code, 1).toImage();
+    const QImage image = ballPicture(BallPose::Rest, code, 1, false, set).toImage();
     const double cx = 8, cy = 8.5, reach = 6.5 / 2;
     Vec3 sum{};
     int count = 0;
@@ -71,7 +71,9 @@ private slots:
     void colourDifferenceMatchesThePublishedPairs();
     void labMatchesReferenceColours();
     void simulationsKeepGreysGrey();
+    void everyPairOfBallsDiffersForEveryVision_data();
     void everyPairOfBallsDiffersForEveryVision();
+    void everyBallStandsOutOnTheWhiteCell_data();
     void everyBallStandsOutOnTheWhiteCell();
 };
 
@@ -144,15 +146,29 @@ void TestBallColours::simulationsKeepGreysGrey()
             QVERIFY2(std::fabs(row[0] + row[1] + row[2] - 1) < 2e-6, sight.name);
 }
 
+// The glossy and the flat balls are measured alike.
+static void addSets()
+{
+    QTest::addColumn<int>("set");
+    QTest::newRow("glossy") << int(BallSet::Glossy);
+    QTest::newRow("flat") << int(BallSet::Flat);
+}
+
+void TestBallColours::everyPairOfBallsDiffersForEveryVision_data()
+{
+    addSets();
+}
+
 // Measured on the drawn balls, every pair of the eight colours differs by at
 // least 20 (CIEDE2000) in normal vision and at least 10 for red-blind,
 // green-blind and blue-blind players as Machado et al. simulate them. The
 // table of all pairs is printed for the record.
 void TestBallColours::everyPairOfBallsDiffersForEveryVision()
 {
+    QFETCH(int, set);
     std::array<Vec3, BallCodeCount> body{};
     for (int code = 1; code < BallCodeCount; ++code)
-        body[std::size_t(code)] = bodyColour(code);
+        body[std::size_t(code)] = bodyColour(code, BallSet(set));
 
     qInfo("| pair | normal | protan | deutan | tritan |");
     qInfo("|---|---:|---:|---:|---:|");
@@ -174,10 +190,16 @@ void TestBallColours::everyPairOfBallsDiffersForEveryVision()
 
 // Against the white cell every ball keeps a contrast of at least 2:1 (WCAG
 // 2.1 ratio); the pale cyan-grey ball, the faintest, is the one this guards.
+void TestBallColours::everyBallStandsOutOnTheWhiteCell_data()
+{
+    addSets();
+}
+
 void TestBallColours::everyBallStandsOutOnTheWhiteCell()
 {
+    QFETCH(int, set);
     for (int code = 1; code < BallCodeCount; ++code) {
-        const double ratio = 1.05 / (luminance(bodyColour(code)) + 0.05);
+        const double ratio = 1.05 / (luminance(bodyColour(code, BallSet(set))) + 0.05);
         QVERIFY2(ratio >= 2.0, qPrintable(QStringLiteral("%1: %2:1").arg(kColourNames[code]).arg(ratio, 0, 'f', 2)));
     }
 }

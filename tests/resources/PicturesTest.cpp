@@ -8,11 +8,37 @@
 namespace {
 
 const QList<BallPose> kPoses = {BallPose::Rest, BallPose::Up, BallPose::Down};
+const QList<BallSet> kSets = {BallSet::Glossy, BallSet::Flat, BallSet::Shapes};
 
 double distance(const QColor &a, const QColor &b)
 {
     const double dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
     return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+// The pixels that a picture covers: those far from the white of the cell.
+QImage coverage(const QImage &image)
+{
+    QImage mask(image.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (distance(image.pixelColor(x, y), Qt::white) > 120)
+                mask.setPixel(x, y, 1);
+    return mask;
+}
+
+// Of the pixels that either mask covers, the share that only one covers.
+double apart(const QImage &a, const QImage &b)
+{
+    int either = 0, one = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const int ia = a.pixelIndex(x, y), ib = b.pixelIndex(x, y);
+            either += ia | ib;
+            one += ia ^ ib;
+        }
+    return either > 0 ? double(one) / either : 0;
 }
 
 // The mean colour of the 2 x 2 logical pixels whose top-left is (x, y).
@@ -34,10 +60,10 @@ QColor meanColour(const QImage &image, int x, int y, qreal dpr)
 // The pixels that a ball's mark covers: where the ball with symbols differs
 // from the plain ball by at least half the strongest difference, so that the
 // mark's outline does not depend on how far its ink stands from the ball.
-QImage markMask(BallPose pose, int code, qreal dpr)
+QImage markMask(BallPose pose, int code, qreal dpr, BallSet set = BallSet::Glossy)
 {
-    const QImage plain = ballPicture(pose, code, dpr).toImage();
-    const QImage marked = ballPicture(pose, code, dpr, true).toImage();
+    const QImage plain = ballPicture(pose, code, dpr, false, set).toImage();
+    const QImage marked = ballPicture(pose, code, dpr, true, set).toImage();
     double strongest = 0;
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
@@ -59,6 +85,8 @@ QList<QPoint> corners(const QImage &image)
 
 } // namespace
 
+Q_DECLARE_METATYPE(BallSet)
+
 class TestPictures : public QObject
 {
     Q_OBJECT
@@ -70,6 +98,8 @@ private slots:
     void ballShowsItsColourInTheMiddleAndWhiteCorners_data();
     void ballShowsItsColourInTheMiddleAndWhiteCorners();
     void posesDiffer();
+    void shapesDifferInOutline();
+    void symbolsLeaveTheShapesAlone();
     void codesOutsideTheColoursGiveTheWhitePicture();
     void placePicturesAreEllipsesOfTheirColour();
     void placeIndexOutsideTheListGivesAnEmptyPicture();
@@ -126,16 +156,19 @@ void TestPictures::whitePictureIsAllWhite()
 void TestPictures::ballShowsItsColourInTheMiddleAndWhiteCorners_data()
 {
     QTest::addColumn<qreal>("dpr");
-    QTest::newRow("1") << 1.0;
-    QTest::newRow("2") << 2.0;
+    QTest::addColumn<BallSet>("set");
+    for (qreal dpr : {1.0, 2.0})
+        for (BallSet set : kSets)
+            QTest::addRow("x%g set %d", dpr, int(set)) << dpr << set;
 }
 
 void TestPictures::ballShowsItsColourInTheMiddleAndWhiteCorners()
 {
     QFETCH(qreal, dpr);
+    QFETCH(BallSet, set);
     for (BallPose pose : kPoses)
         for (int code = 1; code < BallCodeCount; ++code) {
-            const QImage image = ballPicture(pose, code, dpr).toImage();
+            const QImage image = ballPicture(pose, code, dpr, false, set).toImage();
             const QColor middle = meanColour(image, 8, 8, dpr);
             int nearest = 0;
             for (int other = 1; other < BallCodeCount; ++other)
@@ -149,10 +182,11 @@ void TestPictures::ballShowsItsColourInTheMiddleAndWhiteCorners()
         }
 }
 
-// The raised ball stands higher than the one at rest, the squashed one is
-// wider and lower: the first row with colour in it tells.
+// In every set the raised ball stands higher than the one at rest, the
+// squashed one is wider and lower: the first row with colour in it tells.
 void TestPictures::posesDiffer()
 {
+  for (BallSet set : kSets) {
     auto firstColouredRow = [](const QImage &image) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -171,13 +205,47 @@ void TestPictures::posesDiffer()
         return right - left + 1;
     };
     for (int code = 1; code < BallCodeCount; ++code) {
-        const QImage rest = ballPicture(BallPose::Rest, code, 2).toImage();
-        const QImage up = ballPicture(BallPose::Up, code, 2).toImage();
-        const QImage down = ballPicture(BallPose::Down, code, 2).toImage();
-        QVERIFY(firstColouredRow(up) < firstColouredRow(rest));
-        QVERIFY(firstColouredRow(down) > firstColouredRow(rest));
-        QVERIFY(colouredWidth(down) > colouredWidth(rest));
+        const QImage rest = ballPicture(BallPose::Rest, code, 2, false, set).toImage();
+        const QImage up = ballPicture(BallPose::Up, code, 2, false, set).toImage();
+        const QImage down = ballPicture(BallPose::Down, code, 2, false, set).toImage();
+        const QByteArray where = QStringLiteral("set %1 code %2").arg(int(set)).arg(code).toLatin1();
+        QVERIFY2(firstColouredRow(up) < firstColouredRow(rest), where);
+        QVERIFY2(firstColouredRow(down) > firstColouredRow(rest), where);
+        QVERIFY2(colouredWidth(down) > colouredWidth(rest), where);
     }
+  }
+}
+
+// The shapes tell the colours apart without colour: of the pixels that
+// either of two shapes covers, at every pose, more than a tenth belong to
+// one alone (the square and the circle, the most alike, keep about 0.2);
+// the flat balls, by contrast, all share one outline.
+void TestPictures::shapesDifferInOutline()
+{
+    for (BallPose pose : kPoses) {
+        QList<QImage> shapes, flat;
+        for (int code = 1; code < BallCodeCount; ++code) {
+            shapes << coverage(ballPicture(pose, code, 4, false, BallSet::Shapes).toImage());
+            flat << coverage(ballPicture(pose, code, 4, false, BallSet::Flat).toImage());
+        }
+        for (int a = 0; a < shapes.size(); ++a)
+            for (int b = a + 1; b < shapes.size(); ++b) {
+                const double share = apart(shapes[a], shapes[b]);
+                QVERIFY2(share > 0.1, qPrintable(QStringLiteral("pose %1: shapes %2 and %3 differ in %4")
+                                                     .arg(int(pose)).arg(a + 1).arg(b + 1).arg(share)));
+                QVERIFY(apart(flat[a], flat[b]) < 0.05);
+            }
+    }
+}
+
+// Symbols mark the glossy and the flat balls; the shapes carry none, since
+// they are marks themselves.
+void TestPictures::symbolsLeaveTheShapesAlone()
+{
+    for (BallPose pose : kPoses)
+        for (int code = 1; code < BallCodeCount; ++code)
+            QCOMPARE(ballPicture(pose, code, 2, true, BallSet::Shapes).toImage(),
+                     ballPicture(pose, code, 2, false, BallSet::Shapes).toImage());
 }
 
 void TestPictures::codesOutsideTheColoursGiveTheWhitePicture()
@@ -239,18 +307,21 @@ void TestPictures::iconIsARoundedTileAtEverySize()
 void TestPictures::symbolsMarkEveryBall_data()
 {
     QTest::addColumn<qreal>("dpr");
-    QTest::newRow("1") << 1.0;
-    QTest::newRow("2") << 2.0;
+    QTest::addColumn<BallSet>("set");
+    for (qreal dpr : {1.0, 2.0})
+        for (BallSet set : {BallSet::Glossy, BallSet::Flat})
+            QTest::addRow("x%g set %d", dpr, int(set)) << dpr << set;
 }
 
 void TestPictures::symbolsMarkEveryBall()
 {
     QFETCH(qreal, dpr);
+    QFETCH(BallSet, set);
     const int margin = qRound(2 * dpr);
     for (BallPose pose : kPoses)
         for (int code = 1; code < BallCodeCount; ++code) {
-            const QImage plain = ballPicture(pose, code, dpr).toImage();
-            const QImage marked = ballPicture(pose, code, dpr, true).toImage();
+            const QImage plain = ballPicture(pose, code, dpr, false, set).toImage();
+            const QImage marked = ballPicture(pose, code, dpr, true, set).toImage();
             int changed = 0;
             for (int y = 0; y < plain.height(); ++y)
                 for (int x = 0; x < plain.width(); ++x) {
@@ -374,6 +445,15 @@ void TestPictures::pictureListsRedrawTheBallsWhenSymbolsChange()
     lists.setSymbols(false);
     for (BallPose pose : kPoses)
         QCOMPARE(lists.ball(pose, 6, 1).toImage(), ballPicture(pose, 6, 1).toImage());
+
+    // a set chosen redraws the balls in it at once, keeping the symbols option
+    lists.setSymbols(true);
+    lists.setBallSet(BallSet::Flat);
+    QCOMPARE(lists.ballSet(), BallSet::Flat);
+    for (BallPose pose : kPoses)
+        QCOMPARE(lists.ball(pose, 3, 1).toImage(), ballPicture(pose, 3, 1, true, BallSet::Flat).toImage());
+    lists.setBallSet(BallSet::Shapes);
+    QCOMPARE(lists.ball(BallPose::Down, 5, 1).toImage(), ballPicture(BallPose::Down, 5, 1, false, BallSet::Shapes).toImage());
 }
 
 QTEST_MAIN(TestPictures)

@@ -55,6 +55,9 @@ void TestStoredNames::everyValueUnderItsStoredName()
     rig.window->menu()->musicAction->trigger();
     rig.window->menu()->symbolsAction->trigger();
     rig.window->menu()->sizeActions.at(2)->trigger(); // x2
+    rig.window->menu()->ballSetActions.at(2)->trigger(); // shapes
+    rig.session->setLastGameFile(rig.store.filePath(QStringLiteral("last.qvs")));
+    rig.window->menu()->continueGameAction->trigger();
 
     // a game saved: its folder is kept
     const QString savedGame = rig.store.filePath(QStringLiteral("kept.qvs"));
@@ -105,6 +108,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
 
     QSettings file(rig.storeFile(), QSettings::IniFormat);
     const QStringList topNames{QStringLiteral("Anim Speed"), QStringLiteral("BHeight"),     QStringLiteral("BWidth"),
+                               QStringLiteral("Ball Set"),   QStringLiteral("Continue Game"),
                                QStringLiteral("InitBalls"),  QStringLiteral("Left"),        QStringLiteral("MIDI Music"),
                                QStringLiteral("Music"),      QStringLiteral("NColors"),     QStringLiteral("NGet"),
                                QStringLiteral("NPut"),       QStringLiteral("Saved Games Folder"),
@@ -115,6 +119,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
     QCOMPARE(keys, topNames);
     const std::pair<const char *, QString> top[] = {
         {"Anim Speed", "30"}, {"BHeight", "8"},   {"BWidth", "7"},    {"InitBalls", "10"},
+        {"Ball Set", "2"},    {"Continue Game", "1"},
         {"Left", QString::number(where.x())},     {"MIDI Music", music},
         {"Music", "0"},       {"NColors", "7"},   {"NGet", "4"},      {"NPut", "4"},
         {"Saved Games Folder", rig.store.path()},
@@ -125,7 +130,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
 
     QStringList groups = file.childGroups();
     groups.sort();
-    QCOMPARE(groups, (QStringList{QStringLiteral("HS78447"), QStringLiteral("Setup0")}));
+    QCOMPARE(groups, (QStringList{QStringLiteral("HS78447"), QStringLiteral("Setup0"), QStringLiteral("Statistics78447")}));
 
     file.beginGroup(QStringLiteral("Setup0"));
     // a section made by the program carries an empty marker value
@@ -143,6 +148,15 @@ void TestStoredNames::everyValueUnderItsStoredName()
         {"HS Player0", "Ann"}, {"HS Player1", "Nobody"}, {"HS Player2", "Nobody"}};
     QCOMPARE(file.childKeys().size(), int(std::size(table)));
     for (const auto &[name, value] : table)
+        QCOMPARE(file.value(QString::fromLatin1(name)).toString(), QString::fromLatin1(value));
+    file.endGroup();
+
+    // the game that ended, in the statistics of its setup
+    file.beginGroup(QStringLiteral("Statistics78447"));
+    const std::pair<const char *, const char *> statistics[] = {
+        {"Best", "77"}, {"Best Streak", "0"}, {"Games", "1"}, {"Scores", "77"}, {"Total", "77"}};
+    QCOMPARE(file.childKeys().size(), int(std::size(statistics)));
+    for (const auto &[name, value] : statistics)
         QCOMPARE(file.value(QString::fromLatin1(name)).toString(), QString::fromLatin1(value));
     file.endGroup();
 }

@@ -94,7 +94,8 @@ void TestTranslatedWindow::accessKeysUniqueInEachMenu()
         return entries;
     };
     QList<QStringList> groups{texts(rig.window->menuBar()->actions()), texts(menu->optionsMenu->actions()),
-                              texts(menu->helpMenu->actions()), texts(menu->gameMenu->actions())};
+                              texts(menu->helpMenu->actions()), texts(menu->gameMenu->actions()),
+                              texts(menu->ballSetMenu->actions())};
     const QString pause = menu->pauseAction->text();
     menu->pauseAction->trigger();
     QVERIFY(menu->pauseAction->text() != pause);

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StatisticsDialog.h"
+
+#include "HelpTopics.h"
+#include "ScoreChart.h"
+#include "WindowZoom.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+StatisticsDialog::StatisticsDialog(QWidget *parent)
+    : DialogFrame(300, 268, HelpTopic::Statistics, parent)
+{
+    setObjectName(QStringLiteral("statisticsDialog"));
+    setWindowTitle(tr("Statistics"));
+
+    m_setup = placeLabel(QString(), this, 8, 8, 284, 14);
+    m_setup->setObjectName(QStringLiteral("setupLabel"));
+
+    const QString captions[] = {tr("Games played:"), tr("Mean score:"), tr("Median of the last 100:"),
+                                tr("Best score:"), tr("Best streak:")};
+    const char *const names[] = {"gamesValue", "meanValue", "medianValue", "bestValue", "streakValue"};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 28 + i * 17;
+        QLabel *caption = placeLabel(captions[i], this, 8, top, 150, 14);
+        m_values[i] = placeLabel(QStringLiteral("0"), this, 170, top, 80, 14);
+        m_values[i]->setObjectName(QString::fromLatin1(names[i]));
+        // the figures can be copied, to keep or to pass on
+        m_values[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        caption->setBuddy(m_values[i]);
+    }
+
+    placeLabel(tr("The last 100 scores and their running mean:"), this, 8, 118, 284, 14);
+    m_chart = new ScoreChart(this);
+    m_chart->setGeometry(8, 134, 284, 96);
+
+    m_clearButton = new QPushButton(tr("&Clear"), this);
+    m_clearButton->setObjectName(QStringLiteral("clearButton"));
+    m_clearButton->setGeometry(136, 238, 75, 25);
+    connect(m_clearButton, &QPushButton::clicked, this, [this] { guarded([this] { clearAsked(); }); });
+
+    m_ok = addOkButton(QRect(217, 238, 75, 25));
+    m_ok->setObjectName(QStringLiteral("okButton"));
+}
+
+void StatisticsDialog::fill(const QString &setup, const SetupStatistics &s)
+{
+    setLabelText(m_setup, setup);
+    const int32_t values[] = {s.games, s.mean(), s.median(), s.best, s.bestStreak};
+    for (int i = 0; i < 5; ++i)
+        setLabelText(m_values[i], QString::number(values[i]));
+    m_chart->setScores(s.recent);
+    m_clearButton->setEnabled(s.games > 0);
+    m_ok->setFocus();
+}
+
+void StatisticsDialog::clearAsked()
+{
+    if (!m_clear)
+        return;
+    if (!askYesNo(this, QMessageBox::Question, tr("Confirm"),
+                  tr("Clear the statistics of this board setup?")))
+        return;
+    fill(m_setup->text(), m_clear());
+}
+
+void StatisticsDialog::zoomChanged(qreal zoom)
+{
+    m_chart->setTextPixels(WindowZoom::fontPixels(9, zoom));
+}
