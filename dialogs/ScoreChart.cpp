@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -21,6 +22,12 @@ void ScoreChart::setScores(const std::vector<int32_t> &scores)
     m_scores = scores;
     if (m_scores.size() > std::size_t(Slots))
         m_scores.erase(m_scores.begin(), m_scores.end() - Slots);
+    // what the bars show, for a screen reader
+    QStringList spoken;
+    for (int32_t score : m_scores)
+        spoken << QString::number(score);
+    setAccessibleName(tr("Scores of the last games"));
+    setAccessibleDescription(spoken.isEmpty() ? tr("no game yet") : spoken.join(QStringLiteral(", ")));
     update();
 }
 

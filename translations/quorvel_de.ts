@@ -695,6 +695,14 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <source>No games yet</source>
         <translation>Noch keine Spiele</translation>
     </message>
+    <message>
+        <source>Scores of the last games</source>
+        <translation>Punkte der letzten Spiele</translation>
+    </message>
+    <message>
+        <source>no game yet</source>
+        <translation>noch kein Spiel</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>

@@ -378,7 +378,8 @@ def main():
                                  (["alt+h", "a"], "About Quorvel", ["Return"]),
                                  (["ctrl+o"], "Load saved game", ["Escape"]),
                                  (["ctrl+s"], "Save As", ["Escape"]),
-                                 (["F1"], "Quorvel Help", ["Escape"])):
+                                 (["F1"], "Quorvel Help", ["Escape"]),
+                                 (["alt+g", "t"], "Statistics", ["Return"])):
         bad += check_dialog(app, keys, caption, close)
     bad += check_scheme_dialog(app)
     if bad:

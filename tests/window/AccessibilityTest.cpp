@@ -14,6 +14,7 @@
 #include "HelpViewer.h"
 #include "ResultsTable.h"
 #include "SaveSchemeDialog.h"
+#include "StatisticsDialog.h"
 #include "StatusPanels.h"
 
 #include <QAccessible>
@@ -357,7 +358,7 @@ void TestAccessibility::everyDialogControlHasAName()
     GameSetupDialog *setup = rig.window->gameSetupDialog();
     const std::vector<QWidget *> dialogs{setup, setup->saveSchemeDialog(), bestResults,
                                          rig.window->preferencesDialog(), rig.window->aboutBox(),
-                                         rig.window->helpViewer()};
+                                         rig.window->helpViewer(), rig.window->statisticsDialog()};
     for (QWidget *dialog : dialogs) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
