@@ -86,6 +86,9 @@ void TestPlayerFeedback::cursorFrameShowsWhileTheKeysPlay()
     QVERIFY(framed(board, 1, 0));
 
     // a move by mouse hides the frame, the first key up shows it at once
+    // (the board drawn again: the balls put after a move land anywhere)
+    rig.setBoard({".1.......", ".........", ".........", ".........", ".........",
+                  ".........", ".........", ".........", "........2"});
     rig.click(1, 0);
     rig.click(1, 5);
     QCOMPARE(rig.e().state().Board[1][5], 1);
@@ -94,6 +97,8 @@ void TestPlayerFeedback::cursorFrameShowsWhileTheKeysPlay()
     QVERIFY(framed(board, 1, 4));
 
     // at the left edge Home moves nothing, and still shows the frame
+    rig.setBoard({".........", ".........", ".........", ".........", ".........",
+                  ".1.......", ".........", ".........", "........2"});
     rig.click(1, 5);
     rig.click(0, 5);
     QVERIFY(!framed(board, 0, 5));
