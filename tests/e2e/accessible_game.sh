@@ -6,7 +6,9 @@
 # controls checked for names (accessible_game.py).
 #
 # The case starts an accessibility bus of its own (at-spi-bus-launcher) on
-# the session bus of lib.sh; it is skipped only when that bus cannot start.
+# the session bus of lib.sh; it is skipped when the bus or pyatspi is missing
+# (as in a package build, whose build dependencies leave them out) or the
+# bus cannot start.
 . "$(dirname "$0")/lib.sh"
 
 LAUNCHER=
@@ -17,7 +19,8 @@ PYTHON=/usr/bin/python3
 
 e2e_start
 [ -n "$LAUNCHER" ] || skip "at-spi-bus-launcher is not installed (scripts/install-deps.sh)"
-"$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps.sh)"
+# like the other cases' tools: a build without them (a package build) skips
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || skip "pyatspi is missing (scripts/install-deps.sh)"
 
 "$LAUNCHER" --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
 OTHER_PIDS="$OTHER_PIDS $!"
