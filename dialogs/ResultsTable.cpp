@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultsTable.h"
 
+#include "UnselectableTable.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
@@ -114,7 +116,7 @@ private:
     int m_column;
 };
 
-class ResultsTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+class ResultsTableAccessible : public QAccessibleWidget, public UnselectableTable
 {
 public:
     explicit ResultsTableAccessible(ResultsTable *table)
@@ -170,18 +172,8 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override { return ResultsTable::columnTitle(column); }
     QString rowDescription(int row) const override { return QString::number(row + 1); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Columns; }
     int rowCount() const override { return Rows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 private:

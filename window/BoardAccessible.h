@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "UnselectableTable.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 
@@ -14,7 +16,7 @@ class BoardView;
 // The cells are not widgets: their interfaces are made when first asked for,
 // registered with Qt's cache so that they keep one identity on the bus, and
 // deleted with the board's interface.
-class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+class BoardAccessible : public QAccessibleWidget, public UnselectableTable
 {
 public:
     explicit BoardAccessible(BoardView *board);
@@ -36,19 +38,8 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override;
     QString columnDescription(int column) const override;
     QString rowDescription(int row) const override;
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override;
     int rowCount() const override;
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    // rows and columns are no units of play: nothing selects them
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
     // The index of a cell among the table's children: row by row from the top.

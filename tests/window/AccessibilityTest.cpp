@@ -198,7 +198,9 @@ void TestAccessibility::changesAreReported()
     // change; the score object's name follows the score.
     Rig rig;
     rig.start();
-    rig.setBoard({"55.55....", ".........", ".........", ".........", ".........", ".........", ".........",
+    // the ball in the middle stays, so that the line leaves no empty board
+    // for the queue to fill at random
+    rig.setBoard({"55.55....", ".........", ".........", ".........", "....1....", ".........", ".........",
                   ".........", "........5"});
     BoardView *board = rig.window->board();
     board->setFocus();
