@@ -473,7 +473,7 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
     return arrived;
 }
 
-bool GameEngine::RestoreNextBalls(const std::array<int32_t, 5> &colours)
+bool GameEngine::restoreNextBalls(const std::array<int32_t, 5> &colours)
 {
     for (int k = 1; k <= 5; ++k) {
         const int32_t c = colours[std::size_t(k - 1)];

@@ -211,14 +211,14 @@ public:
     // Puts back a queue of next colours kept with a game (the last game
     // resumed at start): slots 1 to NPut must hold colours 1 to NColors and
     // the slots above 0. Returns false and keeps the queue for anything else.
-    bool RestoreNextBalls(const std::array<int32_t, 5> &colours);
+    bool restoreNextBalls(const std::array<int32_t, 5> &colours);
 
     // The moves that reached their cell in this game, counted from its start
     // or from the load that brought it; a new game or a load starts again at 0.
-    int32_t MovesMade() const { return m_movesMade; }
+    int32_t movesMade() const { return m_movesMade; }
     // The longest run of scoring moves in a row in this game (the streak it
     // was loaded with at least).
-    int32_t LongestStreak() const { return m_longestStreak; }
+    int32_t longestStreak() const { return m_longestStreak; }
 
     // Takes the last move back (only while UndoAvailable).
     void UndoMove();

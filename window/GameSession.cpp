@@ -112,7 +112,7 @@ void GameSession::resumeLastGame()
         applySavedGame(game, m_engine);
         ApplySetup();
         if (game.HasNextBalls)
-            m_engine.RestoreNextBalls(game.NextBalls);
+            m_engine.restoreNextBalls(game.NextBalls);
         // a game kept at close always had a move made
         m_resumedGame = true;
         // a board kept full (the program stopped at the game's end) ends
@@ -125,7 +125,7 @@ void GameSession::keepLastGame()
 {
     if (m_lastGameFile.isEmpty())
         return;
-    if (m_engine.MovesMade() == 0 && !m_resumedGame) {
+    if (m_engine.movesMade() == 0 && !m_resumedGame) {
         forgetLastGame();
         return;
     }
@@ -145,10 +145,10 @@ void GameSession::forgetLastGame()
 
 void GameSession::recordAbandonedGame()
 {
-    if (m_engine.MovesMade() == 0 && !m_resumedGame)
+    if (m_engine.movesMade() == 0 && !m_resumedGame)
         return;
     // a store that cannot keep it is reported; the command goes on
-    guarded([this] { recordGame(m_settings.store(), m_engine, m_engine.state().Score, m_engine.LongestStreak()); });
+    guarded([this] { recordGame(m_settings.store(), m_engine, m_engine.state().Score, m_engine.longestStreak()); });
 }
 
 void GameSession::playersOpened()
@@ -438,7 +438,7 @@ void GameSession::GameOver()
         m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(m_engine.state().Score));
     SettingsStore &store = m_settings.store();
     // the statistics first: the result dialog may be closed from outside
-    guarded([&] { recordGame(store, m_engine, m_engine.state().Score, m_engine.LongestStreak()); });
+    guarded([&] { recordGame(store, m_engine, m_engine.state().Score, m_engine.longestStreak()); });
     // the table as it stands now: another running copy may have entered a
     // result since this game began
     try {

@@ -31,20 +31,20 @@ protected:
 TEST_F(GameRecordTest, MovesAndTheLongestStreakFollowThePlay)
 {
     ASSERT_TRUE(engine.MoveBall(6, 8, 4, 0)); // completes the top row
-    EXPECT_EQ(engine.MovesMade(), 1);
-    EXPECT_EQ(engine.LongestStreak(), 1);
+    EXPECT_EQ(engine.movesMade(), 1);
+    EXPECT_EQ(engine.longestStreak(), 1);
     ASSERT_TRUE(engine.MoveBall(8, 8, 4, 1)); // completes the second row
-    EXPECT_EQ(engine.LongestStreak(), 2);
+    EXPECT_EQ(engine.longestStreak(), 2);
     ASSERT_FALSE(engine.MoveBall(0, 4, 0, 7)); // (0, 7) is walled in
-    EXPECT_EQ(engine.MovesMade(), 2);
+    EXPECT_EQ(engine.movesMade(), 2);
     ASSERT_TRUE(engine.MoveBall(0, 4, 1, 4)); // no line: the streak ends
     EXPECT_EQ(engine.state().Streak, 0);
-    EXPECT_EQ(engine.MovesMade(), 3);
-    EXPECT_EQ(engine.LongestStreak(), 2);
+    EXPECT_EQ(engine.movesMade(), 3);
+    EXPECT_EQ(engine.longestStreak(), 2);
 
     engine.StartNewGame();
-    EXPECT_EQ(engine.MovesMade(), 0);
-    EXPECT_EQ(engine.LongestStreak(), 0);
+    EXPECT_EQ(engine.movesMade(), 0);
+    EXPECT_EQ(engine.longestStreak(), 0);
 }
 
 // A loaded game counts its moves from the load, and its streak as loaded is
@@ -52,11 +52,11 @@ TEST_F(GameRecordTest, MovesAndTheLongestStreakFollowThePlay)
 TEST_F(GameRecordTest, ALoadedGameStartsItsCountAfresh)
 {
     ASSERT_TRUE(engine.MoveBall(0, 4, 1, 4));
-    ASSERT_EQ(engine.MovesMade(), 1);
+    ASSERT_EQ(engine.movesMade(), 1);
     testState(engine).Streak = 3;
     engine.ContinueLoadedGame();
-    EXPECT_EQ(engine.MovesMade(), 0);
-    EXPECT_EQ(engine.LongestStreak(), 3);
+    EXPECT_EQ(engine.movesMade(), 0);
+    EXPECT_EQ(engine.longestStreak(), 3);
 }
 
 // The move that fills the board ends the game inside the turn; the new game
@@ -73,7 +73,7 @@ TEST_F(GameRecordTest, TheMoveThatEndsTheGameLeavesTheNextGameAtNoMove)
     testState(engine).NextBalls[3] = 0;
     ASSERT_TRUE(engine.MoveBall(0, 2, 1, 2));
     ASSERT_EQ(hooks.gameOvers, 1);
-    EXPECT_EQ(engine.MovesMade(), 0);
+    EXPECT_EQ(engine.movesMade(), 0);
 }
 
 // A queue is put back only when it fits the setup: colours 1 to NColors in
@@ -92,7 +92,7 @@ TEST_F(GameRecordTest, AQueueIsPutBackOnlyWhenItFitsTheSetup)
         for (int k = 1; k <= 5; ++k)
             testState(engine).NextBalls[k] = k <= 3 ? 2 : 0;
         hooks.calls.clear();
-        EXPECT_EQ(engine.RestoreNextBalls(c.queue), c.taken);
+        EXPECT_EQ(engine.restoreNextBalls(c.queue), c.taken);
         for (int k = 1; k <= 5; ++k)
             EXPECT_EQ(engine.state().NextBalls[k], c.taken ? c.queue[std::size_t(k - 1)] : (k <= 3 ? 2 : 0));
         EXPECT_EQ(hooks.count(HookCall::ShowNextBalls), c.taken ? 1 : 0);
