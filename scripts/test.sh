@@ -7,4 +7,6 @@ sh scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 cd build
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+# two tests more than the cores: the end-to-end cases mostly wait for the
+# program they drive, and three of them run at once
+ctest --output-on-failure -j"$(($(nproc) + 2))" --timeout 300

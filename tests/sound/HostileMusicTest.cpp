@@ -21,7 +21,7 @@
 
 namespace {
 
-QByteArray big32(uint32_t v)
+QByteArray bigEndian32(uint32_t v)
 {
     const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
     return QByteArray(bytes, 4);
@@ -74,8 +74,8 @@ TEST_F(HostileMusic, TheSynthesiserSaysLittleAboutAPieceItCannotRead)
     renderAhead();
     AudioDevice::open();
     const QByteArray track = QByteArray("\x00\x90\x3c\x64\x60\x80\x3c\x40\x00\xff\x2f\x00", 12);
-    const QByteArray piece = "MThd" + big32(0xfffffff0) + QByteArray("\x00\x00\x00\x01\x00\x60", 6) + "MTrk" +
-                             big32(uint32_t(track.size())) + track;
+    const QByteArray piece = "MThd" + bigEndian32(0xfffffff0) + QByteArray("\x00\x00\x00\x01\x00\x60", 6) + "MTrk" +
+                             bigEndian32(uint32_t(track.size())) + track;
 
     QFile log(path("stderr.txt"));
     ASSERT_TRUE(log.open(QIODevice::WriteOnly));
