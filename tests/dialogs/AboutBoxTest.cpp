@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
+#include "QtTestClasses.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -162,5 +163,5 @@ void TestAboutBox::boxIsCentredOnTheScreen()
     QVERIFY((box.frameGeometry().center() - centre).manhattanLength() <= 2);
 }
 
-QTEST_MAIN(TestAboutBox)
+QUORVEL_TEST_CLASS(TestAboutBox)
 #include "AboutBoxTest.moc"

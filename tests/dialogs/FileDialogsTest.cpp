@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogTestKit.h"
+#include "QtTestClasses.h"
 
 #include "FileDialogs.h"
 
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FileDialogsTest)
+QUORVEL_TEST_CLASS(FileDialogsTest)
 #include "FileDialogsTest.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogTestKit.h"
 #include "EngineTestAccess.h"
+#include "QtTestClasses.h"
 
 #include "GameSetupDialog.h"
 #include "NumberBox.h"
@@ -538,6 +539,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameSetupTest)
+QUORVEL_TEST_CLASS(GameSetupTest)
 #include "EngineTestAccess.h"
 #include "GameSetupTest.moc"

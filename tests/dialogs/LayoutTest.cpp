@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogTestKit.h"
+#include "QtTestClasses.h"
 
 #include "AboutBox.h"
 #include "BestResultsDialog.h"
@@ -457,5 +458,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LayoutTest)
+QUORVEL_TEST_CLASS(LayoutTest)
 #include "LayoutTest.moc"

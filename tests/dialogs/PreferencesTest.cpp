@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogTestKit.h"
+#include "QtTestClasses.h"
 
 #include "PreferencesDialog.h"
 
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PreferencesTest)
+QUORVEL_TEST_CLASS(PreferencesTest)
 #include "PreferencesTest.moc"

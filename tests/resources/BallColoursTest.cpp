@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColourVision.h"
 #include "Pictures.h"
+#include "QtTestClasses.h"
 
 #include <QtTest>
 
@@ -204,5 +205,5 @@ void TestBallColours::everyBallStandsOutOnTheWhiteCell()
     }
 }
 
-QTEST_MAIN(TestBallColours)
+QUORVEL_TEST_CLASS(TestBallColours)
 #include "BallColoursTest.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
+#include "QtTestClasses.h"
 
 #include <QtTest>
 
@@ -456,5 +457,5 @@ void TestPictures::pictureListsRedrawTheBallsWhenSymbolsChange()
     QCOMPARE(lists.ball(BallPose::Down, 5, 1).toImage(), ballPicture(BallPose::Down, 5, 1, false, BallSet::Shapes).toImage());
 }
 
-QTEST_MAIN(TestPictures)
+QUORVEL_TEST_CLASS(TestPictures)
 #include "PicturesTest.moc"

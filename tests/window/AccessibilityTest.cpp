@@ -5,6 +5,7 @@
 // dialog has a name. The board's reports are caught on their way to the
 // accessibility bus.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "AboutBox.h"
 #include "Announcer.h"
@@ -427,5 +428,5 @@ void TestAccessibility::musicFileIsChosenWithTheKeyboard()
     preferences->hide();
 }
 
-QTEST_MAIN(TestAccessibility)
+QUORVEL_TEST_CLASS(TestAccessibility)
 #include "AccessibilityTest.moc"

@@ -3,6 +3,7 @@
 // this test at 1, 1.25, 1.5, 2 and 3): painted completely, with grid lines
 // of one width, and no trace of an old cursor frame after the cursor moved.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -198,6 +199,6 @@ void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
     }
 }
 
-QTEST_MAIN(TestBoardPainting)
+QUORVEL_TEST_CLASS(TestBoardPainting)
 #include "BoardPaintingTest.moc"
 #include "EngineTestAccess.h"

@@ -2,6 +2,7 @@
 // The commands that use the dialogs: saving and loading games, the game
 // setup and the preferences, answered from timers on the offscreen platform.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "MainMenu.h"
 #include "NumberBox.h"
@@ -315,6 +316,6 @@ void TestCommands::savedGamesFolderAcrossRuns()
     QVERIFY(QFile::exists(home.filePath(QStringLiteral("two.qvs"))));
 }
 
-QTEST_MAIN(TestCommands)
+QUORVEL_TEST_CLASS(TestCommands)
 #include "CommandsTest.moc"
 #include "EngineTestAccess.h"

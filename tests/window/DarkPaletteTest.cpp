@@ -4,6 +4,7 @@
 // configuration) every text of the main window, its dialogs and its help
 // stays readable: a contrast of at least 4.5:1 against what lies behind it.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "AboutBox.h"
 #include "HelpViewer.h"
@@ -169,5 +170,5 @@ void TestDarkPalette::panelsFollowThePalette()
     QCOMPARE(image.pixelColor(inArea), QApplication::palette().color(QPalette::Window));
 }
 
-QTEST_MAIN(TestDarkPalette)
+QUORVEL_TEST_CLASS(TestDarkPalette)
 #include "DarkPaletteTest.moc"

@@ -4,6 +4,7 @@
 // and the signals by which a session ends it, which store the options as the
 // window's close does.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "AboutBox.h"
 #include "ExitSignals.h"
@@ -208,6 +209,6 @@ void TestDesktopHabits::exitSignalClosesAnOpenDialogFirst()
     QCOMPARE(storedText(rig, "Size"), QStringLiteral("150"));
 }
 
-QTEST_MAIN(TestDesktopHabits)
+QUORVEL_TEST_CLASS(TestDesktopHabits)
 #include "DesktopHabitsTest.moc"
 #include "EngineTestAccess.h"

@@ -2,6 +2,7 @@
 // The main window driven as a player drives it: clicks, keys and menu
 // commands on the offscreen platform, with a store in a temporary folder.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "BestResultsDialog.h"
 #include "BoardView.h"
@@ -987,6 +988,6 @@ void TestMainWindow::missingSoundFileGreysSound()
     QCOMPARE(SettingsStore(offRig.storeFile()).ReadText(QString(), QStringLiteral("Sound"), QString()), QStringLiteral("0"));
 }
 
-QTEST_MAIN(TestMainWindow)
+QUORVEL_TEST_CLASS(TestMainWindow)
 #include "EngineTestAccess.h"
 #include "MainWindowTest.moc"

@@ -2,6 +2,7 @@
 // Music files that cannot be background music: refused in Preferences with
 // the reason, and, when stored, leaving the player's Music option as it was.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "MainMenu.h"
 #include "SettingsStore.h"
@@ -168,5 +169,5 @@ void TestMusicFile::missingStoredFileKeepsTheMusicOption()
     }
 }
 
-QTEST_MAIN(TestMusicFile)
+QUORVEL_TEST_CLASS(TestMusicFile)
 #include "MusicFileTest.moc"

@@ -4,6 +4,7 @@
 // a selection put down again. The offscreen platform, a store in a temporary
 // folder, and no sound files: the game is silent, as with Sound off.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "BoardView.h"
 #include "MainMenu.h"
@@ -241,5 +242,5 @@ void TestPlayerFeedback::pausedBoardSaysSo()
     }
 }
 
-QTEST_MAIN(TestPlayerFeedback)
+QUORVEL_TEST_CLASS(TestPlayerFeedback)
 #include "PlayerFeedbackTest.moc"

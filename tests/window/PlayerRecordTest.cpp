@@ -3,6 +3,7 @@
 // statistics of every setup, the game waiting for the next start, and the
 // ball set chosen.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "EngineTestAccess.h"
 #include "MainMenu.h"
@@ -302,5 +303,5 @@ void TestPlayerRecord::ballSetIsDrawnAndKept()
     QCOMPARE(rig.window->pictures().ballSet(), BallSet::Flat);
 }
 
-QTEST_MAIN(TestPlayerRecord)
+QUORVEL_TEST_CLASS(TestPlayerRecord)
 #include "PlayerRecordTest.moc"

@@ -4,6 +4,7 @@
 // names: the file's names and texts are a format that other copies of the
 // program read, so no change of the code may change them.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "MainMenu.h"
 #include "NumberBox.h"
@@ -161,6 +162,6 @@ void TestStoredNames::everyValueUnderItsStoredName()
     file.endGroup();
 }
 
-QTEST_MAIN(TestStoredNames)
+QUORVEL_TEST_CLASS(TestStoredNames)
 #include "EngineTestAccess.h"
 #include "StoredNamesTest.moc"

@@ -3,6 +3,7 @@
 // loads it at start: its texts fit their panels, every menu keeps its access
 // keys apart, and the names that are not texts stay as they are.
 #include "WindowRig.h"
+#include "QtTestClasses.h"
 
 #include "HelpViewer.h"
 #include "MainMenu.h"
@@ -155,5 +156,5 @@ void TestTranslatedWindow::savedGameErrorsPauseAndHelpSpeakTheLanguage()
     QVERIFY2(help.endsWith(german ? QStringLiteral("/Quorv_de.html") : QStringLiteral("/Quorv.html")), qPrintable(help));
 }
 
-QTEST_MAIN(TestTranslatedWindow)
+QUORVEL_TEST_CLASS(TestTranslatedWindow)
 #include "TranslatedWindowTest.moc"
