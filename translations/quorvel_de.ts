@@ -89,10 +89,6 @@ und andere, MIT-Lizenz.</translation>
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
-    <message>
-        <source>%1 columns, %2 rows</source>
-        <translation>%1 Spalten, %2 Zeilen</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -137,9 +137,8 @@ BoardView *BoardAccessible::board() const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
+    // no description: a screen reader says the rows and columns itself
     case QAccessible::Name: return BoardView::tr("Board");
-    case QAccessible::Description:
-        return BoardView::tr("%1 columns, %2 rows").arg(board()->colCount()).arg(board()->rowCount());
     default: return QAccessibleWidget::text(t);
     }
 }

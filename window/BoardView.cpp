@@ -265,8 +265,11 @@ void BoardView::reportCursor()
 void BoardView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // the cell under the cursor is what has the focus, not the table
-    reportCursor();
+    // The cell under the cursor is what has the focus, not the table. Qt
+    // reports the table's focus once this event has returned, and a screen
+    // reader says what took the focus last: the cell follows it.
+    if (Assistive::listening())
+        QTimer::singleShot(0, this, &BoardView::reportCursor);
 }
 
 void BoardView::updateCell(int col, int row)

@@ -15,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PID = int(sys.argv[1])
 MAIN_WINDOW = sys.argv[2]
@@ -352,9 +353,49 @@ def check_scheme_dialog(app):
     return bad
 
 
+def focus_events(action, seconds=2.0):
+    """The objects that took the focus, in the order the bus reported them,
+    while action runs and for a while after it."""
+    taken = []
+
+    def heard(event):
+        if event.detail1:
+            taken.append(event.source)
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    action()
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
+    return taken
+
+
+def check_focus_returns_to_cell():
+    """Back on the board from a dialog, the last focus a screen reader hears
+    of is the cursor's cell, so that it says the cell, not only "Board"."""
+    xdotool("windowfocus", "--sync", MAIN_WINDOW)
+    xdotool("key", "--delay", "60", "F9")
+    dialog = wait_for("the Best results", 10, other_x_window)
+
+    def close():
+        xdotool("windowfocus", "--sync", dialog)
+        xdotool("key", "--delay", "60", "Return")
+        wait_for("the Best results to close", 10, lambda: x_window_gone(dialog))
+        xdotool("windowfocus", "--sync", MAIN_WINDOW)
+
+    taken = focus_events(close)
+    if not taken:
+        fail("no focus was reported on the way back to the board")
+    last = taken[-1]
+    if last.getRole() != pyatspi.ROLE_TABLE_CELL:
+        fail("the focus ended on a %s named '%s', not on a cell" % (last.getRoleName(), last.name))
+    note("back on the board, the focus ends on the cell '%s'" % last.name)
+
+
 def main():
     app = wait_for("the program on the accessibility bus", 30, find_app)
     wait_for("the main window's board", 30, lambda: main_frame(app) and board_table(main_frame(app)))
+    check_focus_returns_to_cell()
 
     dialog, last_score, moves = play_game(app)
     note("game over after %d moves" % moves)
