@@ -400,7 +400,7 @@ TEST_F(PlacementTest, QueueDrawsFromEveryColour)
 TEST_F(PlacementTest, NothingBeyondTheBoardTakesPart)
 {
     struct Shape { int width; int height; };
-    const Shape shapes[] = {{3, 3}, {4, 7}, {9, 5}, {7, 10}};
+    const Shape shapes[] = {{3, 3}, {4, 7}, {9, 5}, {7, 10}, {10, 4}};
     MersenneGenerator choices(5);
     for (const Shape &shape : shapes) {
         for (int32_t fence : {0, 1}) {

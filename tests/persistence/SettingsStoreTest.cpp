@@ -635,6 +635,9 @@ TEST_F(SettingsStoreTest, FileOfTheLargestSizeIsRead)
     SettingsStore store(path());
     EXPECT_EQ(store.refusal(), QString());
     EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Top"), 0), 7);
+    // and written to, as any file the program reads
+    EXPECT_EQ(storeErrorOf([&] { store.WriteInteger(QString(), QStringLiteral("Top"), 8); }), "(no error)");
+    EXPECT_EQ(SettingsStore(path()).ReadInteger(QString(), QStringLiteral("Top"), 0), 8);
 }
 
 // A text longer than any name box holds was not written by the program: it
