@@ -17,7 +17,7 @@ class QHideEvent;
 class QShowEvent;
 
 // The common frame of the program's dialogs: modal, fixed client size, centred
-// on the screen each time it opens, in the dialogs' font, at the program's
+// over its window each time it opens, in the dialogs' font, at the program's
 // size (WindowZoom) as it opens: layout, fonts and bevels at that zoom. F1 asks for the
 // dialog's help topic through helpRequested(), which the main window answers.
 // Esc is Cancel's where the dialog has one, and OK's where it has none.

@@ -81,6 +81,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     smallerAction = item(sizeMenu, "smallerAction", tr("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     sizeMenu->addSeparator();
     auto *sizes = new QActionGroup(sizeMenu);
+    sizes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (qreal zoom : Zooms) {
         QAction *a = sizeMenu->addAction(QStringLiteral("\u00d7%1").arg(zoom));
         a->setObjectName(QStringLiteral("sizeAction%1").arg(qRound(zoom * 100)));
@@ -90,6 +91,8 @@ MainMenu::MainMenu(QMenuBar *bar)
         sizeActions << a;
     }
     sizeActions.first()->setChecked(true);
+    fullScreenAction = item(optionsMenu, "fullScreenAction", tr("&Full screen"), Qt::Key_F11);
+    fullScreenAction->setCheckable(true);
     optionsMenu->addSeparator();
     gameSetupAction = item(optionsMenu, "gameSetupAction", tr("&Game setup..."), Qt::Key_F10);
 

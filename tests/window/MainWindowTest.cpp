@@ -107,6 +107,7 @@ void TestMainWindow::geometryFollowsTheSetup()
     QFETCH(bool, logo);
     Rig rig;
     rig.start();
+    rig.window->setZoom(1);
     testState(rig.e()).BWidth = w;
     testState(rig.e()).BHeight = h;
     testState(rig.e()).InitBalls = 3;
@@ -371,6 +372,7 @@ void TestMainWindow::zoomScalesTheWholeWindow_data()
     QTest::newRow("x1.5") << 1;
     QTest::newRow("x2") << 2;
     QTest::newRow("x3") << 3;
+    QTest::newRow("x4") << 4;
 }
 
 // Every part of the main window scales together: the client area, the board
@@ -428,7 +430,8 @@ void TestMainWindow::zoomStepsAndIsKept()
     QCOMPARE(rig.window->zoom(), 1.5);
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(rig.window.get(), Qt::Key_Equal, Qt::ControlModifier);
-    QCOMPARE(rig.window->zoom(), 3.0);
+    QCOMPARE(rig.window->zoom(), 4.0);
+    QTest::keyClick(rig.window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(rig.window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(rig.window->zoom(), 2.0);
     QVERIFY(rig.window->menu()->sizeActions.at(2)->isChecked());
@@ -441,18 +444,18 @@ void TestMainWindow::zoomStepsAndIsKept()
     QCOMPARE(again.window->zoom(), 2.0);
 }
 
-// At the first start the window takes a size that fills about a quarter to a
-// third of the screen's height, never more than fits.
+// At the first start the window takes the largest preset whose window fills
+// at most 60 % of the screen's height, never more than fits.
 void TestMainWindow::firstStartPicksASizeForTheScreen()
 {
-    QCOMPARE(MainWindow::firstZoom(QSize(800, 600)), 1.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(1366, 740)), 1.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1050)), 1.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1080)), 1.5);
-    QCOMPARE(MainWindow::firstZoom(QSize(2560, 1400)), 1.5);
-    QCOMPARE(MainWindow::firstZoom(QSize(2560, 1600)), 2.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2100)), 2.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2160)), 3.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(640, 480)), 1.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(800, 600)), 1.5);
+    QCOMPARE(MainWindow::firstZoom(QSize(1366, 740)), 1.5);
+    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1050)), 2.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1080)), 2.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(2560, 1400)), 3.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2100)), 4.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2160)), 4.0);
     QCOMPARE(MainWindow::firstZoom(QSize(500, 2160)), 1.5); // a tall, narrow screen
 }
 
