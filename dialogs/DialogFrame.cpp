@@ -132,11 +132,22 @@ void DialogFrame::showErrorBox(QWidget *parent, const QString &message)
 
 bool DialogFrame::askYesNo(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
+    return ask(parent, icon, caption, text, true);
+}
+
+bool DialogFrame::askBeforeErasing(QWidget *parent, const QString &text)
+{
+    return ask(parent, QMessageBox::Question, tr("Confirm"), text, false);
+}
+
+bool DialogFrame::ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+                      bool yesByDefault)
+{
     CentredMessageBox question(icon, caption, text, QMessageBox::NoButton, parent);
     question.setTextFormat(Qt::PlainText);
     QPushButton *yes = question.addButton(tr("&Yes"), QMessageBox::YesRole);
     QPushButton *no = question.addButton(tr("&No"), QMessageBox::NoRole);
-    question.setDefaultButton(yes);
+    question.setDefaultButton(yesByDefault ? yes : no);
     question.setEscapeButton(no);
     question.exec();
     return question.clickedButton() == yes;

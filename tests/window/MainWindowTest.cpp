@@ -639,6 +639,9 @@ void TestMainWindow::gameOverStoresTheName()
         auto *d = qobject_cast<BestResultsDialog *>(w);
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Game over"));
+        // it says what the game came to, to a screen reader too
+        QCOMPARE(d->message(), QStringLiteral("Your score: 40. A new best result: place 1!"));
+        QCOMPARE(d->accessibleDescription(), d->message());
         editable = !d->nameBox(1)->isReadOnly() && d->nameBox(2)->isReadOnly();
         QCOMPARE(d->nameBox(1)->text(), QStringLiteral("Nobody"));
         d->nameBox(1)->setText(QStringLiteral("Zed"));
@@ -669,9 +672,33 @@ void TestMainWindow::gameOverResetErasesTheTable()
     }
     rig.session->restart();
     boardOneMoveFromTheEnd(rig);
-    whenModal([](QWidget *w) { qobject_cast<BestResultsDialog *>(w)->resetButton()->click(); });
+    testState(rig.e()).Score = 0;
+    testState(rig.e()).Rank = 4;
+    // Reset asks first, No its default: a No (or Esc) leaves the table and
+    // the dialog as they were; Yes erases the table
+    QString message;
+    QStringList asked;
+    whenModal([&](QWidget *w) {
+        auto *d = qobject_cast<BestResultsDialog *>(w);
+        message = d->message();
+        for (const char *answer : {"&No", "&Yes"}) {
+            whenShown<QMessageBox>([&asked, answer](QMessageBox *box) {
+                asked << box->text() + QLatin1Char('|') + box->defaultButton()->text();
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == QLatin1String(answer))
+                        b->click();
+            });
+            d->resetButton()->click();
+            if (QLatin1String(answer) == QLatin1String("&No")) {
+                QVERIFY(d->isVisible());
+                QCOMPARE(SettingsStore(rig.storeFile()).ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), 0), 90);
+            }
+        }
+    });
     rig.click(1, 0);
     rig.click(0, 0);
+    QCOMPARE(message, QStringLiteral("Your score: 0. It reached no place in the best results."));
+    QCOMPARE(asked, QStringList(2, QStringLiteral("Erase the best results of this setup?|&No")));
     SettingsStore store(rig.storeFile());
     QVERIFY(!store.SectionExists(QStringLiteral("HS99356")));
     QVERIFY(store.SectionExists(QStringLiteral("HS99357")));
