@@ -19,32 +19,28 @@ struct Step
 constexpr Step LineSteps[4] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 constexpr Step Neighbours[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-// What the judgement of a board weighs, in points of the score.
+// What the judgement of a board weighs, in points of the score; found by
+// playing seeded games with the benchmark.
 struct Weights
 {
-    // a ball scored
-    double point = 3.0;
+    // a point scored
+    double point = 10.0;
     // an empty cell: room to play on
-    double freeCell = 2.5;
-    // a window of NGet cells holding k balls of one colour and nothing else,
-    // for k from 1 up to NGet - 1, as a share of the window one ball short
-    double oneShort = 12.0;
-    double growth = 2.6;
-    // a line one ball short whose last cell a ball of its colour can reach
-    double reachable = 10.0;
+    double freeCell = 3.0;
+    // a window of NGet cells holding balls of one colour and nothing else:
+    // oneShort for NGet - 1 balls, a growth-th of that for each ball fewer,
+    // nothing for a lone ball
+    double oneShort = 8.0;
+    double growth = 3.0;
     // every separate region of empty cells beyond the first
     double region = 3.0;
+    // the points that the best move after this one can take at once, as a
+    // share of points taken now
+    double followUp = 0.7;
     // a board filled by the put
     double lost = 1.0e6;
 };
 constexpr Weights weights;
-
-struct Candidate
-{
-    uint8_t from;
-    uint8_t to;
-    double value;
-};
 
 } // namespace hint
 } // namespace
@@ -131,17 +127,13 @@ double HintSearch::windowValue(const Cells8 &cell, int w) const
         colour = code;
         ++count;
     }
-    if (count == 0 || count >= m_get)
-        return 0;
-    // k balls weigh growth^(k - (NGet - 1)) of a window one ball short
-    double v = weights.oneShort;
-    for (int k = count; k < m_get - 1; ++k)
-        v /= weights.growth;
-    return v;
+    return runValue(count);
 }
 
 double HintSearch::windowsAround(const Cells8 &cell, int a, int b, int stamp)
 {
+    if (stamp == 1)
+        m_stamp.fill(0);
     double sum = 0;
     for (int idx : {a, b}) {
         const auto &list = m_cellWindows[static_cast<size_t>(idx)];
@@ -254,63 +246,64 @@ double HintSearch::evaluate(const Position &p)
     components(p.cell, m_comp, regions, m_compSize);
 
     double value = weights.freeCell * p.free - weights.region * (regions - 1);
-    for (int w = 0; w < m_windowCount; ++w) {
-        const auto &win = m_window[static_cast<size_t>(w)];
-        int colour = 0;
-        int count = 0;
-        int hole = -1;
-        bool mixed = false;
-        for (int i = 0; i < m_get; ++i) {
-            const int idx = win[static_cast<size_t>(i)];
-            const int code = p.cell[static_cast<size_t>(idx)];
-            if (code == 0) {
-                hole = idx;
-                continue;
-            }
-            if (colour != 0 && code != colour) {
-                mixed = true;
-                break;
-            }
-            colour = code;
-            ++count;
-        }
-        if (mixed || count == 0)
+    for (int w = 0; w < m_windowCount; ++w)
+        value += windowValue(p.cell, w);
+    return value;
+}
+
+int32_t HintSearch::bestFollowUp(Position &p, int32_t streak)
+{
+    // m_comp holds the regions of p, from evaluate
+    int32_t best = 0;
+    for (int i = 0; i < m_playCount; ++i) {
+        const int to = m_playCells[static_cast<size_t>(i)];
+        if (p.cell[static_cast<size_t>(to)] != 0)
             continue;
-        double v = weights.oneShort;
-        for (int k = count; k < m_get - 1; ++k)
-            v /= weights.growth;
-        value += v;
-        if (count != m_get - 1)
-            continue;
-        // one ball short: can a ball of its colour from outside the window
-        // reach the hole?
-        const int region = m_comp[static_cast<size_t>(hole)];
-        bool reach = false;
-        for (int j = 0; j < m_playCount && !reach; ++j) {
-            const int idx = m_playCells[static_cast<size_t>(j)];
-            if (p.cell[static_cast<size_t>(idx)] != colour)
-                continue;
-            bool inWindow = false;
-            for (int i = 0; i < m_get; ++i)
-                inWindow |= win[static_cast<size_t>(i)] == idx;
-            if (inWindow)
-                continue;
-            const int c = idx / Side;
-            const int r = idx % Side;
-            for (const Step &n : hint::Neighbours) {
-                const int nc = c + n.dc;
-                const int nr = r + n.dr;
-                if (nc >= 0 && nr >= 0 && nc < m_width && nr < m_height
-                    && m_comp[static_cast<size_t>(nc * Side + nr)] == region) {
-                    reach = true;
-                    break;
+        const int region = m_comp[static_cast<size_t>(to)];
+        for (int colour = 1; colour <= m_colours; ++colour) {
+            p.cell[static_cast<size_t>(to)] = static_cast<int8_t>(colour);
+            const int32_t points = lines(p, to, false, streak);
+            if (points > best) {
+                // a ball of that colour must reach the cell and, leaving
+                // its own cell, still leave the line whole
+                for (int j = 0; j < m_playCount; ++j) {
+                    const int from = m_playCells[static_cast<size_t>(j)];
+                    if (from == to || p.cell[static_cast<size_t>(from)] != colour)
+                        continue;
+                    const int c = from / Side;
+                    const int r = from % Side;
+                    bool near = false;
+                    for (const Step &n : hint::Neighbours) {
+                        const int nc = c + n.dc;
+                        const int nr = r + n.dr;
+                        near |= nc >= 0 && nr >= 0 && nc < m_width && nr < m_height
+                            && m_comp[static_cast<size_t>(nc * Side + nr)] == region;
+                    }
+                    if (!near)
+                        continue;
+                    p.cell[static_cast<size_t>(from)] = 0;
+                    const int32_t without = lines(p, to, false, streak);
+                    p.cell[static_cast<size_t>(from)] = static_cast<int8_t>(colour);
+                    if (without > best)
+                        best = without;
+                    if (without == points)
+                        break;
                 }
             }
+            p.cell[static_cast<size_t>(to)] = 0;
         }
-        if (reach)
-            value += weights.reachable;
     }
-    return value;
+    return best;
+}
+
+double HintSearch::runValue(int count) const
+{
+    if (count <= 1 || count >= m_get)
+        return 0;
+    double v = weights.oneShort;
+    for (int k = count; k < m_get - 1; ++k)
+        v /= weights.growth;
+    return v;
 }
 
 bool HintSearch::completesSomeLine(Position &p, int idx) const
@@ -357,6 +350,57 @@ void HintSearch::samplePuts(Position &p)
     }
 }
 
+void HintSearch::generate(Position &pos, int32_t streak, Candidate *quiet, int &quietCount, Candidate &best,
+                          bool &haveBest)
+{
+    int regions = 0;
+    std::array<int8_t, Cells> comp;
+    std::array<int, Cells> size;
+    components(pos.cell, comp, regions, size);
+    quietCount = 0;
+    for (int i = 0; i < m_playCount; ++i) {
+        const int from = m_playCells[static_cast<size_t>(i)];
+        const int colour = pos.cell[static_cast<size_t>(from)];
+        if (colour == 0)
+            continue;
+        int reachable[4];
+        int reachCount = 0;
+        const int c = from / Side;
+        const int r = from % Side;
+        for (const Step &n : hint::Neighbours) {
+            const int nc = c + n.dc;
+            const int nr = r + n.dr;
+            if (nc < 0 || nr < 0 || nc >= m_width || nr >= m_height)
+                continue;
+            const int region = comp[static_cast<size_t>(nc * Side + nr)];
+            if (region >= 0 && std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
+                reachable[reachCount++] = region;
+        }
+        for (int j = 0; j < m_playCount && reachCount > 0; ++j) {
+            const int to = m_playCells[static_cast<size_t>(j)];
+            const int region = comp[static_cast<size_t>(to)];
+            if (region < 0 || std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
+                continue;
+            const double before = windowsAround(pos.cell, from, to, nextStamp());
+            Position p = pos;
+            p.cell[static_cast<size_t>(from)] = 0;
+            p.cell[static_cast<size_t>(to)] = static_cast<int8_t>(colour);
+            const int32_t points = lines(p, to, true, streak);
+            if (points > 0) {
+                double value = weights.point * points + evaluate(p);
+                value += weights.point * weights.followUp * bestFollowUp(p, streak + 1);
+                if (!haveBest || value > best.value) {
+                    best = {static_cast<uint8_t>(from), static_cast<uint8_t>(to), value};
+                    haveBest = true;
+                }
+                continue;
+            }
+            const double after = windowsAround(p.cell, from, to, nextStamp());
+            quiet[quietCount++] = {static_cast<uint8_t>(from), static_cast<uint8_t>(to), after - before};
+        }
+    }
+}
+
 std::optional<HintMove> HintSearch::bestMove(const GameState &state)
 {
     prepare(state);
@@ -374,58 +418,11 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
     if (balls == 0 || root.free == 0)
         return std::nullopt;
 
-    int regions = 0;
-    std::array<int8_t, Cells> rootComp;
-    std::array<int, Cells> rootSize;
-    components(root.cell, rootComp, regions, rootSize);
-
-    // every move there is, judged at once
-    static_assert(Cells * Cells / 4 <= 2500, "moves of a board");
     std::array<Candidate, 2500> quiet;
     int quietCount = 0;
     bool haveBest = false;
     Candidate best{0, 0, 0};
-    int stamp = 0;
-    for (int i = 0; i < m_playCount; ++i) {
-        const int from = m_playCells[static_cast<size_t>(i)];
-        const int colour = root.cell[static_cast<size_t>(from)];
-        if (colour == 0)
-            continue;
-        int reachable[4];
-        int reachCount = 0;
-        const int c = from / Side;
-        const int r = from % Side;
-        for (const Step &n : hint::Neighbours) {
-            const int nc = c + n.dc;
-            const int nr = r + n.dr;
-            if (nc < 0 || nr < 0 || nc >= m_width || nr >= m_height)
-                continue;
-            const int region = rootComp[static_cast<size_t>(nc * Side + nr)];
-            if (region >= 0 && std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
-                reachable[reachCount++] = region;
-        }
-        for (int j = 0; j < m_playCount && reachCount > 0; ++j) {
-            const int to = m_playCells[static_cast<size_t>(j)];
-            const int region = rootComp[static_cast<size_t>(to)];
-            if (region < 0 || std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
-                continue;
-            Position p = root;
-            const double before = windowsAround(p.cell, from, to, ++stamp);
-            p.cell[static_cast<size_t>(from)] = 0;
-            p.cell[static_cast<size_t>(to)] = static_cast<int8_t>(colour);
-            const int32_t points = lines(p, to, true, m_streak);
-            if (points > 0) {
-                const double value = weights.point * points + evaluate(p);
-                if (!haveBest || value > best.value) {
-                    best = {static_cast<uint8_t>(from), static_cast<uint8_t>(to), value};
-                    haveBest = true;
-                }
-                continue;
-            }
-            const double after = windowsAround(p.cell, from, to, ++stamp);
-            quiet[static_cast<size_t>(quietCount++)] = {static_cast<uint8_t>(from), static_cast<uint8_t>(to), after - before};
-        }
-    }
+    generate(root, m_streak, quiet.data(), quietCount, best, haveBest);
     if (!haveBest && quietCount == 0)
         return std::nullopt;
 
@@ -448,6 +445,8 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
             Position p = moved;
             samplePuts(p);
             sum += evaluate(p);
+            if (p.free > 0)
+                sum += weights.point * weights.followUp * bestFollowUp(p, 0);
         }
         q.value = sum / samples;
         if (!haveBest || q.value > best.value) {

@@ -60,6 +60,12 @@ private:
 
     using Cells8 = std::array<int8_t, Cells>;
 
+    struct Candidate
+    {
+        uint8_t from;
+        uint8_t to;
+        double value;
+    };
     struct Position
     {
         Cells8 cell{};
@@ -67,6 +73,11 @@ private:
     };
 
     void prepare(const GameState &state);
+    // Every move on pos: those that score judged whole into best, the others
+    // into quiet with what they change in the windows around them.
+    void generate(Position &pos, int32_t streak, Candidate *quiet, int &quietCount, Candidate &best,
+                  bool &haveBest);
+
     double windowValue(const Cells8 &cell, int w) const;
     double windowsAround(const Cells8 &cell, int a, int b, int stamp);
     // Points and bonus of the lines through idx as the game scores them;
@@ -75,10 +86,16 @@ private:
     void components(const Cells8 &cell, std::array<int8_t, Cells> &comp, int &count,
                     std::array<int, Cells> &size);
     double evaluate(const Position &p);
+    // The most points one move can take at once on p, with the streak it
+    // would meet; reads the regions that evaluate found on p.
+    int32_t bestFollowUp(Position &p, int32_t streak);
+    // The worth of a window holding count balls of one colour and no other.
+    double runValue(int count) const;
     // The known next colours put on the board as the game puts them.
     void samplePuts(Position &p);
     bool completesSomeLine(Position &p, int idx) const;
     uint32_t nextRandom();
+    int nextStamp() { return m_stampCount = m_stampCount >= 1'000'000'000 ? 1 : m_stampCount + 1; }
     int below(int n) { return static_cast<int>((static_cast<uint64_t>(nextRandom()) * static_cast<uint64_t>(n)) >> 32); }
 
     Effort m_effort;
@@ -103,6 +120,7 @@ private:
     std::array<int, MaxWindows> m_stamp{};
 
     uint64_t m_rng = 0;
+    int m_stampCount = 0;
 
     // scratch
     std::array<int8_t, Cells> m_comp{};
