@@ -29,6 +29,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <exception>
@@ -123,7 +124,7 @@ void GameSession::resumeLastGame()
 
 void GameSession::keepLastGame()
 {
-    if (m_lastGameFile.isEmpty())
+    if (m_lastGameFile.isEmpty() || m_demo)
         return;
     if (m_engine.movesMade() == 0 && !m_resumedGame) {
         forgetLastGame();
@@ -145,10 +146,12 @@ void GameSession::forgetLastGame()
 
 void GameSession::recordAbandonedGame()
 {
-    if (m_engine.movesMade() == 0 && !m_resumedGame)
+    if (m_demo || (m_engine.movesMade() == 0 && !m_resumedGame))
         return;
     // a store that cannot keep it is reported; the command goes on
-    guarded([this] { recordGame(m_settings.store(), m_engine, m_engine.state().Score, m_engine.longestStreak()); });
+    guarded([this] {
+        recordGame(m_settings.store(), m_engine, m_engine.state().Score, m_engine.longestStreak(), m_hintUsed);
+    });
 }
 
 void GameSession::playersOpened()
@@ -419,6 +422,7 @@ void GameSession::ApplySetup()
     m_view.panels->showSetup(m_engine.state().BWidth, m_engine.state().BHeight, m_engine.state().NColors, m_engine.state().NPut, m_engine.state().NGet);
     // a new or loaded game: not the one kept at the last close
     m_resumedGame = false;
+    m_hintUsed = false;
 
     loadBestResults(m_settings.store(), m_engine);
     m_engine.RankFromTable();
@@ -433,12 +437,20 @@ void GameSession::ApplySetup()
 void GameSession::GameOver()
 {
     StopJump();
+    if (m_demo) {
+        m_engine.StartNewGame();
+        return;
+    }
     ++m_gamesOver;
     if (Assistive::listening())
         m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(m_engine.state().Score));
     SettingsStore &store = m_settings.store();
     // the statistics first: the result dialog may be closed from outside
-    guarded([&] { recordGame(store, m_engine, m_engine.state().Score, m_engine.longestStreak()); });
+    guarded([&] { recordGame(store, m_engine, m_engine.state().Score, m_engine.longestStreak(), m_hintUsed); });
+    if (m_hintUsed) {
+        endHintedGame();
+        return;
+    }
     // the table as it stands now: another running copy may have entered a
     // result since this game began
     try {
@@ -669,6 +681,7 @@ void GameSession::showStatistics()
         return readStatistics(m_settings.store(), m_engine);
     });
     dialog->fill(setup, readStatistics(m_settings.store(), m_engine));
+    dialog->fillHinted(readStatistics(m_settings.store(), m_engine, true));
     dialog->exec();
 }
 
@@ -748,4 +761,49 @@ void GameSession::musicNotified()
     // a closed player reports no mode of stopped, so its reports start nothing
     if (m_sound.music.mode() == MediaPlayer::Mode::Stopped && m_view.menu->musicAction->isChecked() && !m_engine.state().Paused)
         m_sound.music.play();
+}
+
+// ------------------------------------------------------ the hint and the demo
+
+void GameSession::endHintedGame()
+{
+    // the full board is shown, and the score; the table is not offered
+    const bool held = m_holdPaint;
+    releasePainting();
+    PlayEffect(Effect::End);
+    QMessageBox box(QMessageBox::Information, tr("Game over"),
+                    tr("Score: %1.\nA game played with hints does not enter the best results.")
+                        .arg(m_engine.state().Score),
+                    QMessageBox::Ok, m_view.window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    m_holdPaint = held;
+    m_engine.StartNewGame();
+}
+
+SavedGame GameSession::gameOnBoard() const
+{
+    SavedGame game = SavedGame::fromEngine(m_engine);
+    for (int k = 1; k <= 5; ++k)
+        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
+    game.HasNextBalls = true;
+    return game;
+}
+
+void GameSession::startDemoGame()
+{
+    runEngineOp([this] { m_engine.StartNewGame(); });
+}
+
+void GameSession::bringBackGame(const SavedGame &game, bool hinted, bool hadMoves)
+{
+    runEngineOp([&] {
+        m_engine.EndSelection();
+        applySavedGame(game, m_engine);
+        ApplySetup();
+        m_engine.restoreNextBalls(game.NextBalls);
+    });
+    // counted and kept as the game it was
+    m_hintUsed = hinted;
+    m_resumedGame = hadMoves;
 }

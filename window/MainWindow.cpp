@@ -7,7 +7,9 @@
 #include "AudioDevice.h"
 #include "BoardView.h"
 #include "DialogFrame.h"
+#include "DemoPlayer.h"
 #include "GameSession.h"
+#include "HintCommands.h"
 #include "GameSetupDialog.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
@@ -58,6 +60,8 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     m_session->attach({this, m_board, m_panels, m_menu, [this] { return bestResultsDialog(); },
                        [this] { return gameSetupDialog(); }, [this] { return preferencesDialog(); },
                        [this] { return statisticsDialog(); }});
+    m_hints = new HintCommands(*m_session, m_board, m_panels, this);
+    m_demo = new DemoPlayer(*m_session, m_board, m_panels, this, this);
     // the user's data folder, beside nobody else's files; none without a home
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!dataFolder.isEmpty())
@@ -164,6 +168,8 @@ void MainWindow::connectMenu()
     on(m_menu->restartAction, &GameSession::restart);
     on(m_menu->pauseAction, &GameSession::togglePause);
     on(m_menu->undoAction, &GameSession::undoMove);
+    connect(m_menu->hintAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_hints->showHint(); }); });
+    connect(m_menu->demoAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_demo->start(); }); });
     on(m_menu->loadAction, &GameSession::loadGame);
     on(m_menu->saveAction, &GameSession::saveGame);
     on(m_menu->bestResultsAction, &GameSession::showBestResults);

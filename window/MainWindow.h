@@ -13,9 +13,11 @@ class AboutBox;
 class BestResultsDialog;
 class BevelPanel;
 class BoardView;
+class DemoPlayer;
 class GameSession;
 class GameSetupDialog;
 class HelpViewer;
+class HintCommands;
 class MainMenu;
 class PreferencesDialog;
 class QTimer;
@@ -48,6 +50,8 @@ public:
     BoardView *board() const { return m_board; }
     StatusPanels *panels() const { return m_panels; }
     MainMenu *menu() const { return m_menu; }
+    HintCommands *hints() const { return m_hints; }
+    DemoPlayer *demo() const { return m_demo; }
     BevelPanel *boardArea() const { return m_boardArea; }
     QWidget *clientArea() const { return m_client; }
     // The dialogs and the help, built on first use (or just after the
@@ -122,6 +126,8 @@ private:
     BoardView *m_board = nullptr;
     StatusPanels *m_panels = nullptr;
     MainMenu *m_menu = nullptr;
+    HintCommands *m_hints = nullptr;
+    DemoPlayer *m_demo = nullptr;
     HelpViewer *m_help = nullptr;
     GameSetupDialog *m_gameSetup = nullptr;
     BestResultsDialog *m_bestResults = nullptr;
