@@ -148,7 +148,7 @@ GameResult playGame(const GameSetup &setup, uint64_t seed, Player player)
     GameEngine engine(hooks, random, clock);
     hooks.engine = &engine;
     engine.setAnimSpeed(0);
-    engine.applySetup(setup, -1);
+    engine.chooseSetup(setup, -1);
     engine.StartNewGame();
 
     HintSearch search;
