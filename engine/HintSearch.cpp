@@ -79,10 +79,8 @@ void HintSearch::prepare(const GameState &state)
     m_rng = seed;
 
     m_playCount = 0;
-    m_inPlay.fill(0);
     for (int c = 0; c < m_width; ++c) {
         for (int r = 0; r < m_height; ++r) {
-            m_inPlay[static_cast<size_t>(c * Side + r)] = 1;
             m_playCells[static_cast<size_t>(m_playCount++)] = static_cast<uint8_t>(c * Side + r);
         }
     }

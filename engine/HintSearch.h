@@ -109,7 +109,6 @@ private:
     int32_t m_score = 0;
     int32_t m_streak = 0;
     std::array<int32_t, 5> m_next{};
-    std::array<uint8_t, Cells> m_inPlay{};
     std::array<uint8_t, Cells> m_playCells{};
     int m_playCount = 0;
 
