@@ -95,12 +95,12 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
     });
 }
 
-void BestResultsDialog::fillRows(const GameEngine &engine)
+void BestResultsDialog::fillRows(const GameState &state)
 {
     for (int p = 1; p <= 3; ++p) {
-        m_scores[p - 1]->setText(QString::number(engine.state().HighScores[p]));
+        m_scores[p - 1]->setText(QString::number(state.HighScores[p]));
         QLineEdit *edit = m_edits[p - 1];
-        edit->setText(QString::fromStdString(engine.state().HighScoreNames[p]));
+        edit->setText(QString::fromStdString(state.HighScoreNames[p]));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         QPalette pal = edit->palette();
@@ -109,12 +109,12 @@ void BestResultsDialog::fillRows(const GameEngine &engine)
     }
 }
 
-void BestResultsDialog::prepareGameOver(const GameEngine &engine)
+void BestResultsDialog::prepareGameOver(const GameState &state)
 {
-    fillRows(engine);
+    fillRows(state);
     m_focusOnShow = m_ok;
-    if (engine.state().Rank >= 1 && engine.state().Rank <= 3) {
-        QLineEdit *edit = m_edits[engine.state().Rank - 1];
+    if (state.Rank >= 1 && state.Rank <= 3) {
+        QLineEdit *edit = m_edits[state.Rank - 1];
         edit->setReadOnly(false);
         edit->setFocusPolicy(Qt::StrongFocus);
         QPalette pal = edit->palette();
@@ -124,15 +124,15 @@ void BestResultsDialog::prepareGameOver(const GameEngine &engine)
     }
     m_reset->setEnabled(true);
     setWindowTitle(tr("Game over"));
-    showMessage(gameOverMessage(engine.state().Score, engine.state().Rank));
+    showMessage(gameOverMessage(state.Score, state.Rank));
 }
 
-void BestResultsDialog::prepareBestResults(const GameEngine &engine)
+void BestResultsDialog::prepareBestResults(const GameState &state)
 {
-    fillRows(engine);
+    fillRows(state);
     m_reset->setEnabled(false);
     setWindowTitle(tr("Best results"));
-    const GameState &s = engine.state();
+    const GameState &s = state;
     showMessage(tr("The best results of the setup %1x%2 / %3 colors, Put: %4 / Get: %5.")
                     .arg(s.BWidth)
                     .arg(s.BHeight)

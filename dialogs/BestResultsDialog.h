@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-class GameEngine;
+struct GameState;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,9 +31,9 @@ public:
     // Game over: fills the rows from the table, makes the name box of place
     // Rank editable and focused (OK focused for no place), enables Reset and
     // sets the caption "Game over". Show it with exec() afterwards.
-    void prepareGameOver(const GameEngine &engine);
+    void prepareGameOver(const GameState &state);
     // "Best results...": the table read-only, Reset disabled, OK focused.
-    void prepareBestResults(const GameEngine &engine);
+    void prepareBestResults(const GameState &state);
 
     // What a game over says of the game: its score, and the place it took
     // (1 a new best result) or that it took none (rank 4).
@@ -55,7 +55,7 @@ protected:
     void zoomChanged(qreal zoom) override;
 
 private:
-    void fillRows(const GameEngine &engine);
+    void fillRows(const GameState &state);
     void showMessage(const QString &text);
 
     std::array<QPixmap, 3> m_places;
