@@ -377,7 +377,7 @@ void MainWindow::resizeToZoom()
 void MainWindow::relayout()
 {
     const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount());
-    const qreal zoom = WindowLayout::zoomToFill(m_client->size(), own);
+    const qreal zoom = WindowLayout::keptZoom(m_client->size(), own, m_zoom);
     if (zoom != m_zoom) {
         applyZoom(zoom);
         m_followZoom->start();

@@ -23,6 +23,16 @@ qreal WindowLayout::zoomToFill(const QSize &client, const QSize &own)
     return std::max<qreal>(1, snapped);
 }
 
+qreal WindowLayout::keptZoom(const QSize &client, const QSize &own, qreal zoom)
+{
+    const qreal filling = zoomToFill(client, own);
+    const QSize block(qRound(own.width() * zoom), qRound(own.height() * zoom));
+    const bool fits = block.width() <= client.width() && block.height() <= client.height();
+    if (fits && std::abs(filling - zoom) * std::max(own.width(), own.height()) < 1)
+        return zoom;
+    return filling;
+}
+
 QRect WindowLayout::placed(const QSize &client, const QSize &own, qreal zoom)
 {
     const QSize block(qRound(own.width() * zoom), qRound(own.height() * zoom));

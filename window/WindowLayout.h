@@ -23,6 +23,11 @@ public:
     // The largest zoom at which a layout of that own size fits the client
     // area; 1 at the least.
     static qreal zoomToFill(const QSize &client, const QSize &own);
+    // The zoom for the client area when the window has zoom now: that zoom
+    // while its layout fits the area and the zoom to fill it lies within a
+    // pixel of it (a client area rounded to whole pixels), the zoom to fill
+    // it otherwise.
+    static qreal keptZoom(const QSize &client, const QSize &own, qreal zoom);
     // Where the scaled layout stands in the client area: centred, own x
     // zoom rounded.
     static QRect placed(const QSize &client, const QSize &own, qreal zoom);
