@@ -9,6 +9,7 @@
 #include "DialogFrame.h"
 #include "ErrorGuard.h"
 #include "GameSetupDialog.h"
+#include "KeptGameFile.h"
 #include "MainMenu.h"
 #include "PreferencesDialog.h"
 #include "SavedGame.h"
@@ -84,37 +85,50 @@ void GameSession::rememberSavedGamesFolder()
 
 void GameSession::startFirstGame(bool resume)
 {
-    if (resume && !m_lastGameFile.isEmpty() && QFileInfo::exists(m_lastGameFile)) {
+    if (resume && !m_keptGame.isEmpty()) {
         QString why;
+        QString aside;
         try {
-            resumeLastGame();
-            return;
+            // claimed for this copy: a second copy begins a new game
+            const KeptGameFile::Taken taken = m_keptGame.take(m_settings.store());
+            if (taken.game) {
+                resumeLastGame(*taken.game);
+                return;
+            }
+            why = taken.failure;
+            aside = taken.movedAside;
         } catch (const SavedGameError &e) {
             why = savedGameMessage(e);
         } catch (const std::exception &e) {
             why = QString::fromUtf8(e.what());
         }
-        const QString told = tr("The last game cannot be continued: %1\nA new game begins.").arg(why);
-        // told once the window is up, over the new game
-        QTimer::singleShot(0, this, [this, told] {
-            if (!m_shutDown)
-                DialogFrame::showErrorBox(m_view.window, told);
-        });
+        if (!why.isEmpty()) {
+            // a file moved aside is named, for the player who wants it back
+            const QString told = aside.isEmpty()
+                ? tr("The last game cannot be continued: %1\nA new game begins.").arg(why)
+                : tr("The last game cannot be continued: %1\nThe file is kept as %2.\nA new game begins.").arg(why, aside);
+            // told once the window is up, over the new game
+            QTimer::singleShot(0, this, [this, told] {
+                if (!m_shutDown)
+                    DialogFrame::showErrorBox(m_view.window, told);
+            });
+        }
     }
     guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
 }
 
-void GameSession::resumeLastGame()
+void GameSession::resumeLastGame(const SavedGame &game)
 {
-    // read and checked as a whole before the engine changes
-    const SavedGame game = loadSavedGame(m_lastGameFile);
     runEngineOp([&] {
+        // the balls to come are not those of every earlier start
+        m_engine.reseedGenerator();
         applySavedGame(game, m_engine);
         ApplySetup();
-        if (game.HasNextBalls)
-            m_engine.restoreNextBalls(game.NextBalls);
+        if (!game.HasNextBalls || !m_engine.restoreNextBalls(game.NextBalls))
+            m_engine.RollNextBalls();
         // a game kept at close always had a move made
         m_resumedGame = true;
+        m_keptWithoutMove = true;
         // a board kept full (the program stopped at the game's end) ends
         // now, and its score enters the best results
         m_engine.ContinueLoadedGame();
@@ -123,24 +137,22 @@ void GameSession::resumeLastGame()
 
 void GameSession::keepLastGame()
 {
-    if (m_lastGameFile.isEmpty())
+    if (m_keptGame.isEmpty())
         return;
-    if (m_engine.movesMade() == 0 && !m_resumedGame) {
+    if (m_engine.movesMade() == 0 && !m_keptWithoutMove) {
         forgetLastGame();
         return;
     }
-    QDir().mkpath(QFileInfo(m_lastGameFile).absolutePath());
     SavedGame game = SavedGame::fromEngine(m_engine);
     for (int k = 1; k <= 5; ++k)
         game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
     game.HasNextBalls = true;
-    saveSavedGame(m_lastGameFile, game);
+    m_keptGame.keep(game);
 }
 
 void GameSession::forgetLastGame()
 {
-    if (!m_lastGameFile.isEmpty())
-        QFile::remove(m_lastGameFile);
+    m_keptGame.forget();
 }
 
 void GameSession::recordAbandonedGame()
@@ -419,6 +431,7 @@ void GameSession::ApplySetup()
     m_view.panels->showSetup(m_engine.state().BWidth, m_engine.state().BHeight, m_engine.state().NColors, m_engine.state().NPut, m_engine.state().NGet);
     // a new or loaded game: not the one kept at the last close
     m_resumedGame = false;
+    m_keptWithoutMove = false;
 
     loadBestResults(m_settings.store(), m_engine);
     m_engine.RankFromTable();
@@ -631,6 +644,8 @@ void GameSession::loadGameFrom(const QString &path)
         runEngineOp([&] {
             applySavedGame(game, m_engine);
             ApplySetup();
+            // kept at close like a game played, though no move is made
+            m_keptWithoutMove = true;
             m_engine.ContinueLoadedGame();
         });
     });

@@ -4,6 +4,7 @@
 #include "EngineHooks.h"
 #include "FileDialogs.h"
 #include "GameEngine.h"
+#include "KeptGameFile.h"
 #include "ProgramSettings.h"
 #include "Random.h"
 
@@ -80,14 +81,16 @@ public:
     // read is reported once the window is up, and a new game begins.
     void startFirstGame(bool resume = false);
     // Where the game in progress is kept between runs; empty for nowhere.
-    void setLastGameFile(const QString &path) { m_lastGameFile = path; }
-    QString lastGameFile() const { return m_lastGameFile; }
+    void setLastGameFile(const QString &path) { m_keptGame = KeptGameFile(path); }
+    QString lastGameFile() const { return m_keptGame.path(); }
     // Keeps the game in progress for the next start, as a saved game with
     // its queue of next colours, written whole or not at all; throws
-    // SavedGameError when it cannot be written. A game without a move made
-    // is not worth keeping: any kept game is removed instead.
+    // SavedGameError naming the file and the reason when it cannot be
+    // written. A new game without a move made is not worth keeping: any
+    // kept game is removed instead. A game resumed or loaded is kept.
     void keepLastGame();
-    // Removes the kept game, so that the next start begins a new one.
+    // Removes the kept game, so that the next start begins a new one;
+    // throws SavedGameError with the reason when it cannot be removed.
     void forgetLastGame();
     // True while the game on the board is the one kept at the last close.
     bool resumedGame() const { return m_resumedGame; }
@@ -189,7 +192,7 @@ private:
     // The game on the board ends unfinished (a new game, a load, a new
     // setup): it enters the statistics when a move was made in it.
     void recordAbandonedGame();
-    void resumeLastGame();
+    void resumeLastGame(const SavedGame &game);
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
 
@@ -214,6 +217,8 @@ private:
     bool m_holdPaint = false;  // the window's update requests wait
     bool m_paintHeld = false;  // and one of them is waiting
     bool m_resumedGame = false;
-    QString m_lastGameFile;
+    // the game came from a file (resumed or loaded): kept without a move
+    bool m_keptWithoutMove = false;
+    KeptGameFile m_keptGame;
     std::vector<std::pair<Held, std::function<void()>>> m_held;
 };
