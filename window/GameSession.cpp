@@ -107,14 +107,24 @@ void GameSession::startFirstGame(bool resume)
             const QString told = aside.isEmpty()
                 ? tr("The last game cannot be continued: %1\nA new game begins.").arg(why)
                 : tr("The last game cannot be continued: %1\nThe file is kept as %2.\nA new game begins.").arg(why, aside);
-            // told once the window is up, over the new game
-            QTimer::singleShot(0, this, [this, told] {
-                if (!m_shutDown)
-                    DialogFrame::showErrorBox(m_view.window, told);
-            });
+            tellOnceShown(told, 0);
         }
     }
     guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
+}
+
+void GameSession::tellOnceShown(const QString &told, int after)
+{
+    // Over the new game, once the window is up: the new game's own waits
+    // run the event loop before the window is shown.
+    QTimer::singleShot(after, this, [this, told] {
+        if (m_shutDown)
+            return;
+        if (!m_view.window->isVisible())
+            tellOnceShown(told, 50);
+        else
+            DialogFrame::showErrorBox(m_view.window, told);
+    });
 }
 
 void GameSession::resumeLastGame(const SavedGame &game)

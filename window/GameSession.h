@@ -193,6 +193,8 @@ private:
     // setup): it enters the statistics when a move was made in it.
     void recordAbandonedGame();
     void resumeLastGame(const SavedGame &game);
+    // Shows told in an error box once the window is shown, after ms.
+    void tellOnceShown(const QString &told, int after);
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
 
