@@ -3,7 +3,6 @@
 
 #include "RegularFile.h"
 #include "SavedGameFile.h"
-#include "SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,12 +126,12 @@ QString KeptGameFile::moveAside(int dirFd, const QByteArray &entry) const
     return QString();
 }
 
-KeptGameFile::Taken KeptGameFile::take(SettingsStore &store)
+KeptGameFile::Taken KeptGameFile::take(const std::function<void(const std::function<void()> &)> &underLock)
 {
     Taken taken;
     if (isEmpty())
         return taken;
-    store.locked([&] {
+    underLock([&] {
         Folder dir;
         dir.fd = openFolder();
         if (dir.fd < 0) {

@@ -6,9 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
-
-class SettingsStore;
 
 // The game kept between runs: one saved-game file in the program's own data
 // folder, with its queue of next colours. Folder and file are the program's
@@ -46,8 +45,9 @@ public:
         // Where an unreadable kept file was moved to; empty when it stayed.
         QString movedAside;
     };
-    // Takes the kept game for this copy, under the store's lock.
-    Taken take(SettingsStore &store);
+    // Takes the kept game for this copy, under the store's lock: underLock
+    // runs its work holding it (SettingsStore::locked).
+    Taken take(const std::function<void(const std::function<void()> &)> &underLock);
 
     // Writes game to the kept place, whole or not at all, and drops this
     // copy's claim. Makes the data folder when missing.

@@ -114,14 +114,3 @@ void saveSavedGame(const QString &path, const SavedGame &game)
     if (!writeRegularFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), &reason))
         throw SavedGameError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1: %2").arg(path, reason).toStdString());
 }
-
-void loadSavedGameInto(const QString &path, GameEngine &engine)
-{
-    applySavedGame(loadSavedGame(path), engine);
-}
-
-void applySavedGame(const SavedGame &game, GameEngine &engine)
-{
-    engine.EndSelection();
-    game.applyTo(engine);
-}

@@ -60,6 +60,11 @@ protected:
         return "(no failure)";
     }
 
+    KeptGameFile::Taken take(KeptGameFile &kept)
+    {
+        return kept.take([this](const std::function<void()> &work) { m_store.locked(work); });
+    }
+
     QTemporaryDir m_dir;
     SettingsStore m_store{m_dir.filePath(QStringLiteral("Quorvel.ini"))};
 };
@@ -85,11 +90,11 @@ TEST_F(KeptGameFileTest, OneCopyTakesTheGameAtATime)
     kept.keep(someGame(70));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Last game.qvs")});
 
-    const KeptGameFile::Taken first = kept.take(m_store);
+    const KeptGameFile::Taken first = take(kept);
     ASSERT_TRUE(first.game);
     EXPECT_EQ(first.game->format(), someGame(70).format());
     EXPECT_TRUE(first.failure.isEmpty());
-    const KeptGameFile::Taken second = kept.take(m_store);
+    const KeptGameFile::Taken second = take(kept);
     EXPECT_FALSE(second.game);
     EXPECT_TRUE(second.failure.isEmpty());
 
@@ -101,7 +106,7 @@ TEST_F(KeptGameFileTest, OneCopyTakesTheGameAtATime)
     // left behind by a copy that crashed holding it
     const QString orphan = keptPath() + QStringLiteral(".taken-") + QString::number(deadProcess());
     write(orphan, QByteArray::fromStdString(someGame(90).format()));
-    const KeptGameFile::Taken again = kept.take(m_store);
+    const KeptGameFile::Taken again = take(kept);
     ASSERT_TRUE(again.game);
     EXPECT_EQ(again.game->Score, 90);
     EXPECT_FALSE(QFile::exists(orphan));
@@ -115,14 +120,14 @@ TEST_F(KeptGameFileTest, UnreadableKeptFileIsMovedAside)
 {
     KeptGameFile kept(keptPath());
     write(keptPath(), "120\r\n0\r\n-1\r\n9\r\n");
-    const KeptGameFile::Taken bad = kept.take(m_store);
+    const KeptGameFile::Taken bad = take(kept);
     EXPECT_FALSE(bad.game);
     EXPECT_NE(bad.failure.indexOf(QStringLiteral("(4)")), -1) << bad.failure.toStdString();
     EXPECT_EQ(bad.movedAside, keptPath() + QStringLiteral(".unreadable"));
     EXPECT_EQ(bytesOf(bad.movedAside), QByteArray("120\r\n0\r\n-1\r\n9\r\n"));
 
     write(keptPath(), "");
-    const KeptGameFile::Taken empty = kept.take(m_store);
+    const KeptGameFile::Taken empty = take(kept);
     EXPECT_FALSE(empty.game);
     EXPECT_EQ(empty.movedAside, keptPath() + QStringLiteral(".unreadable-2"));
     EXPECT_EQ(bytesOf(bad.movedAside), QByteArray("120\r\n0\r\n-1\r\n9\r\n"));
@@ -140,7 +145,7 @@ TEST_F(KeptGameFileTest, LinksLeadNowhereTheGameGoes)
     // a link at start: refused, and moved aside as itself
     QDir().mkpath(folder());
     ASSERT_TRUE(QFile::link(victim, keptPath()));
-    const KeptGameFile::Taken taken = kept.take(m_store);
+    const KeptGameFile::Taken taken = take(kept);
     EXPECT_FALSE(taken.game);
     EXPECT_NE(taken.failure.indexOf(QStringLiteral("not a regular file")), -1) << taken.failure.toStdString();
     EXPECT_EQ(QFileInfo(taken.movedAside).symLinkTarget(), victim);
@@ -163,7 +168,7 @@ TEST_F(KeptGameFileTest, LinksLeadNowhereTheGameGoes)
     KeptGameFile throughLink(linked + QStringLiteral("/Last game.qvs"));
     EXPECT_EQ(failureOf([&] { throughLink.keep(someGame(30)); }),
               "Cannot create file " + throughLink.path().toStdString() + ": its folder is a link or not a folder");
-    const KeptGameFile::Taken none = throughLink.take(m_store);
+    const KeptGameFile::Taken none = take(throughLink);
     EXPECT_FALSE(none.game);
     EXPECT_FALSE(none.failure.isEmpty());
     throughLink.forget();

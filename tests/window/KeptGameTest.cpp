@@ -62,6 +62,12 @@ void keep(Rig &rig, const SavedGame &game)
     saveSavedGame(kept, game);
 }
 
+// The game on the board is game, come back.
+bool resumed(Rig &rig, const SavedGame &game)
+{
+    return rig.e().state().Board == game.Board && rig.e().state().Score == game.Score;
+}
+
 std::array<int32_t, 5> queueOf(const GameEngine &e)
 {
     std::array<int32_t, 5> queue{};
@@ -86,23 +92,22 @@ void TestKeptGame::resumedOrLoadedGameIsKeptWithoutAMove()
     Rig rig;
     rig.create();
     continueGames(rig);
-    const SavedGame resumed = keptGame(9, 3, {4, 5, 6, 0, 0});
-    keep(rig, resumed);
+    const SavedGame game = keptGame(9, 3, {4, 5, 6, 0, 0});
+    keep(rig, game);
     rig.window.reset();
     rig.start();
-    QVERIFY(rig.session->resumedGame());
+    QVERIFY(resumed(rig, game));
     rig.window->close();
     QVERIFY(QFile::exists(rig.session->lastGameFile()));
     rig.window.reset();
     rig.start();
-    QVERIFY(rig.session->resumedGame());
-    QCOMPARE(rig.e().state().Board, resumed.Board);
+    QVERIFY(resumed(rig, game));
 
     SavedGame loaded = keptGame(7, 2, {});
     loaded.Board[3][3] = 4;
     const QString file = rig.store.filePath(QStringLiteral("loaded.qvs"));
     saveSavedGame(file, loaded);
-    rig.session->loadGameFrom(file);
+    rig.session->commands().loadGameFrom(file);
     QCOMPARE(rig.e().state().BWidth, 7);
     rig.window->close();
     rig.window.reset();
@@ -121,11 +126,12 @@ void TestKeptGame::queueOfFiveComesBackOnTheTallestBoard()
     rig.create();
     continueGames(rig);
     const std::array<int32_t, 5> queue{5, 4, 3, 2, 1};
-    keep(rig, keptGame(10, 5, queue));
+    const SavedGame game = keptGame(10, 5, queue);
+    keep(rig, game);
     rig.window.reset();
     for (int start = 0; start < 2; ++start) {
         rig.start();
-        QVERIFY(rig.session->resumedGame());
+        QVERIFY(resumed(rig, game));
         QCOMPARE(rig.e().state().BHeight, 10);
         QCOMPARE(queueOf(rig.e()), queue);
         rig.window->close();
@@ -142,10 +148,11 @@ void TestKeptGame::resumedGameDrawsOtherBallsAtEachStart()
         Rig rig;
         rig.create();
         continueGames(rig);
-        keep(rig, keptGame(9, 3, {1, 2, 3, 0, 0}));
+        const SavedGame game = keptGame(9, 3, {1, 2, 3, 0, 0});
+        keep(rig, game);
         rig.window.reset();
         rig.start();
-        QVERIFY(rig.session->resumedGame());
+        QVERIFY(resumed(rig, game));
         rig.click(0, 0);
         rig.click(8, 8);
         QCOMPARE(rig.e().state().Board[8][8], 1);
@@ -165,15 +172,15 @@ void TestKeptGame::secondCopyBeginsANewGameAndTheGameCountsOnce()
     keep(first, game);
     first.window.reset();
     first.start();
-    QVERIFY(first.session->resumedGame());
+    QVERIFY(resumed(first, game));
 
     Rig second;
     second.create();
     continueGames(second);
     second.window.reset();
     second.start();
-    QVERIFY(!second.session->resumedGame());
     QCOMPARE(second.e().state().Score, 0);
+    QVERIFY(second.e().state().Board != game.Board);
 
     // each gives its game up; only the one continued counts
     first.window->menu()->restartAction->trigger();
