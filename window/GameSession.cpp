@@ -104,15 +104,21 @@ void GameSession::startFirstGame(bool resume)
         // claimed for this copy under the store's lock: a second copy
         // begins a new game
         QString aside;
+        bool resumed = false;
         const QString why = m_kept.resume([this](const std::function<void()> &work) { m_store.locked(work); },
-                                          [this](const SavedGame &game) { resumeLastGame(game); }, &aside);
-        if (why.isEmpty())
+                                          [this, &resumed](const SavedGame &game) {
+                                              resumeLastGame(game);
+                                              resumed = true;
+                                          },
+                                          &aside);
+        if (resumed)
             return;
         // a file moved aside is named, for the player who wants it back
         const QString told = aside.isEmpty()
             ? tr("The last game cannot be continued: %1\nA new game begins.").arg(why)
             : tr("The last game cannot be continued: %1\nThe file is kept as %2.\nA new game begins.").arg(why, aside);
-        tellOnceShown(told, 0);
+        if (!why.isEmpty())
+            tellOnceShown(told, 0);
     }
     guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
 }

@@ -180,7 +180,7 @@ void TestKeptGame::secondCopyBeginsANewGameAndTheGameCountsOnce()
     second.window.reset();
     second.start();
     QCOMPARE(second.e().state().Score, 0);
-    QVERIFY(second.e().state().Board != game.Board);
+    QCOMPARE(ballsOn(second.e()), second.e().state().InitBalls);
 
     // each gives its game up; only the one continued counts
     first.window->menu()->restartAction->trigger();
