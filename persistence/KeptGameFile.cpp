@@ -290,3 +290,13 @@ void KeptGameFile::forget()
             throw failure(cannotDelete, folder() + QLatin1Char('/') + QFile::decodeName(entry), systemReason(errno));
     }
 }
+
+void KeptGameFile::release()
+{
+    if (isEmpty())
+        return;
+    Folder dir;
+    dir.fd = openFolder();
+    if (dir.fd >= 0)
+        ::unlinkat(dir.fd, claimName(static_cast<long>(::getpid())).constData(), 0);
+}

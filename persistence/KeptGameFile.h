@@ -57,6 +57,10 @@ public:
     // no file of the program's is left as it is.
     void forget();
 
+    // Drops this copy's claim on the game it took (that game has ended);
+    // a claim that cannot be removed is left to the next start.
+    void release();
+
     // The suffix an unreadable kept file gets when it is moved aside
     // (".unreadable", then ".unreadable-2" and so on when that is taken).
     static const QString AsideSuffix;

@@ -347,7 +347,10 @@ void GameSession::ApplySetup()
     emit boardResized(state.BWidth, state.BHeight);
     RedrawBoard();
     m_view.panels->showSetup(state.BWidth, state.BHeight, state.NColors, state.NPut, state.NGet);
-    // a new or loaded game: not the one kept at the last close
+    // a new or loaded game: not the one kept at the last close, whose claim
+    // a crash from now on must not bring back (it is counted already)
+    if (m_resumedGame)
+        m_kept.release();
     m_resumedGame = false;
     m_keptWithoutMove = false;
 

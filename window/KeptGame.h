@@ -37,6 +37,9 @@ public:
     // Removes the kept game, so that the next start begins a new one;
     // throws SavedGameError with the file and the reason when it cannot.
     void forget();
+    // The game resumed has ended here: this copy's claim on it goes, and
+    // the kept game is the one the close keeps.
+    void release() { m_file.release(); }
 
 private:
     // Throws SavedGameError when the game cannot be written.

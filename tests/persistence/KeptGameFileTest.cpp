@@ -103,6 +103,12 @@ TEST_F(KeptGameFileTest, OneCopyTakesTheGameAtATime)
     kept.forget();
     EXPECT_TRUE(entries().isEmpty());
 
+    // a game taken and ended in this copy leaves no claim to come back
+    kept.keep(someGame(85));
+    ASSERT_TRUE(take(kept).game);
+    kept.release();
+    EXPECT_TRUE(entries().isEmpty());
+
     // left behind by a copy that crashed holding it
     const QString orphan = keptPath() + QStringLiteral(".taken-") + QString::number(deadProcess());
     write(orphan, QByteArray::fromStdString(someGame(90).format()));

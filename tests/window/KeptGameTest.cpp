@@ -186,6 +186,9 @@ void TestKeptGame::secondCopyBeginsANewGameAndTheGameCountsOnce()
     first.window->menu()->restartAction->trigger();
     second.window->menu()->restartAction->trigger();
     QCOMPARE(readStatistics(*first.settings, first.e()).games, 1);
+    // and no claim on it is left for a crash to bring back
+    QCOMPARE(QDir(QFileInfo(first.session->lastGameFile()).absolutePath()).entryList({QStringLiteral("*.taken-*")}),
+             QStringList());
     QCOMPARE(readStatistics(*second.settings, second.e()).games, 0);
 }
 
