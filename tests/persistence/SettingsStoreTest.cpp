@@ -641,21 +641,42 @@ TEST_F(SettingsStoreTest, FileOfTheLargestSizeIsRead)
 }
 
 // A text longer than any name box holds was not written by the program: it
-// reads as missing, and at opening it is dropped from the file, so that no
-// later write has to carry it.
-TEST_F(SettingsStoreTest, OverlongValuesAreRefused)
+// reads as missing. Whatever the file's size, it and every other value the
+// program cannot hold (a long list, a long quote left open at the end) go
+// back to the file exactly as they were read, in a section the program
+// writes to as in one it leaves alone.
+TEST_F(SettingsStoreTest, OverlongValuesAreKeptButNotRead)
 {
     const QByteArray overlong(100000, 'm');
     const QByteArray longest(SettingsStore::MaxTextLength, 'n');
-    writeFile("[General]\nMIDI%20Music=" + overlong + "\nTop=7\n[HS99356]\nHS%20Player0=" + longest + "\n");
+    const QByteArray longList = "a," + QByteArray(40000, 'l');
+    const QByteArray otherProgram = "[Other]\nlong=" + overlong + "\nlist=" + longList + "\n\n";
+    writeFile("[General]\nMIDI%20Music=" + overlong + "\nTop=7\nList=" + longList + "\n\n" + otherProgram
+              + "[HS99356]\nHS%20Player0=" + longest + "\n\n[Open]\nq=\"" + overlong);
     SettingsStore store(path());
     EXPECT_EQ(store.ReadText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("Clouds.mid")),
               QStringLiteral("Clouds.mid"));
     EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Top"), 0), 7);
     EXPECT_EQ(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString()).size(),
               SettingsStore::MaxTextLength);
-    EXPECT_FALSE(fileText().contains("mmmm"));
-    EXPECT_LT(fileText().size(), 40000);
+    EXPECT_EQ(storeErrorOf([&] { store.ReadText(QString(), QStringLiteral("List"), QString()); }),
+              inFile("Invalid data type for 'List'"));
+
+    store.WriteInteger(QString(), QStringLiteral("Top"), 8);
+    store.WriteText(QStringLiteral("Added"), QStringLiteral("Name"), QStringLiteral("new"));
+    const QByteArray text = fileText();
+    EXPECT_TRUE(text.contains("MIDI%20Music=" + overlong + "\n"));
+    EXPECT_TRUE(text.contains("List=" + longList + "\n"));
+    EXPECT_TRUE(text.contains(otherProgram));
+    {
+        QSettings theirs(path(), QSettings::IniFormat);
+        EXPECT_EQ(theirs.value(QStringLiteral("MIDI Music")).toString().size(), overlong.size());
+        EXPECT_EQ(theirs.value(QStringLiteral("Other/long")).toString().size(), overlong.size());
+        EXPECT_EQ(theirs.value(QStringLiteral("Other/list")).toStringList().size(), 2);
+        EXPECT_EQ(theirs.value(QStringLiteral("Open/q")).toString().size(), overlong.size());
+        EXPECT_EQ(theirs.value(QStringLiteral("Added/Name")).toString(), QStringLiteral("new"));
+        EXPECT_EQ(theirs.value(QStringLiteral("Top")).toString(), QStringLiteral("8"));
+    }
 
     // one just too long, written by another program while this one runs
     {
