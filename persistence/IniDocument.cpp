@@ -137,6 +137,31 @@ Header headerOf(const char *d, const Line &line)
     return header;
 }
 
+// A header whose name stands in the file as it is (ASCII without "%", "\\"
+// or "/", not [General]): where the name lies. False for any other header.
+bool plainHeader(const char *d, const Line &line, qsizetype &nameStart, qsizetype &nameLength)
+{
+    const char *close = static_cast<const char *>(std::memchr(d + line.start, ']', static_cast<size_t>(line.end - line.start)));
+    qsizetype end = close ? close - d : line.end;
+    qsizetype start = line.start + 1;
+    while (start < end && std::isspace(static_cast<unsigned char>(d[start])))
+        ++start;
+    while (end > start && std::isspace(static_cast<unsigned char>(d[end - 1])))
+        --end;
+    if (end == start)
+        return false;
+    for (qsizetype i = start; i < end; ++i) {
+        const unsigned char ch = static_cast<unsigned char>(d[i]);
+        if (ch == '%' || ch == '\\' || ch == '/' || ch >= 0x80)
+            return false;
+    }
+    if (end - start == 7 && QByteArrayView(d + start, 7).compare("general", Qt::CaseInsensitive) == 0)
+        return false;
+    nameStart = start;
+    nameLength = end - start;
+    return true;
+}
+
 // The section and the name within it of a full key.
 std::pair<QString, QString> splitKey(const QString &fullKey)
 {
@@ -586,28 +611,33 @@ IniDocument IniDocument::parse(const QByteArray &data)
     while (nextLine(d, size, pos, line)) {
         lastOpen = line.openQuote || line.openEscape;
         if (d[line.start] == '[') {
-            document.m_blocks[static_cast<std::size_t>(block)].end = static_cast<uint32_t>(line.start);
-            const Header header = headerOf(d, line);
-            Block next{0, static_cast<uint32_t>(line.start), 0};
+            qsizetype nameStart = 0;
+            qsizetype nameLength = 0;
             int section = 0;
-            readNow.reset();
-            if (header.group.isEmpty() || header.group.startsWith(QLatin1Char('/'))) {
-                readNow = header.group;
-            } else if (header.plain) {
+            const bool plain = plainHeader(d, line, nameStart, nameLength);
+            if (plain) {
                 // the name stands in the file as it is: no copy of it is made
-                qsizetype at = line.start + 1;
-                while (at < header.close && std::isspace(static_cast<unsigned char>(d[at])))
-                    ++at;
-                qsizetype length = header.close - at;
-                if (d[header.close - 1] == ']')
-                    --length;
-                while (length > 0 && std::isspace(static_cast<unsigned char>(d[at + length - 1])))
-                    --length;
-                section = document.findSection(QByteArrayView(d + at, length));
+                section = document.findSection(QByteArrayView(d + nameStart, nameLength));
                 if (section < 0)
-                    section = document.addSection(0, static_cast<uint32_t>(at), static_cast<uint32_t>(length));
-            } else {
-                section = document.sectionFor(splitGroup(header.group).first);
+                    section = document.addSection(0, static_cast<uint32_t>(nameStart), static_cast<uint32_t>(nameLength));
+            }
+            const int32_t current = document.m_blocks[static_cast<std::size_t>(block)].section;
+            if (plain && readNow == std::nullopt && section == current) {
+                // one more header of the section whose lines these are
+                document.m_blocks[static_cast<std::size_t>(block)].severalHeaders = true;
+                continue;
+            }
+            document.m_blocks[static_cast<std::size_t>(block)].end = static_cast<uint32_t>(line.start);
+            Block next{0, static_cast<uint32_t>(line.start), 0};
+            readNow.reset();
+            if (!plain) {
+                const Header header = headerOf(d, line);
+                if (header.group.isEmpty() || header.group.startsWith(QLatin1Char('/'))) {
+                    readNow = header.group;
+                    section = 0;
+                } else {
+                    section = document.sectionFor(splitGroup(header.group).first);
+                }
             }
             document.appendBlock(section, next);
             block = static_cast<int32_t>(document.m_blocks.size() - 1);
@@ -668,10 +698,8 @@ void IniDocument::readSections(int section, const std::vector<Fed> *fed) const
         qsizetype pos = block.begin;
         Line line;
         QString prefix; // the header's subgroup, with its "/"
-        bool first = true;
         while (nextLine(d, block.end, pos, line)) {
-            if (first && d[line.start] == '[') {
-                first = false;
+            if (d[line.start] == '[') {
                 const Header header = headerOf(d, line);
                 const QString within = splitGroup(header.group).second;
                 if (!header.group.contains(QLatin1Char('/')))
@@ -680,7 +708,6 @@ void IniDocument::readSections(int section, const std::vector<Fed> *fed) const
                     prefix = within + QLatin1Char('/');
                 continue;
             }
-            first = false;
             if (line.equals < 0)
                 continue;
             values->set(prefix + keyOf(d, line), storedOf(d, line));
@@ -1060,7 +1087,8 @@ void IniDocument::moveGroup(const QString &from, const QString &to)
         Section &t = m_sections[static_cast<std::size_t>(target)];
         t.dirty = false;
         const bool oneReadBlock = s.first >= 0 && s.first == s.last && !s.dirty && !s.fed
-            && !m_blocks[static_cast<std::size_t>(s.first)].written;
+            && !m_blocks[static_cast<std::size_t>(s.first)].written
+            && !m_blocks[static_cast<std::size_t>(s.first)].severalHeaders;
         if (oneReadBlock) {
             // only the header changes: the lines below it stay as they were
             Block &block = m_blocks[static_cast<std::size_t>(s.first)];

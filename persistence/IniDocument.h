@@ -101,7 +101,8 @@ private:
         uint32_t end = 0;
         int32_t section = -1; // -1: dropped; kKeptBlock: no section's (a byte order mark)
         int32_t next = -1;    // the section's next block
-        bool written = false; // made by the document, not read from the file
+        bool written = false;        // made by the document, not read from the file
+        bool severalHeaders = false; // the section's header stands more than once in it
     };
     struct Section
     {

@@ -80,6 +80,15 @@ bool takeLock(QLockFile &lock, const QString &lockPath)
             QFile::remove(lockPath);
             continue;
         }
+        // QLockFile takes over the lock of a copy that died only by way of
+        // a second file, which a copy killed just then leaves behind, and
+        // which would then keep every later copy from the lock for good
+        const QFileInfo removing(lockPath + QStringLiteral(".rmlock"));
+        if (removing.exists()
+            && removing.lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockIsStaleAfterMs) {
+            QFile::remove(removing.filePath());
+            continue;
+        }
         if (waited.elapsed() > kLockWaitMs)
             return false;
         ::usleep(2000);
