@@ -12,7 +12,6 @@ constexpr std::size_t kIndexFrom = 16;
 // Sections read on demand and left unchanged are forgotten again beyond
 // this many, so that a long list read once does not stay in memory.
 constexpr std::size_t kCachedSections = 256;
-constexpr int32_t kKeptBlock = -2;
 
 void appendUnescapedKey(const char *d, qsizetype from, qsizetype to, QString &result);
 
@@ -86,6 +85,22 @@ bool nextLine(const char *d, qsizetype limit, qsizetype &pos, Line &line)
     return true;
 }
 
+// Where a backslash that continues the text's last line into nothing
+// stands (the line end after it is the text's last byte or pair), or -1.
+qsizetype continuationAtEnd(const char *d, qsizetype from, qsizetype to)
+{
+    qsizetype end = to;
+    if (end == from || (d[end - 1] != '\n' && d[end - 1] != '\r'))
+        return -1;
+    --end;
+    if (end > from && (d[end - 1] == '\n' || d[end - 1] == '\r') && d[end - 1] != d[end])
+        --end;
+    qsizetype backslashes = 0;
+    while (end - backslashes > from && d[end - backslashes - 1] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1 ? end - 1 : -1;
+}
+
 // The stored form of a line's value. One that runs open to the end of the
 // text is closed, so that it reads the same wherever it is written.
 QByteArray storedOf(const char *d, const Line &line)
@@ -93,6 +108,11 @@ QByteArray storedOf(const char *d, const Line &line)
     QByteArray stored(d + line.equals + 1, line.end - line.equals - 1);
     if (line.openEscape)
         stored.chop(1);
+    // a line continued into nothing: written with a line end after it, it
+    // would go on into the line after that
+    const qsizetype continued = continuationAtEnd(stored.constData(), 0, stored.size());
+    if (continued >= 0)
+        stored.truncate(continued);
     if (line.openQuote)
         stored += '"';
     return stored;
@@ -594,12 +614,9 @@ IniDocument IniDocument::parse(const QByteArray &data)
     const char *d = data.constData();
     const qsizetype size = data.size();
     qsizetype pos = 0;
-    if (data.startsWith("\xEF\xBB\xBF")) {
-        document.appendBlock(kKeptBlock, Block{0, 0, 3});
-        pos = 3;
-    }
+    const bool byteOrderMark = data.startsWith("\xEF\xBB\xBF");
     // Lines before the first header belong to [General].
-    document.appendBlock(0, Block{0, static_cast<uint32_t>(pos), 0});
+    document.appendBlock(0, Block{0, 0, 0});
     int32_t block = static_cast<int32_t>(document.m_blocks.size() - 1);
     // The group of the current header while it is one whose lines are read
     // now: [General], or a header whose keys may lead into any section.
@@ -609,7 +626,16 @@ IniDocument IniDocument::parse(const QByteArray &data)
     Line line;
     bool lastOpen = false;
     while (nextLine(d, size, pos, line)) {
-        lastOpen = line.openQuote || line.openEscape;
+        lastOpen = line.openQuote || line.openEscape || (line.end == size && continuationAtEnd(d, line.start, line.end) >= 0);
+        if (line.start == 0 && byteOrderMark) {
+            // As QSettings reads it: a header after the byte order mark
+            // (and blanks) is one; in a key the mark goes, the blanks stay.
+            qsizetype at = 3;
+            while (at < line.end && (d[at] == ' ' || d[at] == '\t'))
+                ++at;
+            if (at < line.end && d[at] == '[')
+                line.start = at;
+        }
         if (d[line.start] == '[') {
             qsizetype nameStart = 0;
             qsizetype nameLength = 0;
@@ -817,7 +843,8 @@ QByteArray IniDocument::written(int section) const
     if (section == 0) {
         out += "[General]";
     } else if (name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) {
-        out += "[%General]";
+        // "%" keeps a section of that name apart from [General], in its own case
+        out += "[%" + name.toLatin1() + ']';
     } else {
         out += '[';
         appendEscapedKey(name, out);
@@ -859,7 +886,7 @@ void IniDocument::settle() const
         const int32_t tailSection = m_blocks[static_cast<std::size_t>(m_openTail)].section;
         bool after = false;
         for (std::size_t b = static_cast<std::size_t>(m_openTail) + 1; b < m_blocks.size() && !after; ++b)
-            after = m_blocks[b].section >= 0 || m_blocks[b].section == kKeptBlock;
+            after = m_blocks[b].section >= 0;
         for (const Section &s : m_sections)
             after = after || (s.dirty && s.first < 0);
         if (tailSection >= 0 && after) {
@@ -955,17 +982,17 @@ std::vector<QByteArrayView> IniDocument::pieces() const
         if (block.section == -1 || block.end == block.begin)
             continue;
         const QByteArrayView bytes(m_chunks[block.chunk].constData() + block.begin, block.end - block.begin);
-        if (!empty && !atLineStart)
-            out.emplace_back(kLineEnd, 1);
-        if (!empty && block.written && !blankLine)
-            out.emplace_back(kLineEnd, 1);
-        if (!out.empty() && out.back().data() + out.back().size() == bytes.data())
+        if (!out.empty() && out.back().data() + out.back().size() == bytes.data()) {
+            // the next bytes of the file as it was read
             out.back() = QByteArrayView(out.back().data(), out.back().size() + bytes.size());
-        else
+        } else {
+            if (!empty && !atLineStart)
+                out.emplace_back(kLineEnd, 1);
+            if (!empty && block.written && !blankLine)
+                out.emplace_back(kLineEnd, 1);
             out.push_back(bytes);
+        }
         empty = false;
-        if (block.section == kKeptBlock)
-            continue;
         // how the block ends: trailing blanks after a line end count as none
         qsizetype i = bytes.size();
         while (i > 0 && (bytes[i - 1] == ' ' || bytes[i - 1] == '\t'))

@@ -99,7 +99,7 @@ private:
         uint32_t chunk = 0;
         uint32_t begin = 0;
         uint32_t end = 0;
-        int32_t section = -1; // -1: dropped; kKeptBlock: no section's (a byte order mark)
+        int32_t section = -1; // -1: dropped
         int32_t next = -1;    // the section's next block
         bool written = false;        // made by the document, not read from the file
         bool severalHeaders = false; // the section's header stands more than once in it
