@@ -146,6 +146,15 @@ protected:
         const IniDocument document = IniDocument::parse(text);
         const Keys read = mine(document);
         ASSERT_EQ(read, expected) << "read here:\n" << describe(read) << "read by QSettings:\n" << describe(expected);
+        // each value is found where the store looks for it: by its group and name
+        for (const auto &[key, value] : expected) {
+            if (!value.readable)
+                continue;
+            const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+            const QByteArray *stored = document.value(slash < 0 ? QString() : key.left(slash), key.mid(slash + 1));
+            ASSERT_NE(stored, nullptr) << key.toStdString();
+            ASSERT_EQ(IniDocument::textOf(*stored), value.text) << key.toStdString();
+        }
         // nothing changed, nothing written differently
         ASSERT_EQ(document.serialize(), text);
 
