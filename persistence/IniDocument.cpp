@@ -524,6 +524,8 @@ IniDocument::IniDocument()
 {
     m_chunks.emplace_back();
     addSection(0, 0, 0); // [General]
+    // the place of [General]'s values before any header
+    appendBlock(0, Block{0, 0, 0});
 }
 
 IniDocument::~IniDocument() = default;
@@ -615,9 +617,8 @@ IniDocument IniDocument::parse(const QByteArray &data)
     const qsizetype size = data.size();
     qsizetype pos = 0;
     const bool byteOrderMark = data.startsWith("\xEF\xBB\xBF");
-    // Lines before the first header belong to [General].
-    document.appendBlock(0, Block{0, 0, 0});
-    int32_t block = static_cast<int32_t>(document.m_blocks.size() - 1);
+    // Lines before the first header belong to [General], in its first block.
+    int32_t block = 0;
     // The group of the current header while it is one whose lines are read
     // now: [General], or a header whose keys may lead into any section.
     std::optional<QString> readNow = QString();
