@@ -112,6 +112,16 @@ TEST_F(CheckedWriterTest, ReplacedFileKeepsItsPermissions)
     }
 }
 
+// A read takes memory for the file, not for the largest file it accepts.
+TEST_F(CheckedWriterTest, ReadBufferIsTheFilesSize)
+{
+    writeFile("[General]\nNPut=4\n");
+    QByteArray bytes;
+    ASSERT_EQ(readRegularFile(path(), SettingsStore::MaxFileBytes, bytes), ReadOutcome::Read);
+    EXPECT_EQ(bytes, QByteArray("[General]\nNPut=4\n"));
+    EXPECT_LT(bytes.capacity(), 1024);
+}
+
 // A file whose name is not UTF-8 reads with U+FFFD in its name; reading and
 // writing by that name reach the file itself, and no second file appears.
 TEST_F(CheckedWriterTest, NameThatIsNotUtf8ReachesItsFile)
