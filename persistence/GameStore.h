@@ -36,6 +36,9 @@ public:
     virtual void recordGame(const GameEngine &setup, int32_t score, int32_t streak) = 0;
     virtual SetupStatistics readStatistics(const GameEngine &setup) = 0;
     virtual void clearStatistics(const GameEngine &setup) = 0;
+    // Games played with hints, kept apart from the others.
+    virtual void recordHintedGame(const GameEngine &setup, int32_t score, int32_t streak) = 0;
+    virtual SetupStatistics readHintedStatistics(const GameEngine &setup) = 0;
     // Runs work under the lock that every copy of the program takes for a
     // change (the kept game is claimed under it); a store in memory has
     // nobody to share with.
