@@ -356,9 +356,9 @@ void GameSession::ApplySetup()
     emit boardResized(state.BWidth, state.BHeight);
     RedrawBoard();
     m_view.panels->showSetup(state.BWidth, state.BHeight, state.NColors, state.NPut, state.NGet);
-    // a new or loaded game: not the one kept at the last close, whose claim
-    // a crash from now on must not bring back (it is counted already)
-    // (the demo's games come and go over the player's, which comes back)
+    // A new or loaded game: not the one kept at the last close, whose claim
+    // a crash from now on must not bring back (it is counted already). The
+    // demo's games come and go over the player's game, which comes back.
     if (!m_demo) {
         if (m_resumedGame)
             m_kept.release();
