@@ -218,7 +218,8 @@ void BoardView::reportCell(int col, int row)
     uint8_t &told = m_reported[col * 10 + row];
     if (told == shown)
         return;
-    const bool nameChanged = told == 0xff || (told & 15) != (shown & 15);
+    // the selected ball's name says so
+    const bool nameChanged = true;
     const bool selectionChanged = told == 0xff || (told & 16) != (shown & 16);
     told = shown;
     const int index = BoardAccessible::childIndex(this, col, row);
@@ -541,7 +542,11 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter: emit keyPress(QChar('\r')); break;
     case Qt::Key_Space: emit keyPress(QChar(' ')); break;
     case Qt::Key_Escape: emit keyPress(QChar(0x1b)); break;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+        if (m_keyHandler && m_keyHandler(event))
+            break;
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

@@ -5,9 +5,13 @@
 #include "Assistive.h"
 #include "BestResults.h"
 #include "BestResultsDialog.h"
+#include "BoardKeys.h"
+#include "BoardOverview.h"
+#include "CommandReports.h"
 #include "BoardView.h"
 #include "DialogFrame.h"
 #include "ErrorGuard.h"
+#include "FocusKeeper.h"
 #include "GameSetupDialog.h"
 #include "MainMenu.h"
 #include "PreferencesDialog.h"
@@ -15,6 +19,7 @@
 #include "SavedGameFile.h"
 #include "SettingsStore.h"
 #include "SoundPlayers.h"
+#include "SpokenNames.h"
 #include "StatisticsDialog.h"
 #include "Statistics.h"
 #include "StatusPanels.h"
@@ -56,6 +61,35 @@ void GameSession::attach(const SessionView &view)
     connect(m_view.board, &BoardView::keyPress, this, [this](QChar c) { guarded([&] { keyOnBoard(c); }); });
     // a press from assistive technology is a click on the cell
     connect(m_view.board, &BoardView::cellPressed, this, [this] { guarded([this] { clickCell(); }); });
+    Announcer *announcer = m_view.panels->announcer();
+    m_boardKeys = std::make_unique<BoardKeys>(m_engine, *m_view.board, *announcer, m_view.window);
+    m_view.board->setKeyHandler([this](QKeyEvent *event) { return m_boardKeys->key(event); });
+    new FocusKeeper(m_view.window, m_view.board, announcer, this);
+    new CommandReports(*m_view.menu, m_engine, *announcer, this);
+}
+
+QString GameSession::spokenNext() const
+{
+    return m_view.menu->showNextAction->isChecked() ? BoardOverview::nextBalls(m_engine.state()) : QString();
+}
+
+void GameSession::announceGameStart()
+{
+    if (!Assistive::listening())
+        return;
+    const GameState &state = m_engine.state();
+    QString text;
+    if (m_loading) {
+        int balls = 0;
+        for (int col = 0; col < state.BWidth; ++col)
+            for (int row = 0; row < state.BHeight; ++row)
+                balls += state.Board[col][row] >= 1 && state.Board[col][row] <= 8;
+        text = tr("Game loaded. Score %1, %2 balls.").arg(state.Score).arg(balls);
+    } else {
+        text = tr("New game. %1.").arg(BoardOverview::balls(state));
+    }
+    const QString next = spokenNext();
+    m_view.panels->announcer()->announce(next.isEmpty() ? text : text + QLatin1Char(' ') + next);
 }
 
 bool GameSession::guarded(const std::function<void()> &f)
@@ -300,6 +334,8 @@ void GameSession::RedrawCell(int col, int row)
         m_view.board->markCell(col, row);
     else
         m_view.board->RedrawCell(col, row);
+    if (m_turn)
+        m_turn->cellChanged(col, row, m_engine.state().Board[col][row]);
 }
 
 void GameSession::RedrawBoard()
@@ -428,14 +464,13 @@ void GameSession::ApplySetup()
     if (m_engine.state().Paused)
         togglePause();
     m_engine.RollNextBalls();
+    announceGameStart();
 }
 
 void GameSession::GameOver()
 {
     StopJump();
     ++m_gamesOver;
-    if (Assistive::listening())
-        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(m_engine.state().Score));
     SettingsStore &store = m_settings.store();
     // the statistics first: the result dialog may be closed from outside
     guarded([&] { recordGame(store, m_engine, m_engine.state().Score, m_engine.longestStreak()); });
@@ -448,6 +483,9 @@ void GameSession::GameOver()
         // the table of this game's start is shown and entered instead
     }
     m_engine.EnterResult();
+    if (Assistive::listening())
+        m_view.panels->announcer()->announce(
+            tr("Game over. Score %1, %2.").arg(m_engine.state().Score).arg(SpokenNames::rank(m_engine.state().Rank)));
     // the full board is shown before the table asks for a name
     const bool held = m_holdPaint;
     releasePainting();
@@ -478,12 +516,19 @@ void GameSession::clickCell()
         return;
     }
     const GameState &state = m_engine.state();
-    const TurnReport report(state, m_view.board->currentCol(), m_view.board->currentRow(), m_gamesOver);
-    playCell();
+    TurnReport report(state, m_view.board->currentCol(), m_view.board->currentRow(), m_gamesOver);
+    m_turn = &report;
+    try {
+        playCell();
+    } catch (...) {
+        m_turn = nullptr;
+        throw;
+    }
+    m_turn = nullptr;
     // the selected ball is told at once, not at the jump's next step
     if (state.Selected)
         m_view.board->markCell(state.SelCol, state.SelRow);
-    const QString message = report.message(state, m_gamesOver);
+    const QString message = report.message(state, m_gamesOver, spokenNext());
     if (!message.isEmpty())
         m_view.panels->announcer()->announce(message);
 }
@@ -547,7 +592,12 @@ void GameSession::keyOnBoard(QChar key)
         m_view.board->showCursorFrame(true);
     } else if (key == QChar(0x1b)) {
         m_view.board->showCursorFrame(true);
+        const GameState &state = m_engine.state();
+        const bool selected = state.Selected;
+        const QString ball = SpokenNames::ball(state.Board[state.SelCol][state.SelRow], state.SelCol, state.SelRow);
         cancelSelection();
+        if (selected && !m_engine.state().Selected)
+            m_view.panels->announcer()->announce(tr("%1 put down.").arg(ball));
     }
 }
 
@@ -607,7 +657,10 @@ void GameSession::undoMove()
         syncUndoAction();
         if (!m_engine.state().UndoAvailable)
             return;
+        const BoardCodes before = m_engine.state().Board;
         runEngineOp([this] { m_engine.UndoMove(); });
+        if (Assistive::listening())
+            m_view.panels->announcer()->announce(TurnReport::undone(before, m_engine.state()));
     });
 }
 
@@ -630,7 +683,14 @@ void GameSession::loadGameFrom(const QString &path)
         recordAbandonedGame();
         runEngineOp([&] {
             applySavedGame(game, m_engine);
-            ApplySetup();
+            m_loading = true;
+            try {
+                ApplySetup();
+            } catch (...) {
+                m_loading = false;
+                throw;
+            }
+            m_loading = false;
             m_engine.ContinueLoadedGame();
         });
     });

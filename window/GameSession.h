@@ -11,10 +11,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class BestResultsDialog;
+class BoardKeys;
 class BoardView;
 class GameSetupDialog;
 class MainMenu;
@@ -25,6 +27,7 @@ class SettingsStore;
 class SoundPlayers;
 class StatisticsDialog;
 class StatusPanels;
+class TurnReport;
 
 // What the game shows itself on and asks the player with; the main window
 // builds these and they outlive the session's use of them.
@@ -216,4 +219,13 @@ private:
     bool m_resumedGame = false;
     QString m_lastGameFile;
     std::vector<std::pair<Held, std::function<void()>>> m_held;
+    // what a screen reader hears: the overview keys, and the turn under way
+    std::unique_ptr<BoardKeys> m_boardKeys;
+    TurnReport *m_turn = nullptr;
+    bool m_loading = false;
+    // The next balls as a turn's message ends with them: empty while the
+    // "Show next" option is off.
+    QString spokenNext() const;
+    // The new or loaded game as a screen reader hears it.
+    void announceGameStart();
 };
