@@ -10,7 +10,7 @@ class BoardView;
 
 // The board as assistive technology sees it: a table of BHeight rows and
 // BWidth columns whose cells are named by what lies on them and where
-// ("red D5", "empty D5", "red D5 selected" for the selected ball), with the
+// ("red D5", "D5" when empty, "red D5 selected" for the selected ball), with the
 // selected ball selected and the keyboard cursor's cell focused. A cell's
 // press action is a click on that cell.
 //

@@ -50,8 +50,9 @@ QString SpokenNames::ball(int32_t code, int col, int row)
 
 QString SpokenNames::boardCell(int32_t code, int col, int row, bool selected)
 {
+    // an empty cell is its place alone: a row read out cell by cell stays short
     if (code < 1 || code > 8)
-        return tr("empty %1").arg(place(col, row));
+        return place(col, row);
     if (selected)
         return tr("%1 selected").arg(ball(code, col, row));
     return ball(code, col, row);

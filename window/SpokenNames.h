@@ -30,7 +30,7 @@ public:
     static QString place(int col, int row);
     // A ball and its cell: "red D5".
     static QString ball(int32_t code, int col, int row);
-    // What a cell of the board is called: "red D5", "empty D5", and
+    // What a cell of the board is called: "red D5", "D5" when empty, and
     // "red D5 selected" for the ball picked up.
     static QString boardCell(int32_t code, int col, int row, bool selected);
     // The cell named by a typed text such as "d5" or "A10" on a board of the

@@ -1,9 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Playable without sight: a whole game through the accessibility bus alone
+# Playable without sight: whole games through the accessibility bus alone
 # (AT-SPI, as Orca reads it), on a 4 x 4 board that fills within a few
-# moves; every move checked against a saved game, and every dialog's
-# controls checked for names (accessible_game.py).
+# moves, the board known only from what the game says; every move checked
+# against a saved game, the focus back on the board after Load, the best
+# results and the statistics readable, and every dialog's controls checked
+# for names (accessible_game.py).
 #
 # The case starts an accessibility bus of its own (at-spi-bus-launcher) on
 # the session bus of lib.sh; it is skipped when the bus or pyatspi is missing
@@ -45,6 +47,8 @@ focus_game
 "$PYTHON" "$(dirname "$0")/accessible_game.py" "$GAME_PID" "$GAME_WINDOW" "$E2E_DIR" ||
     fail "the game through the accessibility bus"
 keep_pictures
+# what was said, for the measure of its length (bench/speech_time.sh)
+[ -z "${E2E_KEEP:-}" ] || cp "$E2E_DIR/spoken.txt" "$E2E_KEEP/${E2E_NAME}_spoken.txt"
 
 close_game
 finish

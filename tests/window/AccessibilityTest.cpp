@@ -125,7 +125,7 @@ void TestAccessibility::boardReadsAsATable()
     {
         int col, row;
         const char *name;
-    } cells[] = {{0, 0, "red A1"}, {2, 1, "blue C2"}, {4, 3, "orange E4"}, {1, 0, "empty B1"}, {4, 2, "empty E3"}};
+    } cells[] = {{0, 0, "red A1"}, {2, 1, "blue C2"}, {4, 3, "orange E4"}, {1, 0, "B1"}, {4, 2, "E3"}};
     for (const auto &c : cells) {
         QAccessibleInterface *iface = cell(board, c.col, c.row);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(c.name));
@@ -228,8 +228,8 @@ void TestAccessibility::changesAreReported()
     // the ball left its cell, arrived and went with its line
     QVERIFY(countHeard(QAccessible::NameChanged, board, 8 * 9 + 8) >= 1);
     QVERIFY(countHeard(QAccessible::NameChanged, board, 0) >= 1);
-    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("empty A1"));
-    QCOMPARE(cell(board, 8, 8)->text(QAccessible::Name), QStringLiteral("empty I9"));
+    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("A1"));
+    QCOMPARE(cell(board, 8, 8)->text(QAccessible::Name), QStringLiteral("I9"));
     // Qt itself reports the change of a widget's name
     QLabel *score = rig.window->panels()->scoreLabel();
     QCOMPARE(QAccessible::queryAccessibleInterface(score)->text(QAccessible::Name),
