@@ -90,14 +90,6 @@ und andere, MIT-Lizenz.</translation>
 <context>
     <name>BoardKeys</name>
     <message>
-        <source>Go to cell</source>
-        <translation>Zum Feld gehen</translation>
-    </message>
-    <message>
-        <source>Cell, for instance D5</source>
-        <translation>Feld, zum Beispiel D5</translation>
-    </message>
-    <message>
         <source>No cell %1 on this board.</source>
         <translation>Kein Feld %1 auf diesem Brett.</translation>
     </message>
@@ -112,6 +104,14 @@ und andere, MIT-Lizenz.</translation>
     <message>
         <source>No other %1 ball.</source>
         <translation>Keine andere Kugel in %1.</translation>
+    </message>
+    <message>
+        <source>Go to cell given up.</source>
+        <translation>Feldwahl abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Go to.</source>
+        <translation>Gehe zu.</translation>
     </message>
 </context>
 <context>

@@ -7,16 +7,12 @@
 #include "GameEngine.h"
 #include "SpokenNames.h"
 
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QTimer>
 
-BoardKeys::BoardKeys(const GameEngine &engine, BoardView &board, Announcer &announcer, QWidget *dialogParent)
+BoardKeys::BoardKeys(const GameEngine &engine, BoardView &board, Announcer &announcer)
     : m_engine(engine)
     , m_board(board)
     , m_announcer(announcer)
-    , m_dialogParent(dialogParent)
 {
 }
 
@@ -25,7 +21,44 @@ bool BoardKeys::key(QKeyEvent *event)
     const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (others != Qt::NoModifier)
         return false;
+    if (m_asking)
+        return askedKey(event->key());
     return key(event->key(), event->modifiers() & Qt::ShiftModifier);
+}
+
+bool BoardKeys::askedKey(int key)
+{
+    const int rows = m_board.rowCount();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z && m_typed.isEmpty()) {
+        m_typed = QChar(QLatin1Char('A').unicode() + (key - Qt::Key_A));
+        return true;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && !m_typed.isEmpty()) {
+        m_typed += QChar(QLatin1Char('0').unicode() + (key - Qt::Key_0));
+        // the row is complete once no further digit could make a row of
+        // this board
+        const int row = m_typed.mid(1).toInt();
+        if (row * 10 > rows || m_typed.size() == 3) {
+            m_asking = false;
+            goToCell(m_typed);
+        }
+        return true;
+    }
+    if (key == Qt::Key_Backspace) {
+        m_typed.chop(1);
+        return true;
+    }
+    if (key == Qt::Key_Shift)
+        return true;
+    m_asking = false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!m_typed.isEmpty())
+            goToCell(m_typed);
+        return true;
+    }
+    m_announcer.announce(tr("Go to cell given up."));
+    // Esc gives up alone; any other key does what it does
+    return key == Qt::Key_Escape;
 }
 
 bool BoardKeys::key(int key, bool shift)
@@ -48,18 +81,11 @@ bool BoardKeys::key(int key, bool shift)
     case Qt::Key_L: m_announcer.repeat(); return true;
     case Qt::Key_B: jump(false, shift); return true;
     case Qt::Key_M: jump(true, shift); return true;
-    case Qt::Key_G: {
-        // asked once the key has been handled: the dialog runs its own loop
-        QPointer<QWidget> parent = m_dialogParent;
-        QTimer::singleShot(0, &m_board, [this, parent] {
-            bool ok = false;
-            const QString typed = QInputDialog::getText(parent, tr("Go to cell"), tr("Cell, for instance D5"),
-                                                        QLineEdit::Normal, QString(), &ok);
-            if (ok)
-                goToCell(typed);
-        });
+    case Qt::Key_G:
+        m_asking = true;
+        m_typed.clear();
+        m_announcer.announce(tr("Go to."));
         return true;
-    }
     default: return false;
     }
 }

@@ -522,6 +522,10 @@ void BoardView::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    if (m_keyHandler && m_keyHandler(event)) {
+        event->accept();
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const int key = event->key();
     // a key that moves the cursor shows its frame at once, also at an edge
@@ -542,11 +546,7 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter: emit keyPress(QChar('\r')); break;
     case Qt::Key_Space: emit keyPress(QChar(' ')); break;
     case Qt::Key_Escape: emit keyPress(QChar(0x1b)); break;
-    default:
-        if (m_keyHandler && m_keyHandler(event))
-            break;
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
 }

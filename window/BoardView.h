@@ -94,8 +94,8 @@ public:
     // Tells assistive technology, when one listens and the board has the
     // focus, that the cursor's cell is focused: a screen reader says it.
     void reportCursor();
-    // Keys the board does not use itself go to handler first; it returns
-    // true for a key it used.
+    // Every key typed on the board goes to handler first; it returns true
+    // for a key it used, which the board then leaves alone.
     void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keyHandler = std::move(handler); }
 
     // The cursor's frame shown (the keys are playing) or hidden (the mouse

@@ -15,6 +15,7 @@
 #
 # Arguments: the program's process id, its main window (X id), a folder to
 # save into. Exit status 0 when all holds, 1 with a message otherwise.
+import os
 import re
 import subprocess
 import sys
@@ -33,6 +34,7 @@ CELL = r"([A-J])(\d+)"
 BALL_CELL = re.compile(r"^(\w+) " + CELL + r"( selected)?$")
 EMPTY_CELL = re.compile(r"^" + CELL + r"$")
 SPOKEN = open("%s/spoken.txt" % WORK, "w")
+MEASURE = int(os.environ.get("E2E_MEASURE") or 0)
 
 
 def fail(message):
@@ -371,6 +373,7 @@ def play_game(app, picture, game):
         move += 1
         ball = table.queryTable().getAccessibleAt(fr, fc).name
         note("game %d, move %d: %s to %s (a run of %d)" % (game, move, ball, place(tc, tr), run))
+        log_spoken("turn", "%d %d %d %d %s" % (fc, fr, tc, tr, "/".join("".join(map(str, line)) for line in picture)))
         press(table, fc, fr)
         selected = wait_said(node, "the ball's selection to be said", lambda t: t == "%s selected." % ball)
         log_spoken("select", selected)
@@ -395,6 +398,9 @@ def play_game(app, picture, game):
         note("  said: %s" % message)
         if board != picture:
             fail("after '%s' the picture is %s, the cells say %s" % (message, picture, board))
+        if MEASURE and move >= MEASURE:
+            SPOKEN.close()
+            sys.exit(0)
         saved_score, saved_board = save_game("%s/game%d-move%d.qvs" % (WORK, game, move))
         if saved_score != score:
             fail("the score object said %d, the saved game holds %d" % (score, saved_score))

@@ -38,9 +38,16 @@ while ! a11y_bus_up; do
 done
 note "accessibility bus up"
 
-# a 4 x 4 board, 3 balls put a move, lines of 3 in 5 colours; no pauses
-preset_settings BWidth=4 BHeight=4 NPut=3 NGet=3 NColors=5 InitBalls=5 "Setup Scheme=-1" \
-    "Anim%20Speed=0" Sound=0 Music=0
+# a 4 x 4 board, 3 balls put a move, lines of 3 in 5 colours; no pauses.
+# With E2E_MEASURE=N the first N turns of a default game are played and
+# what was said is kept (E2E_KEEP) for the measure of its length.
+if [ -n "${E2E_MEASURE:-}" ]; then
+    preset_settings BWidth=9 BHeight=9 NPut=3 NGet=5 NColors=6 InitBalls=5 "Setup Scheme=-1" \
+        "Anim%20Speed=0" Sound=0 Music=0
+else
+    preset_settings BWidth=4 BHeight=4 NPut=3 NGet=3 NColors=5 InitBalls=5 "Setup Scheme=-1" \
+        "Anim%20Speed=0" Sound=0 Music=0
+fi
 start_game LANGUAGE=en LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 focus_game
 

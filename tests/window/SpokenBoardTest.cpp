@@ -17,7 +17,6 @@
 #include "TurnReport.h"
 
 #include <QAction>
-#include <QInputDialog>
 #include <QTest>
 
 class TestSpokenBoard : public QObject
@@ -164,31 +163,58 @@ void TestSpokenBoard::keysOnTheBoard()
 
 void TestSpokenBoard::cellNamesAreRead()
 {
-    // G asks for a cell and takes the cursor there; a name that is no cell
-    // of this board is said so, and the cursor stays. N says the next balls.
+    // G and a cell's name take the cursor there: the row ends once no
+    // further digit could make a row of the board, or with Enter; a name
+    // that is no cell of this board is said so, and the cursor stays; Esc
+    // gives up. N says the next balls.
     Rig rig;
     rig.start();
     rig.setBoard({"5....", ".2..3", "..5..", "...83"});
     BoardView *board = rig.window->board();
     board->setFocus();
     QTRY_VERIFY(board->hasFocus());
-    for (const auto &typed : {std::make_pair("d3", QPoint(3, 2)), std::make_pair("F1", QPoint(3, 2)),
-                              std::make_pair("A10", QPoint(3, 2)), std::make_pair(" e4 ", QPoint(4, 3))}) {
-        whenShown<QInputDialog>([&](QInputDialog *dialog) {
-            dialog->setTextValue(QString::fromLatin1(typed.first));
-            dialog->accept();
-        });
-        QTest::keyClick(board, Qt::Key_G);
-        QTRY_COMPARE(QPoint(board->currentCol(), board->currentRow()), typed.second);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+    const struct
+    {
+        const char *typed;
+        QPoint cursor;
+        const char *said; // the last message, when the keys say one
+    } cases[] = {
+        {"gd3", QPoint(3, 2), "Go to."},
+        {"gf1", QPoint(3, 2), "No cell F1 on this board."},
+        {"gb\r", QPoint(3, 2), "No cell B on this board."},
+        {"ge4", QPoint(4, 3), "Go to."},
+        {"ga\x1b", QPoint(4, 3), "Go to cell given up."},
+        {"ga1", QPoint(0, 0), "Go to."},
+    };
+    for (const auto &c : cases) {
+        for (const char *k = c.typed; *k; ++k) {
+            if (*k == '\r')
+                QTest::keyClick(board, Qt::Key_Return);
+            else if (*k == '\x1b')
+                QTest::keyClick(board, Qt::Key_Escape);
+            else
+                QTest::keyClick(board, *k);
+        }
+        QCOMPARE(QPoint(board->currentCol(), board->currentRow()), c.cursor);
+        QCOMPARE(spokenLast(rig), QString::fromLatin1(c.said));
     }
-    QCOMPARE(spokenLast(rig), QStringLiteral("No cell A10 on this board."));
+    // Enter after "gb" went nowhere and played no cell
+    QVERIFY(!rig.e().state().Selected);
+
+    // on a board of 10 rows "1" waits for a second digit
+    rig.setBoard({"..........", "..........", "..........", "..........", "..........", "..........",
+                  "..........", "..........", "..........", ".........."});
+    for (const char *k = "gc1"; *k; ++k)
+        QTest::keyClick(board, *k);
+    QCOMPARE(QPoint(board->currentCol(), board->currentRow()), QPoint(0, 0));
+    QTest::keyClick(board, '0');
+    QCOMPARE(QPoint(board->currentCol(), board->currentRow()), QPoint(2, 9));
 
     const GameState &s = rig.e().state();
     QTest::keyClick(board, Qt::Key_N);
     QCOMPARE(spokenLast(rig), QStringLiteral("Next, %1, %2, %3.")
-                                 .arg(SpokenNames::colour(s.NextBalls[1]), SpokenNames::colour(s.NextBalls[2]),
-                                      SpokenNames::colour(s.NextBalls[3])));
+                                  .arg(SpokenNames::colour(s.NextBalls[1]), SpokenNames::colour(s.NextBalls[2]),
+                                       SpokenNames::colour(s.NextBalls[3])));
 }
 
 void TestSpokenBoard::aPutThatClosesALine()
