@@ -55,8 +55,8 @@ void StatisticsDialog::fill(const QString &setup, const SetupStatistics &s)
         setLabelText(m_values[i], QString::number(values[i]));
     m_chart->setScores(s.recent);
     m_clearButton->setEnabled(s.games > 0);
-    // the figures and the chart as one text, for a screen reader that says
-    // what takes the focus
+    // the figures and the chart as one text, the dialog's description, which
+    // a screen reader says as the dialog opens
     QString text = tr("Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.")
                        .arg(s.games)
                        .arg(s.mean())
@@ -65,7 +65,6 @@ void StatisticsDialog::fill(const QString &setup, const SetupStatistics &s)
                        .arg(s.bestStreak);
     text += QLatin1Char(' ') + chartSummary(s.recent);
     setAccessibleDescription(text);
-    m_ok->setAccessibleDescription(text);
     m_ok->setFocus();
 }
 

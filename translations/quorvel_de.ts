@@ -83,8 +83,8 @@ und andere, MIT-Lizenz.</translation>
         <translation>Platz %1, %2, %3.</translation>
     </message>
     <message>
-        <source>Your score %1 takes place %2. %3</source>
-        <translation>Ihre %1 Punkte erreichen Platz %2. %3</translation>
+        <source>Your score %1 takes place %2.</source>
+        <translation>Ihre %1 Punkte erreichen Platz %2.</translation>
     </message>
 </context>
 <context>

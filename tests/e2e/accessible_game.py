@@ -539,9 +539,9 @@ def check_focus_returns_to_cell():
 
 
 def readable(app, keys, caption, close_keys, expected):
-    """The dialog's text reaches a screen reader that ran before the game: the
-    texts of its description and of its focused control hold every expected
-    piece."""
+    """The dialog's text reaches a screen reader that ran before the game: its
+    description, which the screen reader says as it opens, and the texts of
+    its focused control hold every expected piece."""
     xdotool("windowfocus", "--sync", MAIN_WINDOW)
     xdotool("key", "--delay", "60", *keys)
     dialog = wait_for("the dialog '%s'" % caption, 10,
