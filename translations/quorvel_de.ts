@@ -391,6 +391,10 @@ Ein neues Spiel beginnt.</translation>
         <source>The scheme &quot;%1&quot; is no longer stored: another copy of Quorvel deleted it</source>
         <translation>Das Schema &quot;%1&quot; ist nicht mehr gespeichert: eine andere Kopie von Quorvel hat es gelöscht</translation>
     </message>
+    <message>
+        <source>Scheme, none chosen</source>
+        <translation>Schema, keines gewählt</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
