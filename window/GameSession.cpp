@@ -24,6 +24,7 @@
 #include "StatusPanels.h"
 #include "TurnReport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -199,6 +200,12 @@ void GameSession::recordAbandonedGame()
 void GameSession::playersOpened()
 {
     m_music->playersOpened();
+    // A player who listens to a screen reader hears the game's messages
+    // better without music: at the first start the music then begins off.
+    // Assistive technology is known to listen by now, once the window has
+    // been shown and the accessibility bus has answered.
+    if (m_view.options->musicDefaulted() && QAccessible::isActive() && m_view.options->isOn(Option::Music))
+        m_view.options->set(Option::Music, false);
     PlayEffect(Effect::Start);
     m_music->startIfWanted(m_engine.state().Paused);
 }
