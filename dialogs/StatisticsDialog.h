@@ -31,6 +31,9 @@ public:
     // The chart in words, the last ten scores oldest first and their mean:
     // "Last 3 games, 126, 80, 88, mean 98."
     static QString chartSummary(const std::vector<int32_t> &recent);
+    // The games of the setup played with hints, shown apart.
+    void fillHinted(const SetupStatistics &statistics);
+    QLabel *hintedLabel() const { return m_hinted; }
 
     QLabel *gamesLabel() const { return m_values[0]; }
     QLabel *meanLabel() const { return m_values[1]; }
@@ -50,6 +53,7 @@ private:
 
     QLabel *m_setup;
     QLabel *m_values[5];
+    QLabel *m_hinted;
     ScoreChart *m_chart;
     QPushButton *m_clearButton;
     QPushButton *m_ok;
