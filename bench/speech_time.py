@@ -134,7 +134,7 @@ def main():
                          + arrows(board, to_cell, new_cell, row_mode) + [message])
                 ways.setdefault(("before", mode), []).append(seconds(before, workdir))
                 ways.setdefault(("now", mode), []).append(seconds(after, workdir))
-            jump = ["Go to.", new_cell(board, *src), selected, "Go to.", new_cell(board, *dst), message]
+            jump = [new_cell(board, *src), selected, new_cell(board, *dst), message]
             ways.setdefault(("now", "with G"), []).append(seconds(jump, workdir))
             ways.setdefault(("before", "messages"), []).append(
                 seconds([old_selected, read_aloud(old_message(message))], workdir))

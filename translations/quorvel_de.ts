@@ -109,10 +109,6 @@ und andere, MIT-Lizenz.</translation>
         <source>Go to cell given up.</source>
         <translation>Feldwahl abgebrochen.</translation>
     </message>
-    <message>
-        <source>Go to.</source>
-        <translation>Gehe zu.</translation>
-    </message>
 </context>
 <context>
     <name>BoardOverview</name>
@@ -227,6 +223,13 @@ und andere, MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>DemoPlayer</name>
+    <message>
+        <source>Demo. Press any key to stop.</source>
+        <translation>Vorführung. Eine beliebige Taste beendet sie.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFrame</name>
     <message>
         <source>&amp;Yes</source>
@@ -298,6 +301,16 @@ Ein neues Spiel beginnt.</translation>
     <message>
         <source>%1 put down.</source>
         <translation>%1 abgelegt.</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Score: %1.
+A game played with hints does not enter the best results.</source>
+        <translation>Punkte: %1.
+Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
     </message>
 </context>
 <context>
@@ -428,6 +441,17 @@ Ein neues Spiel beginnt.</translation>
     </message>
 </context>
 <context>
+    <name>HintCommands</name>
+    <message>
+        <source>Hint: %1 %2 to %3</source>
+        <translation>Tipp: %1 %2 nach %3</translation>
+    </message>
+    <message>
+        <source>No move to suggest.</source>
+        <translation>Kein Zug vorzuschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Game</source>
@@ -536,6 +560,14 @@ Ein neues Spiel beginnt.</translation>
     <message>
         <source>&amp;Continue last game</source>
         <translation>Letztes Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>T&amp;ipp</translation>
+    </message>
+    <message>
+        <source>&amp;Demo</source>
+        <translation>&amp;Vorführung</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1078,14 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <source>Last %1 games, %2, mean %3.</source>
         <translation>Letzte %1 Spiele, %2, Mittel %3.</translation>
     </message>
+    <message>
+        <source>Games with hints:</source>
+        <translation>Spiele mit Tipps:</translation>
+    </message>
+    <message>
+        <source>%1, best %2</source>
+        <translation>%1, bestes %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanels</name>
@@ -1097,10 +1137,6 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>TurnReport</name>
     <message>
-        <source>%1 selected.</source>
-        <translation>%1 gewählt.</translation>
-    </message>
-    <message>
         <source>No free path to %1.</source>
         <translation>Kein freier Weg nach %1.</translation>
     </message>
@@ -1151,6 +1187,10 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>Score %1.</source>
         <translation>Punkte %1.</translation>
+    </message>
+    <message>
+        <source>Selected.</source>
+        <translation>Gewählt.</translation>
     </message>
 </context>
 </TS>

@@ -84,7 +84,8 @@ bool BoardKeys::key(int key, bool shift)
     case Qt::Key_G:
         m_asking = true;
         m_typed.clear();
-        m_announcer.announce(tr("Go to."));
+        // nothing said: the screen reader echoes the keys, and the cell is
+        // said once the cursor gets there
         return true;
     default: return false;
     }

@@ -74,9 +74,10 @@ QString TurnReport::message(const GameState &after, int gamesOver, const QString
     if (gamesOver != m_gamesOver)
         return QString();
     if (!m_moveTried) {
-        // a ball picked up: screen readers do not say a cell's selection
+        // a ball picked up: screen readers do not say a cell's selection;
+        // the ball is the cursor's, whose name was said as it got there
         if (after.Selected && after.SelCol == m_col && after.SelRow == m_row)
-            return tr("%1 selected.").arg(SpokenNames::ball(after.Board[m_col][m_row], m_col, m_row));
+            return tr("Selected.");
         return QString();
     }
     const int32_t ball = m_board[m_fromCol][m_fromRow];

@@ -375,7 +375,7 @@ def play_game(app, picture, game):
         note("game %d, move %d: %s to %s (a run of %d)" % (game, move, ball, place(tc, tr), run))
         log_spoken("turn", "%d %d %d %d %s" % (fc, fr, tc, tr, "/".join("".join(map(str, line)) for line in picture)))
         press(table, fc, fr)
-        selected = wait_said(node, "the ball's selection to be said", lambda t: t == "%s selected." % ball)
+        selected = wait_said(node, "the ball's selection to be said", lambda t: t == "Selected.")
         log_spoken("select", selected)
         if game == 1 and move == 1:
             # what the player sees meanwhile: the selected ball jumps

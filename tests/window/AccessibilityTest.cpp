@@ -169,7 +169,7 @@ void TestAccessibility::pressIsAClick()
     press(board, 0, 0);
     QVERIFY(rig.e().state().Selected);
     QVERIFY(cell(board, 0, 0)->state().selected);
-    QCOMPARE(announced(rig), QStringLiteral("red A1 selected."));
+    QCOMPARE(announced(rig), QStringLiteral("Selected."));
     QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("red A1 selected"));
     QCOMPARE(QAccessible::queryAccessibleInterface(board)->tableInterface()->selectedCells().value(0),
              cell(board, 0, 0));

@@ -179,14 +179,15 @@ void TestSpokenBoard::cellNamesAreRead()
         QPoint cursor;
         const char *said; // the last message, when the keys say one
     } cases[] = {
-        {"gd3", QPoint(3, 2), "Go to."},
+        {"gd3", QPoint(3, 2), "before"},
         {"gf1", QPoint(3, 2), "No cell F1 on this board."},
         {"gb\r", QPoint(3, 2), "No cell B on this board."},
-        {"ge4", QPoint(4, 3), "Go to."},
+        {"ge4", QPoint(4, 3), "before"},
         {"ga\x1b", QPoint(4, 3), "Go to cell given up."},
-        {"ga1", QPoint(0, 0), "Go to."},
+        {"ga1", QPoint(0, 0), "before"},
     };
     for (const auto &c : cases) {
+        rig.window->panels()->announcer()->announce(QStringLiteral("before"));
         for (const char *k = c.typed; *k; ++k) {
             if (*k == '\r')
                 QTest::keyClick(board, Qt::Key_Return);
