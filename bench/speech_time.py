@@ -135,11 +135,22 @@ def main():
                 ways.setdefault(("before", mode), []).append(seconds(before, workdir))
                 ways.setdefault(("now", mode), []).append(seconds(after, workdir))
             jump = [new_cell(board, *src), selected, new_cell(board, *dst), message]
-            ways.setdefault(("now", "with G"), []).append(seconds(jump, workdir))
+            ways.setdefault(("now", "G, cells"), []).append(seconds(jump, workdir))
+            # in row mode the screen reader reads the whole row the cursor
+            # lands in when the row changes
+            width = len(board[0])
+
+            def reached(b, cell, row_before):
+                if cell[1] == row_before:
+                    return new_cell(b, *cell)
+                return " ".join(new_cell(b, c, cell[1]) for c in range(width))
+
+            jump_rows = [reached(board, src, cur[1]), selected, reached(board, dst, src[1]), message]
+            ways.setdefault(("now", "G, rows"), []).append(seconds(jump_rows, workdir))
             ways.setdefault(("before", "messages"), []).append(
                 seconds([old_selected, read_aloud(old_message(message))], workdir))
             ways.setdefault(("now", "messages"), []).append(seconds([selected, message], workdir))
-    print("%d turns, median seconds of speech per turn at espeak-ng's default rate" % len(turns))
+    print("%d turns, seconds of speech per turn at espeak-ng's default rate" % len(turns))
     for (when, mode), figures in sorted(ways.items()):
         print("  %-6s %-9s median %5.1f s, mean %5.1f s" % (when, mode, statistics.median(figures),
                                                             statistics.mean(figures)))
