@@ -482,15 +482,17 @@ void MainWindow::closeFromOutside()
 void MainWindow::writeOptions()
 {
     // The window goes at once; the values it leaves are saved after.
-    // a maximised or full-screen window keeps the place and size it comes
-    // back to
-    const bool maximised = isFullScreen() ? m_maximisedUnderFullScreen : isMaximized();
-    const bool fullScreen = isFullScreen();
-    const QPoint position = (maximised || fullScreen) ? m_normalPos : pos();
+    const QPoint position = normalPosition();
     hide();
     m_soundStart->finish();
     m_closed = true;
     storeOnExit(position, [this](const QString &text) { DialogFrame::showErrorBox(this, text); });
+}
+
+QPoint MainWindow::normalPosition() const
+{
+    // a maximised or full-screen window keeps the place it comes back to
+    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? m_normalPos : pos();
 }
 
 void MainWindow::storeLeftBehind()
@@ -499,13 +501,16 @@ void MainWindow::storeLeftBehind()
         return;
     m_closed = true;
     // what the window last showed: no window is asked, no box shown
-    storeOnExit(pos(), [](const QString &text) { std::fprintf(stderr, "quorvel: %s\n", qPrintable(text)); });
+    storeOnExit(normalPosition(), [](const QString &text) { std::fprintf(stderr, "quorvel: %s\n", qPrintable(text)); });
 }
 
 void MainWindow::storeOnExit(const QPoint &position, const std::function<void(const QString &)> &report)
 {
     if (!m_settings.store().refusal().isEmpty())
         return;
+    // a maximised or full-screen window keeps the size it comes back to
+    const bool fullScreen = isFullScreen();
+    const bool maximised = fullScreen ? m_maximisedUnderFullScreen : isMaximized();
 
     // All the values go to the disk in one save. The program closes even
     // when the store fails; the first failure is shown.

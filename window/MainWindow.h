@@ -124,6 +124,8 @@ private:
     void resizeToZoom();
     void relayout();
     void showFullScreenWindow(bool on);
+    // Where the window stands as neither maximised nor full screen.
+    QPoint normalPosition() const;
     // The "Symbols on balls" option: every ball picture shows it at once.
     void applySymbols();
     // The "Ball set" chosen: every ball picture takes it at once.
