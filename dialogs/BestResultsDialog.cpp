@@ -137,6 +137,8 @@ void BestResultsDialog::prepareGameOver(const GameState &state)
     m_reset->setEnabled(true);
     setWindowTitle(tr("Game over"));
     showMessage(gameOverMessage(state.Score, state.Rank));
+    // a screen reader hears what the game came to before the table
+    setAccessibleDescription(message() + QLatin1Char(' ') + accessibleDescription());
 }
 
 void BestResultsDialog::prepareBestResults(const GameState &state)
@@ -180,8 +182,6 @@ QString BestResultsDialog::gameOverMessage(int32_t score, int32_t rank)
 void BestResultsDialog::showMessage(const QString &text)
 {
     m_message->setText(text);
-    // read with the dialog's name as it opens
-    setAccessibleDescription(text);
 }
 
 QString BestResultsDialog::message() const

@@ -49,14 +49,14 @@ press Escape
 wait_until 10 "the question to close" dialog_gone "$question"
 sleep 0.5
 dialog_gone "$over" && fail "Esc at the question closed Game over too"
-grep -qx 'High%20Score0=950' "$(settings_file)" && grep -qx 'High%20Score2=138' "$(settings_file)" ||
+grep -qxE 'High( |%20)Score0=950' "$(settings_file)" && grep -qxE 'High( |%20)Score2=138' "$(settings_file)" ||
     fail "the table was touched after Esc: $(grep 'High' "$(settings_file)")"
 focus_window "$over"
 press Return
 wait_until 10 "Game over to close" dialog_gone "$over"
 sleep 0.5
-for entry in 'High%20Score0=950' 'HS%20Player0=Ann' 'High%20Score1=420' 'High%20Score2=138' 'HS%20Player2=Cy'; do
-    grep -qx "$entry" "$(settings_file)" || fail "the table lost $entry: $(grep -A7 HS33538 "$(settings_file)")"
+for entry in 'High( |%20)Score0=950' 'HS( |%20)Player0=Ann' 'High( |%20)Score1=420' 'High( |%20)Score2=138' 'HS( |%20)Player2=Cy'; do
+    grep -qxE "$entry" "$(settings_file)" || fail "the table lost $entry: $(grep -A7 HS33538 "$(settings_file)")"
 done
 keep_pictures
 close_game

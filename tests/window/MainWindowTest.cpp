@@ -722,7 +722,7 @@ void TestMainWindow::gameOverStoresTheName()
         QCOMPARE(d->windowTitle(), QStringLiteral("Game over"));
         // it says what the game came to, to a screen reader too
         QCOMPARE(d->message(), QStringLiteral("Your score: 40. A new best result: place 1!"));
-        QCOMPARE(d->accessibleDescription(), d->message());
+        QVERIFY(d->accessibleDescription().startsWith(d->message() + QLatin1Char(' ')));
         editable = !d->nameBox(1)->isReadOnly() && d->nameBox(2)->isReadOnly();
         QCOMPARE(d->nameBox(1)->text(), QStringLiteral("Nobody"));
         d->nameBox(1)->setText(QStringLiteral("Zed"));
