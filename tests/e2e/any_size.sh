@@ -5,7 +5,8 @@
 # Game Setup opens centred over the window; the window sized to 1200 x 900
 # and then maximised shows a larger board (the cells measured on the
 # screenshots) and comes back maximised at the next start, and F11 makes it
-# full screen and Esc brings it back.
+# full screen and Esc brings it back; a window closed full screen comes back
+# full screen.
 E2E_SCREEN=${1:-1920x1080}
 . "$(dirname "$0")/lib.sh"
 
@@ -130,6 +131,19 @@ settled_screenshot "$d/fullscreen.png"
 note "full screen: the cells are $(cell_pitch "$d/fullscreen.png") pixels apart"
 press Escape
 wait_until 10 "the window back from full screen" sh -c "! xprop -id $GAME_WINDOW _NET_WM_STATE | grep -q FULLSCREEN"
+
+# a window closed full screen comes back so
+focus_game
+press F11
+wait_until 10 "full screen" sh -c "xprop -id $GAME_WINDOW _NET_WM_STATE | grep -q FULLSCREEN"
+close_game
+grep -qxE 'Full( |%20)Screen=1' "$(settings_file)" || fail "the full-screen state was not stored"
+start_game
+wait_until 10 "the window to come back full screen" sh -c "xprop -id $GAME_WINDOW _NET_WM_STATE | grep -q FULLSCREEN"
+focus_game
+press F11
+wait_until 10 "the window back from full screen" sh -c "! xprop -id $GAME_WINDOW _NET_WM_STATE | grep -q FULLSCREEN"
 keep_pictures
 close_game
+grep -qxE 'Full( |%20)Screen=0' "$(settings_file)" || fail "the window left full screen, but not in the settings"
 finish
