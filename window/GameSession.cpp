@@ -312,6 +312,7 @@ void GameSession::RedrawBoard()
 
 void GameSession::PlayEffect(Effect effect)
 {
+    m_view.board->effectPlayed(effect);
     if (m_view.menu->soundAction->isChecked())
         m_sound.playEffect(effect);
 }
@@ -345,6 +346,7 @@ void GameSession::PaceDelay(int32_t ms)
 void GameSession::ShowScore(int32_t score)
 {
     m_view.panels->ShowScore(score);
+    m_view.board->scoreShown(score);
 }
 
 void GameSession::ShowRank(int32_t place)
