@@ -62,6 +62,10 @@ public:
 
     MediaPlayer &effectPlayer(Effect effect);
 
+    // The loudness of the seven effects together, 0 to 100 per cent.
+    void setEffectsVolume(int percent);
+    int effectsVolume() const { return putSound.volume(); }
+
 signals:
     // Every completion report of the music player; the game takes these to
     // start a piece that ended again.

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 GameSession::GameSession(SettingsStore &store, SoundPlayers &sound, QObject *parent)
@@ -66,7 +67,8 @@ bool GameSession::guarded(const std::function<void()> &f)
 void GameSession::applyTimers()
 {
     m_jumpTimer.setInterval(m_engine.state().AnimSpeed * 2 + 50);
-    setBonusInterval(m_engine.state().AnimSpeed * 50);
+    // the bonus stays long enough to be read, at the fastest speed too
+    setBonusInterval(std::max(m_engine.state().AnimSpeed * 50, ShortestBonusMs));
 }
 
 void GameSession::readSetup()
@@ -680,13 +682,34 @@ void GameSession::showPreferences()
     MediaPlayer &music = m_sound.music;
     dialog->setMusicFile(music.fileName());
     dialog->setAnimSpeed(m_engine.state().AnimSpeed);
-    if (dialog->exec() == QDialog::Accepted) {
+    // the volumes are heard as the player moves them; Cancel puts them back
+    const int effectsBefore = m_sound.effectsVolume();
+    const int musicBefore = music.volume();
+    dialog->setVolumes(effectsBefore, musicBefore);
+    const QMetaObject::Connection hearing = connect(dialog, &PreferencesDialog::volumesChanged, this, [this](int effects, int piece) {
+        m_sound.setEffectsVolume(effects);
+        m_sound.music.setVolume(piece);
+    });
+    const int answer = dialog->exec();
+    disconnect(hearing);
+    auto restoreVolumes = [&] {
+        m_sound.setEffectsVolume(effectsBefore);
+        music.setVolume(musicBefore);
+    };
+    if (answer != QDialog::Accepted)
+        restoreVolumes();
+    if (answer == QDialog::Accepted) {
         const QString file = dialog->musicFile();
         // A file that is refused is reported here, and nothing of the dialog
         // is applied or stored: the music plays on as it was. One that passes
         // the check and still does not open (no sound font) leaves the music
         // closed.
-        MediaPlayer::checkMusicFile(file);
+        try {
+            MediaPlayer::checkMusicFile(file);
+        } catch (...) {
+            restoreVolumes();
+            throw;
+        }
         music.close();
         music.setFileName(file);
         music.open();
@@ -699,6 +722,10 @@ void GameSession::showPreferences()
         m_engine.setAnimSpeed(dialog->animSpeed());
         m_settings.setAnimSpeed(m_engine.state().AnimSpeed);
         applyTimers();
+        m_sound.setEffectsVolume(dialog->effectsVolume());
+        music.setVolume(dialog->musicVolume());
+        m_settings.setSoundVolume(dialog->effectsVolume());
+        m_settings.setMusicVolume(dialog->musicVolume());
     }
     music.setNotify(true);
 }

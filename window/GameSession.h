@@ -67,7 +67,9 @@ public:
     QTimer *bonusTimer() { return &m_bonusTimer; }
     // True while an engine operation is under way.
     bool busy() const { return m_busy > 0; }
-    // The jump and bonus intervals that follow AnimSpeed.
+    // The jump and bonus intervals that follow AnimSpeed; a bonus stays
+    // AnimSpeed x 50 ms, but never less than ShortestBonusMs.
+    static constexpr int ShortestBonusMs = 1500;
     void applyTimers();
     // The bonus period's length; 0 means it never ends by itself.
     void setBonusInterval(int ms);

@@ -173,6 +173,7 @@ void MainWindow::connectMenu()
     on(m_menu->musicAction, &GameSession::applyMusicOption);
     on(m_menu->gameSetupAction, &GameSession::showGameSetup);
     connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
+    connect(m_menu->showPathAction, &QAction::triggered, this, [this] { m_board->setShowPath(m_menu->showPathAction->isChecked()); });
     for (QAction *set : std::as_const(m_menu->ballSetActions))
         connect(set, &QAction::triggered, this, [this, set] { applyBallSet(set->data().toInt()); });
     connect(m_menu->continueGameAction, &QAction::triggered, this, &MainWindow::applyContinueGame);
@@ -253,6 +254,10 @@ void MainWindow::readOptions()
     m_menu->ballSetActions.at(ballSet)->setChecked(true);
     m_pictures.setBallSet(static_cast<BallSet>(ballSet));
     session->guarded([&] { m_menu->continueGameAction->setChecked(m_settings.option(Option::ContinueGame)); });
+    session->guarded([&] { m_menu->showPathAction->setChecked(m_settings.option(Option::ShowPath)); });
+    m_board->setShowPath(m_menu->showPathAction->isChecked());
+    session->guarded([&] { m_sound.setEffectsVolume(m_settings.soundVolume()); });
+    session->guarded([&] { m_sound.music.setVolume(m_settings.musicVolume()); });
     session->applyTimers();
 }
 
@@ -540,6 +545,7 @@ void MainWindow::writeOptions()
             m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked());
             m_settings.setBallSet(static_cast<int32_t>(m_pictures.ballSet()));
             m_settings.setOption(Option::ContinueGame, m_menu->continueGameAction->isChecked());
+            m_settings.setOption(Option::ShowPath, m_menu->showPathAction->isChecked());
             m_settings.setWindowSize(m_sizeKeptAbove != 0 && m_zoom == m_sizeBroughtDownTo ? m_sizeKeptAbove
                                                                                           : qRound(m_zoom * 100));
         });
