@@ -5,13 +5,13 @@
 
 namespace {
 
-struct Step
+struct PathStep
 {
     int dc;
     int dr;
 };
 // the walk's order of preference, as in MoveBall
-constexpr Step Steps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+constexpr PathStep PathSteps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::vector<PathCell> freePath(const GameState &state, int srcCol, int srcRow, i
     queue[tail++] = PathCell{uint8_t(dstCol), uint8_t(dstRow)};
     while (head < tail && distance[srcCol][srcRow] < 0) {
         const PathCell at = queue[head++];
-        for (const Step &s : Steps) {
+        for (const PathStep &s : PathSteps) {
             const int c = at.col + s.dc;
             const int r = at.row + s.dr;
             if (!inPlay(c, r) || distance[c][r] >= 0)
@@ -57,7 +57,7 @@ std::vector<PathCell> freePath(const GameState &state, int srcCol, int srcRow, i
     int c = srcCol;
     int r = srcRow;
     while (distance[c][r] > 0) {
-        for (const Step &s : Steps) {
+        for (const PathStep &s : PathSteps) {
             const int nc = c + s.dc;
             const int nr = r + s.dr;
             if (inPlay(nc, nr) && distance[nc][nr] == distance[c][r] - 1 && !(nc == srcCol && nr == srcRow)) {

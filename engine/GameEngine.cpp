@@ -236,6 +236,11 @@ void GameEngine::PlaceNextBalls()
     }
 }
 
+void GameEngine::reseedGenerator()
+{
+    m_random.reseed(m_clock.seed());
+}
+
 void GameEngine::ContinueLoadedGame()
 {
     m_movesMade = 0;
@@ -590,7 +595,7 @@ void GameEngine::advanceJump()
 
 // ------------------------------------------------ changes from outside a turn
 
-void GameEngine::applySetup(const GameSetup &setup, int32_t scheme)
+void GameEngine::chooseSetup(const GameSetup &setup, int32_t scheme)
 {
     static_cast<GameSetup &>(*this) = setup.clamped();
     SetupScheme = std::max(scheme, -1);

@@ -150,7 +150,7 @@ public:
     // A new setup (and the scheme it was chosen as, -1 for none), brought
     // within its ranges. The game on the board is not touched: a new game
     // follows.
-    void applySetup(const GameSetup &setup, int32_t scheme);
+    void chooseSetup(const GameSetup &setup, int32_t scheme);
     // The scheme list changed under the setup (-1 for none).
     void setSetupScheme(int32_t scheme);
     // A saved game's state: the setup, scheme, score, streak and the cells in
@@ -182,6 +182,9 @@ public:
     // A new game: ends the selection, clears the board in play, reseeds,
     // puts InitBalls balls and ends with ApplySetup.
     void StartNewGame();
+    // The generator takes a new seed from the clock, as at a new game (a
+    // game resumed from an earlier run).
+    void reseedGenerator();
     // Draws NPut colours into NextBalls 1..NPut, 0 above, and shows them.
     void RollNextBalls();
     // Puts one ball: colour NextBalls[index] for index >= 1, random for 0.

@@ -159,6 +159,14 @@ A new game begins.</source>
 Ein neues Spiel beginnt.</translation>
     </message>
     <message>
+        <source>The last game cannot be continued: %1
+The file is kept as %2.
+A new game begins.</source>
+        <translation>Das letzte Spiel kann nicht fortgesetzt werden: %1
+Die Datei ist als %2 aufbewahrt.
+Ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
         <source>%1x%2 / %3 colors, put %4, get %5</source>
         <translation>%1x%2 / %3 Farben, neu %4, Reihe %5</translation>
     </message>
@@ -677,6 +685,10 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
     <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
         <source>Cannot open file %1: the file is empty</source>
         <translation>Die Datei %1 kann nicht geöffnet werden: die Datei ist leer</translation>
     </message>
@@ -969,6 +981,21 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>New balls: %1.</source>
         <translation>Neue Kugeln: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGameFile</name>
+    <message>
+        <source>its folder is a link or not a folder</source>
+        <translation>ihr Ordner ist ein Verweis oder kein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete file %1: %2</source>
+        <translation>Die Datei %1 kann nicht gelöscht werden: %2</translation>
     </message>
 </context>
 </TS>

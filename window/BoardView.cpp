@@ -20,17 +20,15 @@
 #include <algorithm>
 #include <cmath>
 
-BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent)
+BoardView::BoardView(const GameState &state, PictureLists &pictures, QWidget *parent)
     : QWidget(parent)
-    , m_engine(engine)
+    , m_state(state)
     , m_pictures(pictures)
 {
     setObjectName(QStringLiteral("board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_reported.fill(0xff);
-    // the board starts with the keyboard's focus: its cursor shows
-    m_engine.setCursorFrame(true);
     m_dragTimer.setInterval(60);
     connect(&m_dragTimer, &QTimer::timeout, this, &BoardView::stepTowardsPointer);
     m_blockedTimer.setSingleShot(true);
@@ -170,7 +168,7 @@ void BoardView::RedrawCell(int col, int row)
         return;
     // A ball that arrives or leaves is painted when its movement is known,
     // at the pause that follows at once.
-    if (m_motion.cellRedrawn(col, row, m_engine.state().Board[col][row], m_engine.state().AnimSpeed))
+    if (m_motion.cellRedrawn(col, row, m_state.Board[col][row], m_state.AnimSpeed))
         updateCell(col, row);
     else
         repaint(cellRect(col, row).adjusted(-1, -1, 1, 1));
@@ -181,7 +179,7 @@ void BoardView::RedrawCell(int col, int row)
 void BoardView::markCell(int col, int row)
 {
     if (hasCell(col, row)) {
-        m_motion.cellRedrawn(col, row, m_engine.state().Board[col][row], m_engine.state().AnimSpeed);
+        m_motion.cellRedrawn(col, row, m_state.Board[col][row], m_state.AnimSpeed);
         updateCell(col, row);
         reportCell(col, row);
         updatePreview();
@@ -192,13 +190,13 @@ int32_t BoardView::cellCode(int col, int row) const
 {
     if (!hasCell(col, row))
         return 0;
-    const int32_t code = m_engine.state().Board[col][row];
+    const int32_t code = m_state.Board[col][row];
     return code > 0 && code < 9 ? code : 0;
 }
 
 bool BoardView::cellSelected(int col, int row) const
 {
-    return m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow && cellCode(col, row) != 0;
+    return m_state.Selected && col == m_state.SelCol && row == m_state.SelRow && cellCode(col, row) != 0;
 }
 
 void BoardView::pressCell(int col, int row)
@@ -297,9 +295,9 @@ void BoardView::updateCell(int col, int row)
 
 void BoardView::showCursorFrame(bool shown)
 {
-    if (m_engine.state().CursorFrame == shown)
+    if (m_state.CursorFrame == shown)
         return;
-    m_engine.setCursorFrame(shown);
+    emit cursorFrameShown(shown);
     updateCell(m_curCol, m_curRow);
     updatePreview();
 }
@@ -332,7 +330,7 @@ void BoardView::clearBlocked()
 
 void BoardView::RedrawBoard()
 {
-    m_motion.reset(m_engine.state());
+    m_motion.reset(m_state);
     repaint();
     reportAllCells();
     updatePreview();
@@ -340,12 +338,12 @@ void BoardView::RedrawBoard()
 
 void BoardView::effectPlayed(Effect effect)
 {
-    m_motion.effectPlayed(effect, m_engine.state().AnimSpeed);
+    m_motion.effectPlayed(effect, m_state.AnimSpeed);
 }
 
 void BoardView::scoreShown(int32_t score)
 {
-    m_motion.scoreShown(score, m_engine.state().AnimSpeed);
+    m_motion.scoreShown(score, m_state.AnimSpeed);
 }
 
 void BoardView::setShowPath(bool on)
@@ -356,7 +354,7 @@ void BoardView::setShowPath(bool on)
 
 void BoardView::updatePreview()
 {
-    const GameState &state = m_engine.state();
+    const GameState &state = m_state;
     int col = -1;
     int row = -1;
     // the keys' cursor while they play, the pointer's cell otherwise
@@ -512,7 +510,7 @@ void BoardView::paintEvent(QPaintEvent *event)
     p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), Look::silver());
 
     // the changes of the game's last event move from now on
-    m_motion.settle(m_engine.state().AnimSpeed);
+    m_motion.settle(m_state.AnimSpeed);
     const QRegion region = event->region();
     for (int row = 0; row < m_rows; ++row) {
         for (int col = 0; col < m_cols; ++col) {
@@ -525,7 +523,7 @@ void BoardView::paintEvent(QPaintEvent *event)
     drawMotion(p, m);
     p.restore();
 
-    if (m_engine.state().Paused) {
+    if (m_state.Paused) {
         // a paused game shows as a dimmed board that takes no clicks, and
         // says why
         const QRect inside = all.adjusted(m.border, m.border, -m.border, -m.border);
@@ -560,8 +558,8 @@ void BoardView::drawPausedText(QPainter &painter, const QRect &inside, const Met
 void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m)
 {
     painter.fillRect(rect, Qt::white);
-    const bool selectedBall = m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow;
-    if (col == m_curCol && row == m_curRow && m_engine.state().CursorFrame && !selectedBall)
+    const bool selectedBall = m_state.Selected && col == m_state.SelCol && row == m_state.SelRow;
+    if (col == m_curCol && row == m_curRow && m_state.CursorFrame && !selectedBall)
         Look::drawBevel(painter, rect, cursorColor(), cursorColor(), m.line);
     if (col == m_blockedCol && row == m_blockedRow) {
         // a red cross over the cell: no way leads here
@@ -577,7 +575,7 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
         painter.restore();
     }
 
-    const int32_t code = m_engine.state().Board[col][row];
+    const int32_t code = m_state.Board[col][row];
     const bool onPreview = (col == m_previewCol && row == m_previewRow)
         || std::find(m_previewPath.begin(), m_previewPath.end(), PathCell{uint8_t(col), uint8_t(row)}) != m_previewPath.end();
     if (code == 0 && onPreview)
@@ -587,10 +585,10 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
     if (m_motion.showing(col, row))
         return; // the ball is on its way here, or grows in
     BallPose pose = BallPose::Rest;
-    if (m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow) {
-        if (m_engine.state().JumpPhase == 0)
+    if (m_state.Selected && col == m_state.SelCol && row == m_state.SelRow) {
+        if (m_state.JumpPhase == 0)
             pose = BallPose::Down;
-        else if (m_engine.state().JumpPhase == 2)
+        else if (m_state.JumpPhase == 2)
             pose = BallPose::Up;
     }
     const QPixmap &ball = m_pictures.ball(pose, code, m.scale);
