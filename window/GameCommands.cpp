@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameCommands.h"
 
+#include "Announcer.h"
+#include "Assistive.h"
 #include "BestResultsDialog.h"
 #include "BoardView.h"
 #include "GameOptions.h"
@@ -14,6 +16,7 @@
 #include "SessionClock.h"
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
+#include "TurnReport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -98,7 +101,10 @@ void GameCommands::undoMove()
         m_session.syncUndoAction();
         if (!m_session.m_engine.state().UndoAvailable)
             return;
+        const BoardCodes before = m_session.m_engine.state().Board;
         m_session.runEngineOp([this] { m_session.m_engine.UndoMove(); });
+        if (Assistive::listening())
+            m_session.m_view.panels->announcer()->announce(TurnReport::undone(before, m_session.m_engine.state()));
     });
 }
 

@@ -4,9 +4,13 @@
 #include "Announcer.h"
 #include "Assistive.h"
 #include "BestResultsDialog.h"
+#include "BoardKeys.h"
+#include "BoardOverview.h"
+#include "CommandReports.h"
 #include "BoardView.h"
 #include "DialogFrame.h"
 #include "ErrorGuard.h"
+#include "FocusKeeper.h"
 #include "GameOptions.h"
 #include "GameSetupDialog.h"
 #include "GameSound.h"
@@ -15,10 +19,12 @@
 #include "PreferencesDialog.h"
 #include "SavedGameFile.h"
 #include "SessionClock.h"
+#include "SpokenNames.h"
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
 #include "TurnReport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -56,6 +62,7 @@ void GameSession::attach(const SessionView &view)
     m_engine.setCursorFrame(true);
     connect(m_view.board, &BoardView::cursorFrameShown, this, [this](bool shown) { m_engine.setCursorFrame(shown); });
     m_input.attach(m_view.board, m_view.panels);
+    m_input.setSpokenNext([this] { return spokenNext(); });
     connect(m_view.board, &BoardView::mouseDown, this,
             [this](Qt::MouseButton b) { guarded([&] { m_input.press(b); }); });
     connect(m_view.board, &BoardView::mouseUp, this,
@@ -63,6 +70,35 @@ void GameSession::attach(const SessionView &view)
     connect(m_view.board, &BoardView::keyPress, this, [this](QChar c) { guarded([&] { m_input.key(c); }); });
     // a press from assistive technology is a click on the cell
     connect(m_view.board, &BoardView::cellPressed, this, [this] { guarded([this] { clickCell(); }); });
+    Announcer *announcer = m_view.panels->announcer();
+    m_boardKeys = std::make_unique<BoardKeys>(m_engine, *m_view.board, *announcer);
+    m_view.board->setKeyHandler([this](QKeyEvent *event) { return m_boardKeys->key(event); });
+    new FocusKeeper(m_view.window, m_view.board, announcer, this);
+    new CommandReports(*m_view.menu, m_engine, *announcer, this);
+}
+
+QString GameSession::spokenNext() const
+{
+    return m_view.options->isOn(Option::ShowNext) ? BoardOverview::nextBalls(m_engine.state()) : QString();
+}
+
+void GameSession::announceGameStart()
+{
+    if (!Assistive::listening())
+        return;
+    const GameState &state = m_engine.state();
+    QString text;
+    if (m_loading) {
+        int balls = 0;
+        for (int col = 0; col < state.BWidth; ++col)
+            for (int row = 0; row < state.BHeight; ++row)
+                balls += state.Board[col][row] >= 1 && state.Board[col][row] <= 8;
+        text = tr("Game loaded. Score %1, %2 balls.").arg(state.Score).arg(balls);
+    } else {
+        text = tr("New game. %1.").arg(BoardOverview::balls(state));
+    }
+    const QString next = spokenNext();
+    m_view.panels->announcer()->announce(next.isEmpty() ? text : text + QLatin1Char(' ') + next);
 }
 
 bool GameSession::guarded(const std::function<void()> &f)
@@ -161,7 +197,15 @@ void GameSession::applySavedGame(const SavedGame &game)
 {
     m_engine.EndSelection();
     m_engine.loadGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
-    ApplySetup();
+    // a screen reader hears a loaded game, not a new one
+    m_loading = true;
+    try {
+        ApplySetup();
+    } catch (...) {
+        m_loading = false;
+        throw;
+    }
+    m_loading = false;
 }
 
 void GameSession::keepLastGame(const std::function<void(const QString &)> &report)
@@ -193,6 +237,12 @@ void GameSession::recordAbandonedGame()
 void GameSession::playersOpened()
 {
     m_music->playersOpened();
+    // A player who listens to a screen reader hears the game's messages
+    // better without music: at the first start the music then begins off.
+    // Assistive technology is known to listen by now, once the window has
+    // been shown and the accessibility bus has answered.
+    if (m_view.options->musicDefaulted() && QAccessible::isActive() && m_view.options->isOn(Option::Music))
+        m_view.options->set(Option::Music, false);
     PlayEffect(Effect::Start);
     m_music->startIfWanted(m_engine.state().Paused);
 }
@@ -261,6 +311,7 @@ void GameSession::RedrawCell(int col, int row)
         m_view.board->markCell(col, row);
     else
         m_view.board->RedrawCell(col, row);
+    m_input.cellChanged(col, row, m_engine.state().Board[col][row]);
 }
 
 void GameSession::RedrawBoard()
@@ -380,6 +431,7 @@ void GameSession::ApplySetup()
     if (state.Paused)
         m_commands.togglePause();
     m_engine.RollNextBalls();
+    announceGameStart();
 }
 
 void GameSession::GameOver()
@@ -391,8 +443,6 @@ void GameSession::GameOver()
     }
     m_input.gameEnded();
     const GameState &state = m_engine.state();
-    if (Assistive::listening())
-        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(state.Score));
     // the statistics first: the result dialog may be closed from outside
     if (m_hintUsed) {
         guarded([&] { m_store.recordHintedGame(m_engine, state.Score, m_engine.longestStreak()); });
@@ -412,6 +462,9 @@ void GameSession::GameOver()
         // the table of this game's start is shown and entered instead
     }
     m_engine.EnterResult();
+    if (Assistive::listening())
+        m_view.panels->announcer()->announce(
+            tr("Game over. Score %1, %2.").arg(m_engine.state().Score).arg(SpokenNames::rank(m_engine.state().Rank)));
     // the full board is shown before the table asks for a name
     const bool held = m_runner.holdingPaint();
     m_runner.releasePainting();

@@ -18,6 +18,7 @@
 #include <memory>
 
 class BestResultsDialog;
+class BoardKeys;
 class BoardView;
 class GameOptions;
 class GameSetupDialog;
@@ -206,4 +207,13 @@ private:
     bool m_keptWithoutMove = false;
     bool m_hintUsed = false;
     bool m_demo = false;
+    // what a screen reader hears: the overview keys, and whether the game
+    // beginning is a loaded one
+    std::unique_ptr<BoardKeys> m_boardKeys;
+    bool m_loading = false;
+    // The next balls as a turn's message ends with them: empty while the
+    // "Show next" option is off.
+    QString spokenNext() const;
+    // The new or loaded game as a screen reader hears it.
+    void announceGameStart();
 };
