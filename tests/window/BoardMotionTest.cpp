@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What moves on the board, driven by the engine's own hooks as a move, a
 // scoring move and the puts call them, on a clock of the test's own.
+#include "WindowRig.h"
 #include "QtTestClasses.h"
+
+#include "BoardView.h"
+#include "FreePath.h"
+#include "MainMenu.h"
+
+#include <QAction>
 
 #include "BoardMotion.h"
 #include "BoardText.h"
@@ -160,6 +167,40 @@ private slots:
         QCOMPARE(int(slow.hooks.motion.movements().size()), 1);
         slow.hooks.RedrawBoard(); // (2, 2) is empty on the board shown now
         QVERIFY(slow.hooks.motion.movements().empty());
+    }
+
+    // While a ball is selected, the keyboard cursor's empty cell shows the
+    // way the move would take, or the blocked mark; a ball's cell, no
+    // selection or the option off show nothing.
+    void wayShownToTheCursorsCell()
+    {
+        Rig rig;
+        rig.start();
+        rig.setBoard({"12...", "2....", ".....", "....3"});
+        BoardView *board = rig.window->board();
+        rig.click(4, 3);
+        QVERIFY(rig.e().state().Selected);
+        board->showCursorFrame(true);
+        board->setCurrentCell(0, 3);
+        QCOMPARE(board->previewPath(), freePath(rig.e().state(), 4, 3, 0, 3));
+        QCOMPARE(int(board->previewPath().size()), 4);
+        QVERIFY(!board->previewBlocked());
+        board->setCurrentCell(1, 0); // a ball
+        QVERIFY(board->previewPath().empty());
+        QCOMPARE(board->previewTarget(), QPoint(-1, -1));
+
+        // the walled-in ball has no way anywhere
+        rig.click(0, 0);
+        QCOMPARE(int(rig.e().state().SelCol), 0);
+        board->showCursorFrame(true);
+        board->setCurrentCell(2, 2);
+        QVERIFY(board->previewBlocked());
+        QCOMPARE(board->previewTarget(), QPoint(2, 2));
+
+        rig.window->menu()->showPathAction->trigger();
+        QVERIFY(!rig.window->menu()->showPathAction->isChecked());
+        QCOMPARE(board->previewTarget(), QPoint(-1, -1));
+        QVERIFY(!board->previewBlocked());
     }
 };
 
