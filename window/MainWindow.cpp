@@ -141,6 +141,8 @@ void MainWindow::connectMenu()
     connect(m_menu->hintAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_hints->showHint(); }); });
     connect(m_menu->demoAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_demo->start(); }); });
     connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
+    connect(m_menu->showPathAction, &QAction::triggered, this,
+            [this] { m_board->setShowPath(m_options.isOn(GameOptions::Option::ShowPath)); });
     for (QAction *set : std::as_const(m_menu->ballSetActions))
         connect(set, &QAction::triggered, this, [this, set] { applyBallSet(set->data().toInt()); });
     connect(m_menu->continueGameAction, &QAction::triggered, this, &MainWindow::applyContinueGame);
@@ -174,6 +176,9 @@ void MainWindow::readOptions()
     m_panels->showNextPanel(m_options.isOn(GameOptions::Option::ShowNext));
     m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
     m_pictures.setBallSet(static_cast<BallSet>(m_options.ballSet()));
+    m_board->setShowPath(m_options.isOn(GameOptions::Option::ShowPath));
+    m_session->guarded([&] { m_sound.setEffectsVolume(m_settings.soundVolume()); });
+    m_session->guarded([&] { m_sound.music.setVolume(m_settings.musicVolume()); });
     m_session->setAnimSpeed(speed);
 }
 
