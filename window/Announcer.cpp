@@ -19,7 +19,6 @@ void Announcer::announce(const QString &message)
 #if QT_CONFIG(accessibility)
     if (!Assistive::listening())
         return;
-    m_last = message;
     setAccessibleName(message);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(this, message);

@@ -17,9 +17,4 @@ public:
     explicit Announcer(QWidget *parent = nullptr);
 
     void announce(const QString &message);
-    // The last message announced.
-    QString lastMessage() const { return m_last; }
-
-private:
-    QString m_last;
 };

@@ -131,7 +131,7 @@ void GameSession::resumeLastGame(const SavedGame &game)
 void GameSession::applySavedGame(const SavedGame &game)
 {
     m_engine.EndSelection();
-    m_engine.loadGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
+    m_engine.restoreGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
     ApplySetup();
 }
 

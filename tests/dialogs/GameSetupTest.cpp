@@ -527,7 +527,10 @@ private slots:
         testState(m_env->engine).SetupScheme = 0;
         GameSetupDialog &f = openForm();
         QStringList reported;
-        f.setErrorReporter([&](QWidget *, const QString &message) { reported << message; });
+        auto box = ModalAnswer::when<QMessageBox>([&](QMessageBox *b) {
+            reported << b->text();
+            b->accept();
+        });
         // a folder where the store's file was: no write can reach it
         const QString path = m_env->dir.filePath("Quorvel.ini");
         QVERIFY(QFile::remove(path));
@@ -539,7 +542,8 @@ private slots:
         f.saveAsButton()->click();
         QVERIFY(answer->seen());
         // the file cannot be read, so no scheme is known: the new one would be the first
-        QCOMPARE(reported, QStringList{QStringLiteral("Failed to create key Setup0 in %1: it is not a regular file").arg(path)});
+        QVERIFY(box->seen());
+        QCOMPARE(reported, QStringList{QStringLiteral("Failed to create key Setup0 in %1: it is not a regular file.").arg(path)});
         QVERIFY(f.isVisible());
     }
 };
