@@ -41,10 +41,14 @@ const QString kLeftEdge = QStringLiteral("Left");
 
 } // namespace
 
+bool ProgramSettings::onByDefault(Option option)
+{
+    return option != Option::Symbols && option != Option::ContinueGame;
+}
+
 bool ProgramSettings::option(Option option)
 {
-    const bool onByDefault = option != Option::Symbols && option != Option::ContinueGame;
-    return m_store.ReadBool(kTop, optionName(option), onByDefault);
+    return m_store.ReadBool(kTop, optionName(option), onByDefault(option));
 }
 
 void ProgramSettings::setOption(Option option, bool on)

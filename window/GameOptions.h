@@ -61,11 +61,11 @@ public:
     void write(ProgramSettings &settings) const;
 
 private:
-    static constexpr int Count = 5;
+    static constexpr int Count = static_cast<int>(ProgramSettings::Options.size());
     static int index(Option option) { return static_cast<int>(option); }
     void showMark(Option option);
 
-    std::array<bool, Count> m_chosen{true, true, true, false, false};
+    std::array<bool, Count> m_chosen{};
     std::array<bool, Count> m_offForRun{};
     std::array<QAction *, Count> m_marks{};
     QList<QAction *> m_ballSetMarks;
