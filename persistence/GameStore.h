@@ -36,4 +36,7 @@ public:
     virtual void recordGame(const GameEngine &setup, int32_t score, int32_t streak) = 0;
     virtual SetupStatistics readStatistics(const GameEngine &setup) = 0;
     virtual void clearStatistics(const GameEngine &setup) = 0;
+    // Games played with hints, kept apart from the others.
+    virtual void recordHintedGame(const GameEngine &setup, int32_t score, int32_t streak) = 0;
+    virtual SetupStatistics readHintedStatistics(const GameEngine &setup) = 0;
 };

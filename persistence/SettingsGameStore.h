@@ -31,6 +31,14 @@ public:
     }
     SetupStatistics readStatistics(const GameEngine &setup) override { return ::readStatistics(m_store, setup); }
     void clearStatistics(const GameEngine &setup) override { ::clearStatistics(m_store, setup); }
+    void recordHintedGame(const GameEngine &setup, int32_t score, int32_t streak) override
+    {
+        ::recordGame(m_store, setup, score, streak, true);
+    }
+    SetupStatistics readHintedStatistics(const GameEngine &setup) override
+    {
+        return ::readStatistics(m_store, setup, true);
+    }
 
 private:
     SettingsStore &m_store;

@@ -158,6 +158,7 @@ void GameCommands::showStatistics()
                               .arg(e.NPut)
                               .arg(e.NGet);
     dialog->fill(setup, m_session.m_store.readStatistics(m_session.m_engine));
+    dialog->fillHinted(m_session.m_store.readHintedStatistics(m_session.m_engine));
     dialog->exec();
 }
 

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <exception>
@@ -137,6 +138,9 @@ void GameSession::applySavedGame(const SavedGame &game)
 
 void GameSession::keepLastGame()
 {
+    // the demo's game is never kept
+    if (m_demo)
+        return;
     m_kept.keep(m_engine, m_resumedGame, m_view.window);
 }
 
@@ -147,10 +151,15 @@ void GameSession::forgetLastGame()
 
 void GameSession::recordAbandonedGame()
 {
-    if (m_engine.movesMade() == 0 && !m_resumedGame)
+    if (m_demo || (m_engine.movesMade() == 0 && !m_resumedGame))
         return;
     // a store that cannot keep it is reported; the command goes on
-    guarded([this] { m_store.recordGame(m_engine, m_engine.state().Score, m_engine.longestStreak()); });
+    guarded([this] {
+        if (m_hintUsed)
+            m_store.recordHintedGame(m_engine, m_engine.state().Score, m_engine.longestStreak());
+        else
+            m_store.recordGame(m_engine, m_engine.state().Score, m_engine.longestStreak());
+    });
 }
 
 void GameSession::playersOpened()
@@ -323,6 +332,7 @@ void GameSession::ApplySetup()
     m_view.panels->showSetup(state.BWidth, state.BHeight, state.NColors, state.NPut, state.NGet);
     // a new or loaded game: not the one kept at the last close
     m_resumedGame = false;
+    m_hintUsed = false;
 
     const BestResultsTable table = m_store.loadBestResults(m_engine);
     m_engine.setBestResults(table.scores, table.names);
@@ -338,11 +348,20 @@ void GameSession::ApplySetup()
 void GameSession::GameOver()
 {
     StopJump();
+    if (m_demo) {
+        m_engine.StartNewGame();
+        return;
+    }
     m_input.gameEnded();
     const GameState &state = m_engine.state();
     if (Assistive::listening())
         m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(state.Score));
     // the statistics first: the result dialog may be closed from outside
+    if (m_hintUsed) {
+        guarded([&] { m_store.recordHintedGame(m_engine, state.Score, m_engine.longestStreak()); });
+        endHintedGame();
+        return;
+    }
     guarded([&] { m_store.recordGame(m_engine, state.Score, m_engine.longestStreak()); });
     // the table as it stands now: another running copy may have entered a
     // result since this game began
@@ -394,4 +413,48 @@ void GameSession::advanceJump()
 void GameSession::chooseScheme(int32_t scheme)
 {
     m_engine.setSetupScheme(scheme);
+}
+
+// ------------------------------------------------------ the hint and the demo
+
+void GameSession::endHintedGame()
+{
+    // the full board is shown, and the score; the table is not offered
+    const bool held = m_runner.holdingPaint();
+    m_runner.releasePainting();
+    PlayEffect(Effect::End);
+    QMessageBox box(QMessageBox::Information, tr("Game over"),
+                    tr("Score: %1.\nA game played with hints does not enter the best results.")
+                        .arg(m_engine.state().Score),
+                    QMessageBox::Ok, m_view.window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    if (held)
+        m_runner.holdPainting();
+    m_engine.StartNewGame();
+}
+
+SavedGame GameSession::gameOnBoard() const
+{
+    SavedGame game = SavedGame::fromEngine(m_engine);
+    for (int k = 1; k <= 5; ++k)
+        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
+    game.HasNextBalls = true;
+    return game;
+}
+
+void GameSession::startDemoGame()
+{
+    runEngineOp([this] { m_engine.StartNewGame(); });
+}
+
+void GameSession::bringBackGame(const SavedGame &game, bool hinted, bool hadMoves)
+{
+    runEngineOp([&] {
+        applySavedGame(game);
+        m_engine.restoreNextBalls(game.NextBalls);
+    });
+    // counted and kept as the game it was
+    m_hintUsed = hinted;
+    m_resumedGame = hadMoves;
 }

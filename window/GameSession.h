@@ -10,6 +10,7 @@
 #include "KeptGame.h"
 #include "OperationRunner.h"
 #include "Random.h"
+#include "SavedGame.h"
 
 #include <QObject>
 
@@ -133,6 +134,25 @@ public:
     // The menus' commands.
     GameCommands &commands() { return m_commands; }
 
+    // The hint and the demo. A game in which a hint was shown is played
+    // with hints: it enters the statistics of such games, kept apart, and
+    // never the best results. A new game or a load starts unaided.
+    void noteHintUsed() { m_hintUsed = true; }
+    bool hintUsed() const { return m_hintUsed; }
+    // While the demo plays, nothing of its games is stored: a game that
+    // ends starts the next one at once.
+    void setDemo(bool on) { m_demo = on; }
+    bool demo() const { return m_demo; }
+    // True while the game on the board is the one kept at the last close.
+    bool resumedGame() const { return m_resumedGame; }
+    // The game on the board with its queue, as the demo sets it aside.
+    SavedGame gameOnBoard() const;
+    // A new game for the demo, the game on the board recorded nowhere.
+    void startDemoGame();
+    // Puts a game set aside back on the board as it was, with whether hints
+    // were used in it and whether a move had been made.
+    void bringBackGame(const SavedGame &game, bool hinted, bool hadMoves);
+
 signals:
     // The board now has this many columns and rows; the window fits itself.
     void boardResized(int cols, int rows);
@@ -152,6 +172,9 @@ private:
     // setup): it enters the statistics when a move was made in it.
     void recordAbandonedGame();
     void resumeLastGame(const SavedGame &game);
+    // The end of a game played with hints: its score is shown, and it
+    // enters no best results.
+    void endHintedGame();
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
 
@@ -174,4 +197,6 @@ private:
     bool m_boardInput = true;
     bool m_focusWanted = false;
     bool m_resumedGame = false; // the game on the board is the one kept at the last close
+    bool m_hintUsed = false;
+    bool m_demo = false;
 };

@@ -7,7 +7,9 @@
 #include "BoardView.h"
 #include "DialogFrame.h"
 #include "GameCommands.h"
+#include "DemoPlayer.h"
 #include "GameSession.h"
+#include "HintCommands.h"
 #include "GameSetupDialog.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
@@ -62,6 +64,8 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     m_session->attach({this, m_board, m_panels, m_menu, &m_options, [this] { return bestResultsDialog(); },
                        [this] { return gameSetupDialog(); }, [this] { return preferencesDialog(); },
                        [this] { return statisticsDialog(); }});
+    m_hints = new HintCommands(*m_session, m_board, m_panels, this);
+    m_demo = new DemoPlayer(*m_session, m_board, m_panels, this, this);
     // the user's data folder, beside nobody else's files; none without a home
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!dataFolder.isEmpty())
@@ -125,6 +129,8 @@ void MainWindow::buildDialogs()
 void MainWindow::connectMenu()
 {
     m_session->commands().takeCommandsFrom(*m_menu);
+    connect(m_menu->hintAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_hints->showHint(); }); });
+    connect(m_menu->demoAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_demo->start(); }); });
     connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
     for (QAction *set : std::as_const(m_menu->ballSetActions))
         connect(set, &QAction::triggered, this, [this, set] { applyBallSet(set->data().toInt()); });

@@ -16,9 +16,11 @@ class AboutBox;
 class BestResultsDialog;
 class BevelPanel;
 class BoardView;
+class DemoPlayer;
 class GameSession;
 class GameSetupDialog;
 class HelpViewer;
+class HintCommands;
 class MainMenu;
 class PreferencesDialog;
 class QTimer;
@@ -49,6 +51,8 @@ public:
     bool start();
 
     GameSession *session() const { return m_session; }
+    HintCommands *hints() const { return m_hints; }
+    DemoPlayer *demo() const { return m_demo; }
     BoardView *board() const { return m_board; }
     StatusPanels *panels() const { return m_panels; }
     MainMenu *menu() const { return m_menu; }
@@ -120,6 +124,8 @@ private:
     QString m_programDir;
     PictureLists m_pictures;
     GameSession *m_session;
+    HintCommands *m_hints = nullptr;
+    DemoPlayer *m_demo = nullptr;
     SoundStart *m_soundStart;
 
     QWidget *m_client = nullptr;
