@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
-#include <QMessageBox>
 #include <QWidget>
 
 #include <exception>
@@ -39,6 +38,7 @@ GameSession::GameSession(GameStore &store, GameSound &sound, SessionClock &clock
     , m_bonusTimer(clock.timer("bonusTimer", [this] { endBonus(); }))
     , m_input(m_engine, *m_jumpTimer, [this](const std::function<void()> &op) { runEngineOp(op); })
     , m_commands(*this)
+    , m_end(*this)
 {
 }
 
@@ -348,56 +348,7 @@ void GameSession::ApplySetup()
 void GameSession::GameOver()
 {
     StopJump();
-    if (m_demo) {
-        m_engine.StartNewGame();
-        return;
-    }
-    m_input.gameEnded();
-    const GameState &state = m_engine.state();
-    if (Assistive::listening())
-        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(state.Score));
-    // the statistics first: the result dialog may be closed from outside
-    if (m_hintUsed) {
-        guarded([&] { m_store.recordHintedGame(m_engine, state.Score, m_engine.longestStreak()); });
-        endHintedGame();
-        return;
-    }
-    guarded([&] { m_store.recordGame(m_engine, state.Score, m_engine.longestStreak()); });
-    // the table as it stands now: another running copy may have entered a
-    // result since this game began
-    auto enterInto = [this](const BestResultsTable &table) {
-        m_engine.setBestResults(table.scores, table.names);
-        m_engine.placeScoreInTable();
-    };
-    try {
-        enterInto(m_store.loadBestResults(m_engine));
-    } catch (const StoreError &) {
-        // the table of this game's start is shown and entered instead
-    }
-    m_engine.EnterResult();
-    // the full board is shown before the table asks for a name
-    const bool held = m_runner.holdingPaint();
-    m_runner.releasePainting();
-    BestResultsDialog *dialog = m_view.bestResults();
-    dialog->prepareGameOver(state);
-    PlayEffect(Effect::End);
-    // closing the dialog by its title bar keeps the result, as OK does
-    if (dialog->exec() != BestResultsDialog::ResetResult) {
-        if (state.Rank <= 3)
-            m_engine.setPlayerName(dialog->nameText(state.Rank).toStdString());
-        // entered again under the store's lock, so that two copies ending
-        // their games together keep both results
-        m_store.enterBestResult(m_engine, [&](const BestResultsTable &table) {
-            enterInto(table);
-            m_engine.EnterResult();
-            return BestResultsTable{state.HighScores, state.HighScoreNames};
-        });
-    } else {
-        m_store.eraseBestResults(m_engine);
-    }
-    if (held)
-        m_runner.holdPainting();
-    m_engine.StartNewGame();
+    m_end.gameOver();
 }
 
 void GameSession::clickCell()
@@ -415,24 +366,6 @@ void GameSession::chooseScheme(int32_t scheme)
     m_engine.setSetupScheme(scheme);
 }
 
-// ------------------------------------------------------ the hint and the demo
-
-void GameSession::endHintedGame()
-{
-    // the full board is shown, and the score; the table is not offered
-    const bool held = m_runner.holdingPaint();
-    m_runner.releasePainting();
-    PlayEffect(Effect::End);
-    QMessageBox box(QMessageBox::Information, tr("Game over"),
-                    tr("Score: %1.\nA game played with hints does not enter the best results.")
-                        .arg(m_engine.state().Score),
-                    QMessageBox::Ok, m_view.window);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    if (held)
-        m_runner.holdPainting();
-    m_engine.StartNewGame();
-}
 
 SavedGame GameSession::gameOnBoard() const
 {

@@ -5,6 +5,7 @@
 #include "BoardInput.h"
 #include "FileDialogs.h"
 #include "GameCommands.h"
+#include "GameEnd.h"
 #include "GameEngine.h"
 #include "GameMusic.h"
 #include "KeptGame.h"
@@ -159,6 +160,7 @@ signals:
 
 private:
     friend class GameCommands;
+    friend class GameEnd;
     using Held = OperationRunner::Held;
 
     // Runs an engine operation: the board takes no input until it returns.
@@ -172,9 +174,6 @@ private:
     // setup): it enters the statistics when a move was made in it.
     void recordAbandonedGame();
     void resumeLastGame(const SavedGame &game);
-    // The end of a game played with hints: its score is shown, and it
-    // enters no best results.
-    void endHintedGame();
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
 
@@ -193,6 +192,7 @@ private:
     std::unique_ptr<GameMusic> m_music; // from attach on
     BoardInput m_input;
     GameCommands m_commands;
+    GameEnd m_end;
     bool m_bonusRunning = false;
     bool m_boardInput = true;
     bool m_focusWanted = false;

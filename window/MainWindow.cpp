@@ -49,14 +49,11 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     , m_programDir(programDir)
     , m_session(new GameSession(m_gameStore, sound, m_clock, this))
     , m_soundStart(new SoundStart(sound, m_options, *m_session, this, programDir))
+    , m_colourDepth([] { return QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->depth() : 8; })
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel"));
     setFont(Look::windowFont());
-    m_colourDepth = [] {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        return screen ? screen->depth() : 8;
-    };
     buildWidgets();
     // the dialogs and the help are built just after the window's first
     // paint, or when first needed
@@ -73,8 +70,6 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     connectMenu();
     readOptions();
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::buildWidgets()
 {

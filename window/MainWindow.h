@@ -44,7 +44,7 @@ public:
     // help, with its trailing separator. Construction reads the options and
     // opens the players.
     MainWindow(SettingsStore &store, SoundPlayers &sound, const QString &programDir, QWidget *parent = nullptr);
-    ~MainWindow() override;
+    ~MainWindow() override = default;
 
     // Reads the setup, asks about a low colour depth, starts the music and
     // the first game. Returns false when the player chose not to start.

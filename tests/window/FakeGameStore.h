@@ -37,6 +37,11 @@ public:
     void recordGame(const GameEngine &, int32_t score, int32_t streak) override { games.emplace_back(score, streak); }
     SetupStatistics readStatistics(const GameEngine &) override { return {}; }
     void clearStatistics(const GameEngine &) override { games.clear(); }
+    void recordHintedGame(const GameEngine &, int32_t score, int32_t streak) override
+    {
+        hintedGames.emplace_back(score, streak);
+    }
+    SetupStatistics readHintedStatistics(const GameEngine &) override { return {}; }
 
     StoredSetup setup;
     QString folder;
@@ -45,4 +50,5 @@ public:
     BestResultsTable table;
     int tableReads = 0;
     std::vector<std::pair<int32_t, int32_t>> games; // score and longest streak
+    std::vector<std::pair<int32_t, int32_t>> hintedGames;
 };
