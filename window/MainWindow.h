@@ -61,12 +61,12 @@ public:
     QWidget *clientArea() const { return m_client; }
     // The dialogs and the help, built on first use (or just after the
     // window's first paint).
-    HelpViewer *helpViewer() { return buildDialogs(), m_help; }
-    GameSetupDialog *gameSetupDialog() { return buildDialogs(), m_gameSetup; }
-    BestResultsDialog *bestResultsDialog() { return buildDialogs(), m_bestResults; }
-    PreferencesDialog *preferencesDialog() { return buildDialogs(), m_preferences; }
-    StatisticsDialog *statisticsDialog() { return buildDialogs(), m_statistics; }
-    AboutBox *aboutBox() { return buildDialogs(), m_about; }
+    HelpViewer *helpViewer() { buildDialogs(); return m_help; }
+    GameSetupDialog *gameSetupDialog() { buildDialogs(); return m_gameSetup; }
+    BestResultsDialog *bestResultsDialog() { buildDialogs(); return m_bestResults; }
+    PreferencesDialog *preferencesDialog() { buildDialogs(); return m_preferences; }
+    StatisticsDialog *statisticsDialog() { buildDialogs(); return m_statistics; }
+    AboutBox *aboutBox() { buildDialogs(); return m_about; }
     // The pictures that the board, the "Next:" panel and the dialogs draw
     // their balls from.
     const PictureLists &pictures() const { return m_pictures; }
