@@ -6,6 +6,7 @@
 #include "BestResultsDialog.h"
 #include "GameSession.h"
 #include "GameStore.h"
+#include "SpokenNames.h"
 #include "StatusPanels.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,6 @@ void GameEnd::gameOver()
     }
     s.m_input.gameEnded();
     const GameState &state = s.m_engine.state();
-    if (Assistive::listening())
-        s.m_view.panels->announcer()->announce(QCoreApplication::translate("GameSession", "Game over. Score: %1.").arg(state.Score));
     // the statistics first: the result dialog may be closed from outside
     if (s.m_hintUsed) {
         s.guarded([&] { s.m_store.recordHintedGame(s.m_engine, state.Score, s.m_engine.longestStreak()); });
@@ -41,6 +40,10 @@ void GameEnd::gameOver()
         // the table of this game's start is shown and entered instead
     }
     s.m_engine.EnterResult();
+    if (Assistive::listening())
+        s.m_view.panels->announcer()->announce(QCoreApplication::translate("GameSession", "Game over. Score %1, %2.")
+                                                   .arg(state.Score)
+                                                   .arg(SpokenNames::rank(state.Rank)));
     // the full board is shown before the table asks for a name
     const bool held = s.m_runner.holdingPaint();
     s.m_runner.releasePainting();
