@@ -27,6 +27,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,7 +46,12 @@ GameSession::GameSession(GameStore &store, GameSound &sound, SessionClock &clock
     , m_input(m_engine, *m_jumpTimer, [this](const std::function<void()> &op) { runEngineOp(op); })
     , m_commands(*this)
     , m_end(*this)
+    , m_start(*this)
 {
+    // the user's data folder, beside nobody else's files; none without a home
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!dataFolder.isEmpty())
+        m_kept.setFile(dataFolder + QStringLiteral("/Last game.qvs"));
 }
 
 GameSession::~GameSession() = default;
@@ -81,25 +87,6 @@ QString GameSession::spokenNext() const
     return m_view.options->isOn(Option::ShowNext) ? BoardOverview::nextBalls(m_engine.state()) : QString();
 }
 
-void GameSession::announceGameStart()
-{
-    if (!Assistive::listening())
-        return;
-    const GameState &state = m_engine.state();
-    QString text;
-    if (m_loading) {
-        int balls = 0;
-        for (int col = 0; col < state.BWidth; ++col)
-            for (int row = 0; row < state.BHeight; ++row)
-                balls += state.Board[col][row] >= 1 && state.Board[col][row] <= 8;
-        text = tr("Game loaded. Score %1, %2 balls.").arg(state.Score).arg(balls);
-    } else {
-        text = tr("New game. %1.").arg(BoardOverview::balls(state));
-    }
-    const QString next = spokenNext();
-    m_view.panels->announcer()->announce(next.isEmpty() ? text : text + QLatin1Char(' ') + next);
-}
-
 bool GameSession::guarded(const std::function<void()> &f)
 {
     return runGuarded(m_view.window, f);
@@ -133,62 +120,6 @@ void GameSession::rememberSavedGamesFolder()
     // the player chose a file: a store that cannot keep its folder is
     // reported, and the load or save goes on all the same
     guarded([this] { m_store.setSavedGamesFolder(m_fileDialogs.folder()); });
-}
-
-void GameSession::startFirstGame(bool resume)
-{
-    if (resume) {
-        // claimed for this copy under the store's lock: a second copy
-        // begins a new game
-        QString aside;
-        bool resumed = false;
-        const QString why = m_kept.resume([this](const std::function<void()> &work) { m_store.locked(work); },
-                                          [this, &resumed](const SavedGame &game) {
-                                              resumeLastGame(game);
-                                              resumed = true;
-                                          },
-                                          &aside);
-        if (resumed)
-            return;
-        // a file moved aside is named, for the player who wants it back
-        const QString told = aside.isEmpty()
-            ? tr("The last game cannot be continued: %1\nA new game begins.").arg(why)
-            : tr("The last game cannot be continued: %1\nThe file is kept as %2.\nA new game begins.").arg(why, aside);
-        if (!why.isEmpty())
-            tellOnceShown(told, 0);
-    }
-    guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
-}
-
-void GameSession::tellOnceShown(const QString &told, int after)
-{
-    // Over the new game, once the window is up: the new game's own waits
-    // run the event loop before the window is shown.
-    QTimer::singleShot(after, this, [this, told] {
-        if (m_runner.isShutDown())
-            return;
-        if (!m_view.window->isVisible())
-            tellOnceShown(told, 50);
-        else
-            DialogFrame::showErrorBox(m_view.window, told);
-    });
-}
-
-void GameSession::resumeLastGame(const SavedGame &game)
-{
-    runEngineOp([&] {
-        // the balls to come are not those of every earlier start
-        m_engine.reseedGenerator();
-        applySavedGame(game);
-        if (!game.HasNextBalls || !m_engine.restoreNextBalls(game.NextBalls))
-            m_engine.RollNextBalls();
-        // a game kept at close always had a move made
-        m_resumedGame = true;
-        m_keptWithoutMove = true;
-        // a board kept full (the program stopped at the game's end) ends
-        // now, and its score enters the best results
-        m_engine.ContinueLoadedGame();
-    });
 }
 
 void GameSession::applySavedGame(const SavedGame &game)
@@ -427,7 +358,7 @@ void GameSession::ApplySetup()
     if (state.Paused)
         m_commands.togglePause();
     m_engine.RollNextBalls();
-    announceGameStart();
+    m_start.announceGameStart();
 }
 
 void GameSession::GameOver()
@@ -451,28 +382,3 @@ void GameSession::chooseScheme(int32_t scheme)
     m_engine.setSetupScheme(scheme);
 }
 
-
-SavedGame GameSession::gameOnBoard() const
-{
-    SavedGame game = SavedGame::fromEngine(m_engine);
-    for (int k = 1; k <= 5; ++k)
-        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
-    game.HasNextBalls = true;
-    return game;
-}
-
-void GameSession::startDemoGame()
-{
-    runEngineOp([this] { m_engine.StartNewGame(); });
-}
-
-void GameSession::bringBackGame(const SavedGame &game, bool hinted, bool hadMoves)
-{
-    runEngineOp([&] {
-        applySavedGame(game);
-        m_engine.restoreNextBalls(game.NextBalls);
-    });
-    // counted and kept as the game it was
-    m_hintUsed = hinted;
-    m_resumedGame = hadMoves;
-}

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainMenu.h"
 
+#include "Look.h"
+#include "WindowZoom.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
@@ -114,4 +117,15 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void MainMenu::setZoom(qreal zoom)
+{
+    for (QAction *size : std::as_const(sizeActions))
+        size->setChecked(qFuzzyCompare(size->data().toReal(), zoom));
+    largerAction->setEnabled(zoom < Zooms.last());
+    smallerAction->setEnabled(zoom > Zooms.first());
+    static_cast<QMenuBar *>(parent())->setFont(Look::font(qRound(11 * zoom)));
+    for (QMenu *menu : {gameMenu, optionsMenu, sizeMenu, helpMenu})
+        WindowZoom::apply(menu, zoom);
 }

@@ -20,6 +20,10 @@ class MainMenu : public QObject
 public:
     explicit MainMenu(QMenuBar *bar);
 
+    // The window's size: its item checked, a step up or down offered while
+    // there is one, the bar and the drop-down menus at that zoom.
+    void setZoom(qreal zoom);
+
     QMenu *gameMenu;
     QAction *restartAction;
     QAction *pauseAction;

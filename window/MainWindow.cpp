@@ -64,10 +64,6 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
                        [this] { return statisticsDialog(); }});
     m_hints = new HintCommands(*m_session, m_board, m_panels, this);
     m_demo = new DemoPlayer(*m_session, m_board, m_panels, this, this);
-    // the user's data folder, beside nobody else's files; none without a home
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!dataFolder.isEmpty())
-        m_session->setLastGameFile(dataFolder + QStringLiteral("/Last game.qvs"));
     connectMenu();
     readOptions();
 }
@@ -127,9 +123,9 @@ void MainWindow::connectMenu()
     m_session->commands().takeCommandsFrom(*m_menu);
     connect(m_menu->hintAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_hints->showHint(); }); });
     connect(m_menu->demoAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_demo->start(); }); });
-    connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
-    for (QAction *set : std::as_const(m_menu->ballSetActions))
-        connect(set, &QAction::triggered, this, [this, set] { applyBallSet(set->data().toInt()); });
+    const QList<QAction *> looks = QList<QAction *>(m_menu->ballSetActions) << m_menu->symbolsAction;
+    for (QAction *look : looks)
+        connect(look, &QAction::triggered, this, &MainWindow::applyPictures);
     connect(m_menu->continueGameAction, &QAction::triggered, this, &MainWindow::applyContinueGame);
     connect(m_menu->largerAction, &QAction::triggered, this, [this] { stepZoom(1); });
     connect(m_menu->smallerAction, &QAction::triggered, this, [this] { stepZoom(-1); });
@@ -139,8 +135,6 @@ void MainWindow::connectMenu()
     connect(m_menu->contentsAction, &QAction::triggered, this, [this] { helpViewer()->showContents(); });
     connect(m_menu->aboutAction, &QAction::triggered, this, [this] { aboutBox()->exec(); });
     connect(m_menu, &MainMenu::menuHelpRequested, this, [this] { helpViewer()->showTopic(HelpTopic::Commands); });
-    connect(&m_sound, &SoundPlayers::musicNotify, m_session,
-            [this] { m_session->guarded([this] { m_session->commands().musicNotified(); }); });
     connect(m_session, &GameSession::boardResized, this, &MainWindow::fitToBoard);
 }
 
@@ -230,19 +224,13 @@ bool MainWindow::start()
     return true;
 }
 
-void MainWindow::applySymbols()
+void MainWindow::applyPictures()
 {
+    const auto set = static_cast<BallSet>(m_options.ballSet());
     m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
-    m_board->RedrawBoard();
-    m_session->ShowNextBalls();
-}
-
-void MainWindow::applyBallSet(int set)
-{
-    const BallSet chosen = static_cast<BallSet>(std::clamp(set, 0, BallSetCount - 1));
-    m_pictures.setBallSet(chosen);
+    m_pictures.setBallSet(set);
     if (m_about)
-        m_about->setBallSet(chosen);
+        m_about->setBallSet(set);
     m_board->RedrawBoard();
     m_session->ShowNextBalls();
 }
@@ -268,16 +256,10 @@ qreal MainWindow::firstZoom(const QSize &screen)
 void MainWindow::setZoom(qreal zoom)
 {
     m_zoom = zoom;
-    for (QAction *size : std::as_const(m_menu->sizeActions))
-        size->setChecked(qFuzzyCompare(size->data().toReal(), zoom));
-    m_menu->largerAction->setEnabled(zoom < Zooms.last());
-    m_menu->smallerAction->setEnabled(zoom > Zooms.first());
-    menuBar()->setFont(Look::font(qRound(11 * zoom)));
-    // every other window of the program follows: the drop-down menus now,
-    // the help as it stands, the dialogs and boxes as they open
+    // every other window of the program follows: the menus now, the help
+    // as it stands, the dialogs and boxes as they open
     WindowZoom::setProgram(zoom);
-    for (QMenu *menu : {m_menu->gameMenu, m_menu->optionsMenu, m_menu->sizeMenu, m_menu->helpMenu})
-        WindowZoom::apply(menu, zoom);
+    m_menu->setZoom(zoom);
     if (m_help)
         m_help->setZoom(zoom);
     m_boardArea->setLineWidth(std::max(1, static_cast<int>(zoom)));

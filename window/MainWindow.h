@@ -113,10 +113,9 @@ private:
     void fitClientArea(int width, int height);
     // One size larger or smaller, within the sizes offered.
     void stepZoom(int step);
-    // The "Symbols on balls" option: every ball picture shows it at once.
-    void applySymbols();
-    // The "Ball set" chosen: every ball picture takes it at once.
-    void applyBallSet(int set);
+    // "Symbols on balls" or a "Ball set" chosen: every ball picture shows
+    // it at once.
+    void applyPictures();
     // "Continue last game" switched: off forgets the kept game.
     void applyContinueGame();
     // The window's size and place as stored, on the screen it was on.
