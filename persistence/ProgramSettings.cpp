@@ -38,6 +38,8 @@ const QString kBallSet = QStringLiteral("Ball Set");
 const QString kTopEdge = QStringLiteral("Top");
 const QString kWindowSize = QStringLiteral("Size");
 const QString kLeftEdge = QStringLiteral("Left");
+const QString kMaximised = QStringLiteral("Maximized");
+const QString kFullScreen = QStringLiteral("Full Screen");
 
 } // namespace
 
@@ -147,6 +149,32 @@ void ProgramSettings::setWindowTop(int32_t top)
 void ProgramSettings::setWindowLeft(int32_t left)
 {
     m_store.WriteInteger(kTop, kLeftEdge, left);
+}
+
+bool ProgramSettings::windowPositionStored()
+{
+    return !m_store.ReadText(kTop, kTopEdge, QString()).isEmpty()
+           || !m_store.ReadText(kTop, kLeftEdge, QString()).isEmpty();
+}
+
+bool ProgramSettings::windowMaximised()
+{
+    return m_store.ReadBool(kTop, kMaximised, false);
+}
+
+bool ProgramSettings::windowFullScreen()
+{
+    return m_store.ReadBool(kTop, kFullScreen, false);
+}
+
+void ProgramSettings::setWindowMaximised(bool on)
+{
+    m_store.WriteBool(kTop, kMaximised, on);
+}
+
+void ProgramSettings::setWindowFullScreen(bool on)
+{
+    m_store.WriteBool(kTop, kFullScreen, on);
 }
 
 StoredSetup ProgramSettings::readSetup()

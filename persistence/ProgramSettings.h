@@ -71,7 +71,8 @@ public:
     void setAnimSpeed(int32_t speed);
 
     // "Size": the main window's zoom in per cent (100 is the layout's own
-    // size); def when nothing is stored.
+    // size, any value between the presets too) as neither maximised nor
+    // full screen; def when nothing is stored.
     int32_t windowSize(int32_t def);
     void setWindowSize(int32_t percent);
 
@@ -80,6 +81,14 @@ public:
     int32_t windowLeft();
     void setWindowTop(int32_t top);
     void setWindowLeft(int32_t left);
+    // Whether a position was stored at all: a first start has none.
+    bool windowPositionStored();
+    // "Maximized" and "Full Screen": the window's state when it closed (off
+    // when nothing is stored).
+    bool windowMaximised();
+    bool windowFullScreen();
+    void setWindowMaximised(bool on);
+    void setWindowFullScreen(bool on);
 
     // "Setup Scheme", "BHeight", "BWidth", "NPut", "NGet", "NColors" and
     // "InitBalls", read and written in that order (defaults -1, 9, 9, 3, 5,

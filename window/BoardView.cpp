@@ -2,6 +2,7 @@
 #include "BoardView.h"
 
 #include "BoardAccessible.h"
+#include "BoardColours.h"
 #include "Assistive.h"
 #include "GameEngine.h"
 #include "Look.h"
@@ -127,8 +128,7 @@ QRect BoardView::cellRect(const Metrics &m, int col, int row) const
 
 QColor BoardView::cursorColor()
 {
-    // clearly darker than both the white cell and the silver grid line
-    return QColor(0x5a, 0x5a, 0x5a);
+    return BoardColours::cursor();
 }
 
 bool BoardView::cellAt(const QPoint &pos, int &col, int &row) const
@@ -326,10 +326,10 @@ void BoardView::paintEvent(QPaintEvent *event)
     p.setTransform(QTransform::fromScale(1 / m.ratio, 1 / m.ratio), true);
     const QRect all(QPoint(0, 0), m.device);
 
-    // the sunken border, two lines wide, around the grid lines' silver
+    // the sunken border, two lines wide, around the grid lines
     Look::drawBevel(p, all, Look::shadow(), Look::highlight(), m.line);
     Look::drawBevel(p, all.adjusted(m.line, m.line, -m.line, -m.line), Look::darkShadow(), Look::buttonFace(), m.line);
-    p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), Look::silver());
+    p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), BoardColours::grid());
 
     const QRegion region = event->region();
     for (int row = 0; row < m_rows; ++row) {
@@ -373,7 +373,7 @@ void BoardView::drawPausedText(QPainter &painter, const QRect &inside, const Met
 
 void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m)
 {
-    painter.fillRect(rect, Qt::white);
+    painter.fillRect(rect, BoardColours::cell());
     const bool selectedBall = m_state.Selected && col == m_state.SelCol && row == m_state.SelRow;
     if (col == m_curCol && row == m_curRow && m_state.CursorFrame && !selectedBall)
         Look::drawBevel(painter, rect, cursorColor(), cursorColor(), m.line);

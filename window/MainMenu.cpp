@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainMenu.h"
 
-#include "Look.h"
 #include "WindowZoom.h"
 
 #include <QAction>
@@ -9,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <cmath>
 
 namespace {
 
@@ -86,6 +87,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     smallerAction = item(sizeMenu, "smallerAction", tr("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     sizeMenu->addSeparator();
     auto *sizes = new QActionGroup(sizeMenu);
+    sizes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (qreal zoom : Zooms) {
         QAction *a = sizeMenu->addAction(QStringLiteral("\u00d7%1").arg(zoom));
         a->setObjectName(QStringLiteral("sizeAction%1").arg(qRound(zoom * 100)));
@@ -95,6 +97,8 @@ MainMenu::MainMenu(QMenuBar *bar)
         sizeActions << a;
     }
     sizeActions.first()->setChecked(true);
+    fullScreenAction = item(optionsMenu, "fullScreenAction", tr("&Full screen"), Qt::Key_F11);
+    fullScreenAction->setCheckable(true);
     optionsMenu->addSeparator();
     gameSetupAction = item(optionsMenu, "gameSetupAction", tr("&Game setup..."), Qt::Key_F10);
 
@@ -119,13 +123,16 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void MainMenu::setZoom(qreal zoom)
+void MainMenu::showZoom(qreal zoom)
 {
     for (QAction *size : std::as_const(sizeActions))
-        size->setChecked(qFuzzyCompare(size->data().toReal(), zoom));
-    largerAction->setEnabled(zoom < Zooms.last());
-    smallerAction->setEnabled(zoom > Zooms.first());
-    static_cast<QMenuBar *>(parent())->setFont(Look::font(qRound(11 * zoom)));
+        size->setChecked(std::abs(size->data().toReal() - zoom) < 1e-6);
+    largerAction->setEnabled(zoom < Zooms.last() - 1e-6);
+    smallerAction->setEnabled(zoom > Zooms.first() + 1e-6);
+}
+
+void MainMenu::zoomMenus(qreal zoom)
+{
     for (QMenu *menu : {gameMenu, optionsMenu, sizeMenu, helpMenu})
         WindowZoom::apply(menu, zoom);
 }

@@ -181,6 +181,7 @@ void TestCommands::setupDialogStartsANewGame()
 {
     Rig rig;
     rig.start();
+    rig.window->setZoom(1);
     whenModal([](QWidget *w) {
         auto *d = qobject_cast<GameSetupDialog *>(w);
         QVERIFY(d);

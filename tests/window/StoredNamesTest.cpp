@@ -109,8 +109,9 @@ void TestStoredNames::everyValueUnderItsStoredName()
 
     QSettings file(rig.storeFile(), QSettings::IniFormat);
     const QStringList topNames{QStringLiteral("Anim Speed"), QStringLiteral("BHeight"),     QStringLiteral("BWidth"),
-                               QStringLiteral("Ball Set"),   QStringLiteral("Continue Game"),
+                               QStringLiteral("Ball Set"),   QStringLiteral("Continue Game"), QStringLiteral("Full Screen"),
                                QStringLiteral("InitBalls"),  QStringLiteral("Left"),        QStringLiteral("MIDI Music"),
+                               QStringLiteral("Maximized"),
                                QStringLiteral("Music"),      QStringLiteral("NColors"),     QStringLiteral("NGet"),
                                QStringLiteral("NPut"),       QStringLiteral("Saved Games Folder"),
                                QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"), QStringLiteral("Size"),
