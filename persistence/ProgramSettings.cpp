@@ -27,6 +27,8 @@ QString optionName(ProgramSettings::Option option)
         return QStringLiteral("Symbols");
     case ProgramSettings::Option::ContinueGame:
         return QStringLiteral("Continue Game");
+    case ProgramSettings::Option::ShowPath:
+        return QStringLiteral("Show Path");
     }
     return QString();
 }
@@ -35,6 +37,8 @@ const QString kMusicFile = QStringLiteral("MIDI Music");
 const QString kSavedGamesFolder = QStringLiteral("Saved Games Folder");
 const QString kAnimSpeed = QStringLiteral("Anim Speed");
 const QString kBallSet = QStringLiteral("Ball Set");
+const QString kSoundVolume = QStringLiteral("Sound Volume");
+const QString kMusicVolume = QStringLiteral("Music Volume");
 const QString kTopEdge = QStringLiteral("Top");
 const QString kWindowSize = QStringLiteral("Size");
 const QString kLeftEdge = QStringLiteral("Left");
@@ -104,6 +108,26 @@ void ProgramSettings::setSavedGamesFolder(const QString &folder)
 int32_t ProgramSettings::ballSet()
 {
     return std::clamp(m_store.ReadInteger(kTop, kBallSet, 0), 0, 2);
+}
+
+int32_t ProgramSettings::soundVolume()
+{
+    return std::clamp(m_store.ReadInteger(kTop, kSoundVolume, 100), 0, 100);
+}
+
+void ProgramSettings::setSoundVolume(int32_t percent)
+{
+    m_store.WriteInteger(kTop, kSoundVolume, percent);
+}
+
+int32_t ProgramSettings::musicVolume()
+{
+    return std::clamp(m_store.ReadInteger(kTop, kMusicVolume, 100), 0, 100);
+}
+
+void ProgramSettings::setMusicVolume(int32_t percent)
+{
+    m_store.WriteInteger(kTop, kMusicVolume, percent);
 }
 
 void ProgramSettings::setBallSet(int32_t set)

@@ -31,10 +31,10 @@ class ProgramSettings
 {
 public:
     // The check-mark options of the menu, each stored as "1" or "0".
-    enum class Option { ShowNext, Music, Sound, Symbols, ContinueGame };
+    enum class Option { ShowNext, Music, Sound, Symbols, ContinueGame, ShowPath };
     // Every option, in the order they are read and written.
-    static constexpr std::array<Option, 5> Options{Option::ShowNext, Option::Music, Option::Sound,
-                                                   Option::Symbols, Option::ContinueGame};
+    static constexpr std::array<Option, 6> Options{Option::ShowNext, Option::Music, Option::Sound,
+                                                   Option::Symbols, Option::ContinueGame, Option::ShowPath};
     // The option's value when nothing is stored.
     static bool onByDefault(Option option);
 
@@ -43,7 +43,7 @@ public:
 
     SettingsStore &store() { return m_store; }
 
-    // "Show Next", "Music", "Sound" (on when nothing is stored),
+    // "Show Next", "Music", "Sound", "Show Path" (on when nothing is stored),
     // "Symbols" and "Continue Game" (off when nothing is stored).
     bool option(Option option);
     void setOption(Option option, bool on);
@@ -69,6 +69,13 @@ public:
     // "Anim Speed" (default 50), brought into 0 to 100.
     int32_t animSpeed();
     void setAnimSpeed(int32_t speed);
+
+    // "Sound Volume" and "Music Volume": the loudness of the effects and of
+    // the music in per cent (default 100), brought into 0 to 100.
+    int32_t soundVolume();
+    void setSoundVolume(int32_t percent);
+    int32_t musicVolume();
+    void setMusicVolume(int32_t percent);
 
     // "Size": the main window's zoom in per cent (100 is the layout's own
     // size, any value between the presets too) as neither maximised nor

@@ -546,6 +546,10 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <translation>&amp;Symbole auf Kugeln</translation>
     </message>
     <message>
+        <source>Show &amp;path</source>
+        <translation>&amp;Weg zeigen</translation>
+    </message>
+    <message>
         <source>&amp;Game setup...</source>
         <translation>Spiel&amp;einstellungen...</translation>
     </message>
@@ -752,6 +756,22 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>Speed of animation</source>
         <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Effects</source>
+        <translation>&amp;Klänge</translation>
+    </message>
+    <message>
+        <source>M&amp;usic</source>
+        <translation>M&amp;usik</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Fastest</source>

@@ -43,6 +43,7 @@ void GameOptions::bindMarks(const MainMenu &menu)
     bind(Option::Sound, menu.soundAction);
     bind(Option::Symbols, menu.symbolsAction);
     bind(Option::ContinueGame, menu.continueGameAction);
+    bind(Option::ShowPath, menu.showPathAction);
     bindBallSets(menu.ballSetActions);
 }
 

@@ -13,7 +13,7 @@ class MainMenu;
 class QAction;
 
 // The options of the Options menu as values: Show next, Music, Sound,
-// Symbols on balls, Continue last game and the ball set. The menu's check
+// Symbols on balls, Continue last game, Show path and the ball set. The menu's check
 // marks are bound to them (a mark shows its option and the player's click
 // sets it; what the click then does is the item's own command), and they
 // are read from and written to the store in one call each.

@@ -58,7 +58,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     musicAction = item(optionsMenu, "musicAction", tr("&Music"), Qt::Key_F5);
     soundAction = item(optionsMenu, "soundAction", tr("&Sound"), Qt::Key_F6);
     symbolsAction = item(optionsMenu, "symbolsAction", tr("S&ymbols on balls"));
-    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction}) {
+    showPathAction = item(optionsMenu, "showPathAction", tr("Show &path"));
+    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction, showPathAction}) {
         option->setCheckable(true);
         option->setChecked(true);
     }

@@ -43,6 +43,8 @@ public:
     QAction *musicAction;
     QAction *soundAction;
     QAction *symbolsAction;
+    // "Show path": while a ball is selected, its way to the cell pointed at
+    QAction *showPathAction;
     // "Ball set": glossy balls, flat balls or shapes; checkable, exclusive,
     // in the order of their stored numbers.
     QMenu *ballSetMenu;

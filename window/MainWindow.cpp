@@ -134,6 +134,8 @@ void MainWindow::connectMenu()
     const QList<QAction *> looks = QList<QAction *>(m_menu->ballSetActions) << m_menu->symbolsAction;
     for (QAction *look : looks)
         connect(look, &QAction::triggered, this, &MainWindow::applyPictures);
+    connect(m_menu->showPathAction, &QAction::triggered, this,
+            [this] { m_board->setShowPath(m_options.isOn(GameOptions::Option::ShowPath)); });
     connect(m_menu->continueGameAction, &QAction::triggered, this, &MainWindow::applyContinueGame);
     connect(m_menu->largerAction, &QAction::triggered, this, [this] { stepZoom(1); });
     connect(m_menu->smallerAction, &QAction::triggered, this, [this] { stepZoom(-1); });
@@ -163,6 +165,9 @@ void MainWindow::readOptions()
     m_panels->showNextPanel(m_options.isOn(GameOptions::Option::ShowNext));
     m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
     m_pictures.setBallSet(static_cast<BallSet>(m_options.ballSet()));
+    m_board->setShowPath(m_options.isOn(GameOptions::Option::ShowPath));
+    m_session->guarded([&] { m_sound.setEffectsVolume(m_settings.soundVolume()); });
+    m_session->guarded([&] { m_sound.music.setVolume(m_settings.musicVolume()); });
     m_session->setAnimSpeed(speed);
 }
 

@@ -210,7 +210,7 @@ private slots:
             {setup.saveSchemeDialog(),
              QSize(std::max(148, DialogFrame::captionWidth(SaveSchemeDialog::tr("Save setup scheme"))), 78),
              SaveSchemeDialog::tr("Save setup scheme")},
-            {&preferences, QSize(357, 157), PreferencesDialog::tr("Preferences")}};
+            {&preferences, QSize(357, 221), PreferencesDialog::tr("Preferences")}};
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto &[dialog, size, caption] : dialogs) {
             dialog->show();

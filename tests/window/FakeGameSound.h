@@ -34,6 +34,10 @@ public:
     void checkMusicFile(const QString &) const override {}
     void reopenMusic(const QString &f) override { file = f; }
     void askMusicReport() override {}
+    void setEffectsVolume(int percent) override { effectsLoudness = percent; }
+    int effectsVolume() const override { return effectsLoudness; }
+    void setMusicVolume(int percent) override { musicLoudness = percent; }
+    int musicVolume() const override { return musicLoudness; }
 
     std::vector<Effect> effects;
     std::optional<Effect> failingEffect;
@@ -41,4 +45,6 @@ public:
     int musicStops = 0;
     bool playing = false;
     QString file;
+    int effectsLoudness = 100;
+    int musicLoudness = 100;
 };

@@ -22,6 +22,7 @@ public:
     void setSavedGamesFolder(const QString &f) override { folder = f; }
     void setMusicFile(const QString &path) override { musicFile = path; }
     void setAnimSpeed(int32_t speed) override { animSpeed = speed; }
+    void setVolumes(int32_t effects, int32_t music) override { volumes = {effects, music}; }
 
     BestResultsTable loadBestResults(const GameEngine &) override
     {
@@ -47,6 +48,7 @@ public:
     QString folder;
     QString musicFile;
     int32_t animSpeed = -1;
+    std::pair<int32_t, int32_t> volumes{-1, -1};
     BestResultsTable table;
     int tableReads = 0;
     std::vector<std::pair<int32_t, int32_t>> games; // score and longest streak

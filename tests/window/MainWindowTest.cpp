@@ -585,8 +585,8 @@ void TestMainWindow::setupPanelReplacesTheNextPanel()
 }
 
 // A bonus shows in bold under "Bonus" for AnimSpeed x 50 ms, then the panel
-// shows "Best result:" again, with its colon, and the best result; at speed 0
-// it stays.
+// shows "Best result:" again, with its colon, and the best result; an interval
+// of 0 keeps it. At speed 0 it still ends, after the shortest bonus period.
 void TestMainWindow::bonusPeriod()
 {
     Rig rig;
@@ -605,6 +605,13 @@ void TestMainWindow::bonusPeriod()
     QTRY_COMPARE(panels->bestCaption()->text(), QStringLiteral("Best result:"));
     QVERIFY(!panels->bestLabel()->font().bold());
     QCOMPARE(panels->bestLabel()->text(), QStringLiteral("77"));
+
+    testState(rig.e()).AnimSpeed = 0;
+    rig.session->applyTimers();
+    QCOMPARE(rig.bonusTimer()->interval(), GameSession::ShortestBonusMs);
+    rig.session->ShowBonus(5);
+    QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
+    QTRY_COMPARE_WITH_TIMEOUT(panels->bestCaption()->text(), QStringLiteral("Best result:"), 5000);
 }
 
 // Undo is enabled exactly while there is a move to take back; Ctrl+Z acts

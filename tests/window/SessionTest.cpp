@@ -84,15 +84,15 @@ private slots:
     void optionOffForThisRunKeepsThePlayersChoice();
 };
 
-// The bonus shows for one bonus interval (AnimSpeed x 50 ms) and then gives
-// way to the best result; at speed 0 it stays until the speed is raised.
+// The bonus shows for one bonus interval (AnimSpeed x 50 ms, but long
+// enough to be read at every speed) and then gives way to the best result.
 void TestSession::bonusPeriodEndsByItsTimer_data()
 {
     QTest::addColumn<int>("speed");
-    QTest::addColumn<int>("lasts"); // ms, or -1 for until the speed is raised
-    QTest::newRow("speed 10") << 10 << 500;
-    QTest::newRow("speed 1") << 1 << 50;
-    QTest::newRow("speed 0") << 0 << -1;
+    QTest::addColumn<int>("lasts"); // ms
+    QTest::newRow("speed 40") << 40 << 2000;
+    QTest::newRow("speed 10") << 10 << GameSession::ShortestBonusMs;
+    QTest::newRow("speed 0") << 0 << GameSession::ShortestBonusMs;
 }
 
 void TestSession::bonusPeriodEndsByItsTimer()
@@ -104,12 +104,6 @@ void TestSession::bonusPeriodEndsByItsTimer()
     testState(rig.e()).BestResult = 77;
     rig.session->ShowBonus(20);
     QCOMPARE(rig.panels->bestLabel()->text(), QStringLiteral("20"));
-    if (lasts < 0) {
-        rig.clock.advance(100000);
-        QCOMPARE(rig.panels->bestLabel()->text(), QStringLiteral("20"));
-        rig.session->setAnimSpeed(2);
-        lasts = 100;
-    }
     QVERIFY(rig.bonusTimer()->isActive());
     rig.clock.advance(lasts - 1);
     QCOMPARE(rig.panels->bestLabel()->text(), QStringLiteral("20"));
