@@ -3,6 +3,7 @@
 // the heap allocations made inside engine operations.
 #include "EngineTestAccess.h"
 #include "GameEngine.h"
+#include "HintSearch.h"
 #include "IdleHooks.h"
 
 #include <benchmark/benchmark.h>
@@ -168,6 +169,28 @@ BENCHMARK(BM_BotTurns)->ComputeStatistics("median", [](const std::vector<double>
     std::sort(s.begin(), s.end());
     return s[s.size() / 2];
 });
+
+// Whole games played by the hint: the time of a hint and the allocations
+// it makes (none).
+void BM_HintedTurns(benchmark::State &state)
+{
+    Rig rig;
+    GameEngine &e = rig.engine;
+    e.StartNewGame();
+    HintSearch search;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        const std::optional<HintMove> move = search.bestMove(e.state());
+        allocations += g_allocations.load() - before;
+        state.PauseTiming();
+        if (move)
+            e.MoveBall(move->fromCol, move->fromRow, move->toCol, move->toRow);
+        state.ResumeTiming();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(BM_HintedTurns);
 
 } // namespace
 

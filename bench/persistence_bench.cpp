@@ -4,6 +4,7 @@
 // step); a game's end entering its result in the best-results table, as the
 // program does it (under the copies' lock, the table in one save) and value
 // by value; and reading and writing a 10 by 10 saved game in memory.
+#include "EngineStore.h"
 #include "BestResults.h"
 #include "EngineTestAccess.h"
 #include "IdleHooks.h"
@@ -66,7 +67,7 @@ void GameOverEntry(benchmark::State &state)
     for (auto _ : state) {
         testState(engine).Score = ++score;
         testState(engine).PlayerName = "Ann";
-        enterBestResult(store, engine);
+        enterBestResultInto(store, engine);
     }
 }
 BENCHMARK(GameOverEntry);

@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     MersenneGenerator random;
     SystemSeedClock clock;
     GameEngine engine(hooks, random, clock);
-    GameSetupDialog dialog(store, engine);
+    GameSetupDialog dialog(store, engine.state());
 
     std::vector<double> opens;
     for (int round = 0; round < 3; ++round) {
@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     const int deleted = SetupSchemes(store).remove(0, QStringLiteral("Scheme 0"));
     const double remove = msSince(start);
     start = monotonicNs();
-    dialog.fillFromEngine();
+    dialog.fillFromGame();
     const double refill = msSince(start);
     const bool renumbered = deleted == 0 && dialog.schemeList()->count() == schemes - 1
         && dialog.schemeList()->itemText(0) == QStringLiteral("Scheme 1");

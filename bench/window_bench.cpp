@@ -212,7 +212,7 @@ bool showAndSettle(MainProgram &program)
 // An empty board with one ball at (0, 0).
 bool oneBallBoard(MainWindow &window)
 {
-    GameEngine &e = window.session()->engine();
+    GameEngine &e = writableEngine(window.session()->engine());
     if (e.state().BWidth < 6 || e.state().BHeight < 6 || e.state().AnimSpeed != 100)
         return false;
     for (auto &column : testState(e).Board)
@@ -244,7 +244,7 @@ int childMove(int argc, char *argv[], const QString &settingsFile)
         return fail("the main window did not start");
     if (!oneBallBoard(window))
         return fail("unexpected board setup or speed");
-    GameEngine &e = window.session()->engine();
+    GameEngine &e = writableEngine(window.session()->engine());
 
     clickCell(window, 0, 0);
     if (!e.state().Selected)
@@ -279,15 +279,15 @@ int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
         return fail("the main window did not start");
     if (!oneBallBoard(window))
         return fail("unexpected board setup or speed");
-    if (window.session()->jumpTimer()->isActive())
+    if (window.findChild<QTimer *>(QStringLiteral("jumpTimer"))->isActive())
         return fail("the jump timer runs with no ball selected");
 
     const Span idle = measured([&] { runEvents(seconds * 1000); });
 
     int ticks = 0;
-    QObject::connect(window.session()->jumpTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(window.findChild<QTimer *>(QStringLiteral("jumpTimer")), &QTimer::timeout, [&ticks] { ++ticks; });
     clickCell(window, 0, 0);
-    if (!window.session()->engine().state().Selected || !window.session()->jumpTimer()->isActive())
+    if (!window.session()->engine().state().Selected || !window.findChild<QTimer *>(QStringLiteral("jumpTimer"))->isActive())
         return fail("the ball does not jump");
 
     const Span jumping = measured([&] { runEvents(seconds * 1000); });
@@ -295,7 +295,7 @@ int childJump(int argc, char *argv[], const QString &settingsFile, int seconds)
     std::printf("RESULT idle_wall_ms=%.2f idle_cpu_ms=%.2f wall_ms=%.2f cpu_ms=%.2f ticks=%d interval_ms=%d sound=%d "
                 "music=%d platform=%s\n",
                 idle.wallMs, idle.cpuMs, jumping.wallMs, jumping.cpuMs,
-                ticks, window.session()->jumpTimer()->interval(), window.menu()->soundAction->isChecked() ? 1 : 0,
+                ticks, window.findChild<QTimer *>(QStringLiteral("jumpTimer"))->interval(), window.menu()->soundAction->isChecked() ? 1 : 0,
                 window.menu()->musicAction->isChecked() ? 1 : 0, qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     window.close();
@@ -315,7 +315,7 @@ int childTurn(int argc, char *argv[], const QString &settingsFile, int turns)
     MainWindow &window = program.window;
     if (!showAndSettle(program))
         return fail("the main window did not start");
-    GameEngine &e = window.session()->engine();
+    GameEngine &e = writableEngine(window.session()->engine());
     if (e.state().AnimSpeed != 0)
         return fail("unexpected speed");
     std::vector<double> us;

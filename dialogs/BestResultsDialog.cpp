@@ -83,12 +83,12 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
     connect(m_reset, &QPushButton::clicked, this, [this] { done(ResetResult); });
 }
 
-void BestResultsDialog::fillRows(const GameEngine &engine)
+void BestResultsDialog::fillRows(const GameState &state)
 {
     for (int p = 1; p <= 3; ++p) {
-        m_scores[p - 1]->setText(QString::number(engine.state().HighScores[p]));
+        m_scores[p - 1]->setText(QString::number(state.HighScores[p]));
         QLineEdit *edit = m_edits[p - 1];
-        edit->setText(QString::fromStdString(engine.state().HighScoreNames[p]));
+        edit->setText(QString::fromStdString(state.HighScoreNames[p]));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         QPalette pal = edit->palette();
@@ -97,12 +97,12 @@ void BestResultsDialog::fillRows(const GameEngine &engine)
     }
 }
 
-void BestResultsDialog::prepareGameOver(const GameEngine &engine)
+void BestResultsDialog::prepareGameOver(const GameState &state)
 {
-    fillRows(engine);
+    fillRows(state);
     m_focusOnShow = m_ok;
-    if (engine.state().Rank >= 1 && engine.state().Rank <= 3) {
-        QLineEdit *edit = m_edits[engine.state().Rank - 1];
+    if (state.Rank >= 1 && state.Rank <= 3) {
+        QLineEdit *edit = m_edits[state.Rank - 1];
         edit->setReadOnly(false);
         edit->setFocusPolicy(Qt::StrongFocus);
         QPalette pal = edit->palette();
@@ -114,9 +114,9 @@ void BestResultsDialog::prepareGameOver(const GameEngine &engine)
     setWindowTitle(tr("Game over"));
 }
 
-void BestResultsDialog::prepareBestResults(const GameEngine &engine)
+void BestResultsDialog::prepareBestResults(const GameState &state)
 {
-    fillRows(engine);
+    fillRows(state);
     m_reset->setEnabled(false);
     setWindowTitle(tr("Best results"));
     m_focusOnShow = m_ok;

@@ -7,7 +7,7 @@
 
 #include <array>
 
-class GameEngine;
+struct GameState;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,9 +30,9 @@ public:
     // Game over: fills the rows from the table, makes the name box of place
     // Rank editable and focused (OK focused for no place), enables Reset and
     // sets the caption "Game over". Show it with exec() afterwards.
-    void prepareGameOver(const GameEngine &engine);
+    void prepareGameOver(const GameState &state);
     // "Best results...": the table read-only, Reset disabled, OK focused.
-    void prepareBestResults(const GameEngine &engine);
+    void prepareBestResults(const GameState &state);
 
     // The text of the name box of place 1 to 3.
     QString nameText(int place) const;
@@ -47,7 +47,7 @@ protected:
     void zoomChanged(qreal zoom) override;
 
 private:
-    void fillRows(const GameEngine &engine);
+    void fillRows(const GameState &state);
 
     std::array<QPixmap, 3> m_places;
     std::array<QLabel *, 3> m_pictures{};

@@ -51,10 +51,10 @@ QGroupBox *group(const QString &name, const QString &title, QWidget *parent, con
 
 } // namespace
 
-GameSetupDialog::GameSetupDialog(SettingsStore &store, GameEngine &engine, QWidget *parent)
+GameSetupDialog::GameSetupDialog(SettingsStore &store, const GameState &state, QWidget *parent)
     : DialogFrame(281, 310, HelpTopic::GameSetup, parent)
     , m_schemes(store)
-    , m_engine(engine)
+    , m_state(state)
     , m_saveSchemeDialog(new SaveSchemeDialog(this))
 {
     setWindowTitle(tr("Game Setup"));
@@ -148,13 +148,13 @@ void GameSetupDialog::applyLimits()
     setLabelText(m_initialMaxLabel, tr("of %1").arg(initial.high + 1));
 }
 
-void GameSetupDialog::fillFromEngine()
+void GameSetupDialog::fillFromGame()
 {
     fillSchemeList();
-    const int32_t chosen = m_engine.state().SetupScheme;
+    const int32_t chosen = m_state.SetupScheme;
     m_schemeList->setCurrentIndex(chosen >= 0 && chosen < m_schemeList->count() ? chosen : -1);
 
-    showSetup(m_engine.setup());
+    showSetup(m_state);
 }
 
 void GameSetupDialog::showSetup(const GameSetup &setup)
@@ -233,23 +233,23 @@ void GameSetupDialog::deleteScheme()
 
     const int deleted = m_schemes.remove(s, name);
     if (deleted >= 0)
-        m_engine.setSetupScheme(SetupSchemes::chosenAfterDelete(m_engine.state().SetupScheme, deleted));
-    fillFromEngine();
+        emit schemeRenumbered(SetupSchemes::chosenAfterDelete(m_state.SetupScheme, deleted));
+    fillFromGame();
     if (deleted < 0)
         showErrorBox(this, tr("The scheme \"%1\" is no longer stored: another copy of Quorvel deleted it").arg(name));
 }
 
-void GameSetupDialog::applySetup()
+GameSetupDialog::Choice GameSetupDialog::choice()
 {
     applyLimits();
-    m_engine.applySetup(shownSetup(), m_schemeList->currentIndex());
+    return {shownSetup(), m_schemeList->currentIndex()};
 }
 
 void GameSetupDialog::showEvent(QShowEvent *event)
 {
     DialogFrame::showEvent(event);
     if (!event->spontaneous()) {
-        guarded([this] { fillFromEngine(); });
+        guarded([this] { fillFromGame(); });
         m_schemeList->setFocus();
     }
 }

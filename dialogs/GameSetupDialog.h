@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class GameEngine;
+struct GameState;
 class NumberBox;
 class QComboBox;
 class QLabel;
@@ -17,30 +17,36 @@ class SettingsStore;
 class UpDown;
 
 // The "Game Setup" dialog. It reads the current setup and the chosen scheme
-// from the engine each time it opens, and keeps the named setup schemes
-// (written at once, also when the dialog is then cancelled).
+// from the game's state each time it opens, and keeps the named setup
+// schemes (written at once, also when the dialog is then cancelled).
 //
 // The game runs it so:
-//     if (setup->exec() == QDialog::Accepted) {
-//         setup->applySetup();
+//     if (dialog->exec() == QDialog::Accepted) {
+//         const GameSetupDialog::Choice choice = dialog->choice();
+//         engine.chooseSetup(choice.setup, choice.scheme);
 //         engine.StartNewGame();
 //     }
-// The store and the engine are not owned and must outlive the dialog. A
-// deleted scheme renumbers the engine's SetupScheme at once.
+// The store and the state are not owned and must outlive the dialog. A
+// deleted scheme renumbers the game's SetupScheme at once, through
+// schemeRenumbered.
 class GameSetupDialog : public DialogFrame
 {
     Q_OBJECT
 
 public:
-    GameSetupDialog(SettingsStore &store, GameEngine &engine, QWidget *parent = nullptr);
+    GameSetupDialog(SettingsStore &store, const GameState &state, QWidget *parent = nullptr);
 
-    // After the dialog closed with OK: puts the shown setup, each value within
-    // its limits, and the chosen scheme (-1 for none) into the engine. Starting
-    // the new game is the caller's.
-    void applySetup();
+    struct Choice
+    {
+        GameSetup setup;
+        int32_t scheme = -1; // -1 for none
+    };
+    // After the dialog closed with OK: the shown setup, each value within
+    // its limits, and the chosen scheme.
+    Choice choice();
 
-    // Fills the scheme list from the store and the values from the engine.
-    void fillFromEngine();
+    // Fills the scheme list from the store and the values from the game.
+    void fillFromGame();
     // Sets the limits that follow the other values, bringing values within them.
     void applyLimits();
     // A scheme picked in the list: loads its values.
@@ -76,6 +82,10 @@ public:
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
 
+signals:
+    // A scheme was deleted: the game's chosen scheme is now this one.
+    void schemeRenumbered(int32_t scheme);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -87,7 +97,7 @@ private:
     void fillSchemeList();
 
     SetupSchemes m_schemes;
-    GameEngine &m_engine;
+    const GameState &m_state;
     SaveSchemeDialog *m_saveSchemeDialog;
 
     QComboBox *m_schemeList;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 StatisticsDialog::StatisticsDialog(QWidget *parent)
-    : DialogFrame(300, 268, HelpTopic::Statistics, parent)
+    : DialogFrame(300, 285, HelpTopic::Statistics, parent)
 {
     setObjectName(QStringLiteral("statisticsDialog"));
     setWindowTitle(tr("Statistics"));
@@ -30,16 +30,23 @@ StatisticsDialog::StatisticsDialog(QWidget *parent)
         caption->setBuddy(m_values[i]);
     }
 
-    placeLabel(tr("The last 100 scores and their running mean:"), this, 8, 118, 284, 14);
+    // games played with hints are counted apart from the unaided ones above
+    QLabel *hintedCaption = placeLabel(tr("Games with hints:"), this, 8, 113, 150, 14);
+    m_hinted = placeLabel(QStringLiteral("0"), this, 170, 113, 122, 14);
+    m_hinted->setObjectName(QStringLiteral("hintedValue"));
+    m_hinted->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hintedCaption->setBuddy(m_hinted);
+
+    placeLabel(tr("The last 100 scores and their running mean:"), this, 8, 135, 284, 14);
     m_chart = new ScoreChart(this);
-    m_chart->setGeometry(8, 134, 284, 96);
+    m_chart->setGeometry(8, 151, 284, 96);
 
     m_clearButton = new QPushButton(tr("&Clear"), this);
     m_clearButton->setObjectName(QStringLiteral("clearButton"));
-    m_clearButton->setGeometry(136, 238, 75, 25);
+    m_clearButton->setGeometry(136, 255, 75, 25);
     connect(m_clearButton, &QPushButton::clicked, this, [this] { guarded([this] { clearAsked(); }); });
 
-    m_ok = addOkButton(QRect(217, 238, 75, 25));
+    m_ok = addOkButton(QRect(217, 255, 75, 25));
     m_ok->setObjectName(QStringLiteral("okButton"));
 }
 
@@ -52,6 +59,11 @@ void StatisticsDialog::fill(const QString &setup, const SetupStatistics &s)
     m_chart->setScores(s.recent);
     m_clearButton->setEnabled(s.games > 0);
     m_ok->setFocus();
+}
+
+void StatisticsDialog::fillHinted(const SetupStatistics &s)
+{
+    setLabelText(m_hinted, s.games > 0 ? tr("%1, best %2").arg(s.games).arg(s.best) : QStringLiteral("0"));
 }
 
 void StatisticsDialog::clearAsked()

@@ -27,6 +27,9 @@ public:
     // What the dialog shows next: the setup's name and its record.
     void fill(const QString &setup, const SetupStatistics &statistics);
     void setClearRequest(ClearRequest clear) { m_clear = std::move(clear); }
+    // The games of the setup played with hints, shown apart.
+    void fillHinted(const SetupStatistics &statistics);
+    QLabel *hintedLabel() const { return m_hinted; }
 
     QLabel *gamesLabel() const { return m_values[0]; }
     QLabel *meanLabel() const { return m_values[1]; }
@@ -46,6 +49,7 @@ private:
 
     QLabel *m_setup;
     QLabel *m_values[5];
+    QLabel *m_hinted;
     ScoreChart *m_chart;
     QPushButton *m_clearButton;
     QPushButton *m_ok;

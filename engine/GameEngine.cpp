@@ -590,7 +590,7 @@ void GameEngine::advanceJump()
 
 // ------------------------------------------------ changes from outside a turn
 
-void GameEngine::applySetup(const GameSetup &setup, int32_t scheme)
+void GameEngine::chooseSetup(const GameSetup &setup, int32_t scheme)
 {
     static_cast<GameSetup &>(*this) = setup.clamped();
     SetupScheme = std::max(scheme, -1);

@@ -150,7 +150,7 @@ public:
     // A new setup (and the scheme it was chosen as, -1 for none), brought
     // within its ranges. The game on the board is not touched: a new game
     // follows.
-    void applySetup(const GameSetup &setup, int32_t scheme);
+    void chooseSetup(const GameSetup &setup, int32_t scheme);
     // The scheme list changed under the setup (-1 for none).
     void setSetupScheme(int32_t scheme);
     // A saved game's state: the setup, scheme, score, streak and the cells in

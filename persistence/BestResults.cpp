@@ -24,41 +24,46 @@ QString bestResultsSection(const GameEngine &engine)
         + QString::number(engine.state().NColors);
 }
 
-void loadBestResults(SettingsStore &store, GameEngine &engine)
+BestResultsTable loadBestResults(SettingsStore &store, const GameEngine &engine)
 {
     const QString section = bestResultsSection(engine);
-    Slots<int32_t, 4> scores;
-    Slots<std::string, 4> names;
+    BestResultsTable table;
     for (int place = 1; place <= 3; ++place) {
-        scores[place] = store.ReadInteger(section, scoreName(place), 0);
-        names[place] = store.ReadText(section, playerName(place), kNobody).toStdString();
+        table.scores[place] = store.ReadInteger(section, scoreName(place), 0);
+        table.names[place] = store.ReadText(section, playerName(place), kNobody).toStdString();
     }
-    engine.setBestResults(scores, names);
+    return table;
 }
 
-void storeBestResults(SettingsStore &store, const GameEngine &engine)
+namespace {
+
+void storeTable(SettingsStore &store, const QString &section, const BestResultsTable &table)
 {
-    const QString section = bestResultsSection(engine);
     // the whole table in one save: on the disk it is the old one or the new
     store.batch([&] {
         for (int place = 1; place <= 3; ++place) {
-            store.WriteInteger(section, scoreName(place), engine.state().HighScores[place]);
-            store.WriteText(section, playerName(place), QString::fromStdString(engine.state().HighScoreNames[place]));
+            store.WriteInteger(section, scoreName(place), table.scores[place]);
+            store.WriteText(section, playerName(place), QString::fromStdString(table.names[place]));
         }
     });
 }
 
-void enterBestResult(SettingsStore &store, GameEngine &engine)
+} // namespace
+
+void storeBestResults(SettingsStore &store, const GameEngine &engine)
+{
+    storeTable(store, bestResultsSection(engine), {engine.state().HighScores, engine.state().HighScoreNames});
+}
+
+void enterBestResult(SettingsStore &store, const GameEngine &engine,
+                     const std::function<BestResultsTable(const BestResultsTable &)> &enter)
 {
     // The lock comes first: the batch reads the file afresh as it begins,
     // so the table it changes is the one that no other copy can change
     // before it is saved.
     store.locked([&] {
         store.batch([&] {
-            loadBestResults(store, engine);
-            engine.placeScoreInTable();
-            engine.EnterResult();
-            storeBestResults(store, engine);
+            storeTable(store, bestResultsSection(engine), enter(loadBestResults(store, engine)));
         });
     });
 }

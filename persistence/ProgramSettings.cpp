@@ -135,9 +135,10 @@ void ProgramSettings::setWindowLeft(int32_t left)
     m_store.WriteInteger(kTop, kLeftEdge, left);
 }
 
-void ProgramSettings::readSetup(GameEngine &engine)
+StoredSetup ProgramSettings::readSetup()
 {
-    std::exception_ptr firstFailure;
+    StoredSetup stored;
+    std::exception_ptr &firstFailure = stored.failure;
     auto read = [&](const char *name, int32_t def) {
         try {
             return m_store.ReadInteger(kTop, QString::fromLatin1(name), def);
@@ -147,8 +148,8 @@ void ProgramSettings::readSetup(GameEngine &engine)
             return def;
         }
     };
-    const int32_t scheme = read("Setup Scheme", -1);
-    GameSetup setup;
+    stored.scheme = read("Setup Scheme", -1);
+    GameSetup &setup = stored.setup;
     setup.BHeight = read("BHeight", 9);
     setup.BWidth = read("BWidth", 9);
     setup.NPut = read("NPut", 3);
@@ -156,9 +157,9 @@ void ProgramSettings::readSetup(GameEngine &engine)
     setup.NColors = read("NColors", 6);
     setup.InitBalls = read("InitBalls", 3);
     // each value brought to the nearest bound of its range
-    engine.applySetup(setup, scheme);
-    if (firstFailure)
-        std::rethrow_exception(firstFailure);
+    setup = setup.clamped();
+    stored.scheme = std::max(stored.scheme, -1);
+    return stored;
 }
 
 void ProgramSettings::writeSetup(const GameEngine &engine)

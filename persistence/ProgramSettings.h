@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GameEngine.h"
 #include "SettingsStore.h"
 
 #include <QString>
 
 #include <cstdint>
 
+#include <exception>
+
 class GameEngine;
+
+// The board setup as the store holds it.
+struct StoredSetup
+{
+    GameSetup setup;
+    int32_t scheme = -1;
+    // The first value that could not be read (it keeps its default); null
+    // when every value was read.
+    std::exception_ptr failure;
+};
 
 // The program's own values at the store's top level: the options, the music
 // file, the saved games' folder, the animation speed, the window's position and the board setup. Each
@@ -65,9 +78,9 @@ public:
     // 6, 3). Each value is brought into its range: sides 3 to 10, put 2 to
     // 5, get 3 to the board's limit, colours 3 to 8, initial balls put to
     // width x height - 1, scheme -1 or more. A value that cannot be read
-    // keeps its default on its own; the first such failure is thrown once
-    // all seven are assigned.
-    void readSetup(GameEngine &engine);
+    // keeps its default on its own; the first such failure comes back with
+    // the setup, for the caller to throw once the setup is applied.
+    StoredSetup readSetup();
     void writeSetup(const GameEngine &engine);
 
 private:

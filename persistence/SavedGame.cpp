@@ -368,8 +368,3 @@ std::string SavedGame::format() const
     }
     return out;
 }
-
-void SavedGame::applyTo(GameEngine &engine) const
-{
-    engine.loadGame(*this, SetupScheme, Score, Streak, Board);
-}

@@ -102,9 +102,4 @@ struct SavedGame : GameSetup
 
     // The file's bytes, every line ended by CR LF.
     std::string format() const;
-
-    // Assigns the saved values to the engine: score, streak, scheme, setup
-    // and the cells in play (cells outside keep what they held). The caller
-    // ends the selection before and applies the setup after.
-    void applyTo(GameEngine &engine) const;
 };

@@ -113,14 +113,3 @@ void saveSavedGame(const QString &path, const SavedGame &game)
     if (!writeRegularFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1"), path);
 }
-
-void loadSavedGameInto(const QString &path, GameEngine &engine)
-{
-    applySavedGame(loadSavedGame(path), engine);
-}
-
-void applySavedGame(const SavedGame &game, GameEngine &engine)
-{
-    engine.EndSelection();
-    game.applyTo(engine);
-}

@@ -25,11 +25,3 @@ SavedGame loadSavedGame(const QString &path);
 // place the new file takes; a device, FIFO or socket (or a link to one, or a
 // link that leads nowhere) is refused and left as it was.
 void saveSavedGame(const QString &path, const SavedGame &game);
-
-// The Load command's work on the engine: reads and checks the whole file,
-// and only then ends the selection and assigns the saved values. A failure
-// throws before anything of the engine changes. The caller applies the setup
-// afterwards (ApplySetup), which rebuilds the rest.
-void loadSavedGameInto(const QString &path, GameEngine &engine);
-// Ends the selection and assigns a game already read and checked.
-void applySavedGame(const SavedGame &game, GameEngine &engine);

@@ -47,16 +47,17 @@ void SetupStatistics::add(int32_t score, int32_t streak)
         recent.erase(recent.begin(), recent.end() - KeptScores);
 }
 
-QString statisticsSection(const GameEngine &engine)
+QString statisticsSection(const GameEngine &engine, bool hinted)
 {
     // the digits that name the setup's best results, so that both follow
     // the same setups
-    return QStringLiteral("Statistics") + bestResultsSection(engine).mid(2);
+    const QString section = QStringLiteral("Statistics") + bestResultsSection(engine).mid(2);
+    return hinted ? QStringLiteral("Hinted") + section : section;
 }
 
-SetupStatistics readStatistics(SettingsStore &store, const GameEngine &engine)
+SetupStatistics readStatistics(SettingsStore &store, const GameEngine &engine, bool hinted)
 {
-    const QString section = statisticsSection(engine);
+    const QString section = statisticsSection(engine, hinted);
     SetupStatistics s;
     store.reading([&] {
         s.games = std::max(0, store.ReadInteger(section, kGames, 0));
@@ -78,14 +79,14 @@ SetupStatistics readStatistics(SettingsStore &store, const GameEngine &engine)
     return s;
 }
 
-void recordGame(SettingsStore &store, const GameEngine &engine, int32_t score, int32_t streak)
+void recordGame(SettingsStore &store, const GameEngine &engine, int32_t score, int32_t streak, bool hinted)
 {
-    const QString section = statisticsSection(engine);
+    const QString section = statisticsSection(engine, hinted);
     // The lock first, then the batch's fresh read: the record added to is
     // the one on the disk, which no other copy can change before it is saved.
     store.locked([&] {
         store.batch([&] {
-            SetupStatistics s = readStatistics(store, engine);
+            SetupStatistics s = readStatistics(store, engine, hinted);
             s.add(score, streak);
             QStringList scores;
             for (int32_t value : s.recent)

@@ -36,16 +36,20 @@ struct SetupStatistics
     void add(int32_t score, int32_t streak);
 };
 
-// The section of the engine's current setup.
-QString statisticsSection(const GameEngine &engine);
+// The section of the engine's current setup. Games played with hints are
+// kept apart, in a section of their own named "Hinted" followed by the
+// unaided games' section ("HintedStatistics99356"), which copies that know
+// nothing of hints never read.
+QString statisticsSection(const GameEngine &engine, bool hinted = false);
 
 // The setup's statistics as stored; all zero when nothing is. Values that are
 // not what the program writes (no number, out of range) read as missing.
-SetupStatistics readStatistics(SettingsStore &store, const GameEngine &engine);
+SetupStatistics readStatistics(SettingsStore &store, const GameEngine &engine, bool hinted = false);
 
 // Adds a game of the engine's current setup, under the store's lock on a
 // fresh read, so that games that another running copy added meanwhile stay.
-void recordGame(SettingsStore &store, const GameEngine &engine, int32_t score, int32_t streak);
+void recordGame(SettingsStore &store, const GameEngine &engine, int32_t score, int32_t streak,
+                bool hinted = false);
 
 // Erases the setup's statistics.
 void clearStatistics(SettingsStore &store, const GameEngine &engine);

@@ -118,3 +118,10 @@ MediaPlayer &SoundPlayers::effectPlayer(Effect effect)
     }
     return putSound;
 }
+
+void SoundPlayers::reopenMusic(const QString &file)
+{
+    music.close();
+    music.setFileName(file);
+    music.open();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EngineHooks.h"
+#include "GameSound.h"
 #include "MediaPlayer.h"
 
 #include <QObject>
@@ -12,7 +13,7 @@
 // this object; the game keeps the Sound and Music options and gives the music
 // its commands. The music player loops (MediaPlayer::setLooping), so a piece
 // that plays on reaches no end and sends no report between its rounds.
-class SoundPlayers : public QObject
+class SoundPlayers : public QObject, public GameSound
 {
     Q_OBJECT
 
@@ -54,7 +55,16 @@ public:
     // it has sounded. The caller checks the Sound option. An effect whose
     // player is not open is skipped, so a game event never fails for want of
     // a sound.
-    void playEffect(Effect effect);
+    void playEffect(Effect effect) override;
+
+    void playMusic() override { music.play(); }
+    void stopMusic() override { music.stop(); }
+    bool musicPlaying() const override { return music.mode() == MediaPlayer::Mode::Playing; }
+    bool musicStopped() const override { return music.mode() == MediaPlayer::Mode::Stopped; }
+    QString musicFile() const override { return music.fileName(); }
+    void checkMusicFile(const QString &file) const override { MediaPlayer::checkMusicFile(file); }
+    void reopenMusic(const QString &file) override;
+    void askMusicReport() override { music.setNotify(true); }
 
     // Closes the players in the order Put, Move, Error, Get, Jump, Start,
     // End, MIDI. Players that are not open are left alone.

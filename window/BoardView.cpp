@@ -18,17 +18,15 @@
 #include <algorithm>
 #include <cmath>
 
-BoardView::BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent)
+BoardView::BoardView(const GameState &state, PictureLists &pictures, QWidget *parent)
     : QWidget(parent)
-    , m_engine(engine)
+    , m_state(state)
     , m_pictures(pictures)
 {
     setObjectName(QStringLiteral("board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_reported.fill(0xff);
-    // the board starts with the keyboard's focus: its cursor shows
-    m_engine.setCursorFrame(true);
     m_dragTimer.setInterval(60);
     connect(&m_dragTimer, &QTimer::timeout, this, &BoardView::stepTowardsPointer);
     m_blockedTimer.setSingleShot(true);
@@ -176,13 +174,13 @@ int32_t BoardView::cellCode(int col, int row) const
 {
     if (!hasCell(col, row))
         return 0;
-    const int32_t code = m_engine.state().Board[col][row];
+    const int32_t code = m_state.Board[col][row];
     return code > 0 && code < 9 ? code : 0;
 }
 
 bool BoardView::cellSelected(int col, int row) const
 {
-    return m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow && cellCode(col, row) != 0;
+    return m_state.Selected && col == m_state.SelCol && row == m_state.SelRow && cellCode(col, row) != 0;
 }
 
 void BoardView::pressCell(int col, int row)
@@ -281,9 +279,9 @@ void BoardView::updateCell(int col, int row)
 
 void BoardView::showCursorFrame(bool shown)
 {
-    if (m_engine.state().CursorFrame == shown)
+    if (m_state.CursorFrame == shown)
         return;
-    m_engine.setCursorFrame(shown);
+    emit cursorFrameShown(shown);
     updateCell(m_curCol, m_curRow);
 }
 
@@ -340,7 +338,7 @@ void BoardView::paintEvent(QPaintEvent *event)
         }
     }
 
-    if (m_engine.state().Paused) {
+    if (m_state.Paused) {
         // a paused game shows as a dimmed board that takes no clicks, and
         // says why
         const QRect inside = all.adjusted(m.border, m.border, -m.border, -m.border);
@@ -375,8 +373,8 @@ void BoardView::drawPausedText(QPainter &painter, const QRect &inside, const Met
 void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m)
 {
     painter.fillRect(rect, Qt::white);
-    const bool selectedBall = m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow;
-    if (col == m_curCol && row == m_curRow && m_engine.state().CursorFrame && !selectedBall)
+    const bool selectedBall = m_state.Selected && col == m_state.SelCol && row == m_state.SelRow;
+    if (col == m_curCol && row == m_curRow && m_state.CursorFrame && !selectedBall)
         Look::drawBevel(painter, rect, cursorColor(), cursorColor(), m.line);
     if (col == m_blockedCol && row == m_blockedRow) {
         // a red cross over the cell: no way leads here
@@ -392,14 +390,14 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
         painter.restore();
     }
 
-    const int32_t code = m_engine.state().Board[col][row];
+    const int32_t code = m_state.Board[col][row];
     if (code <= 0 || code >= 9)
         return; // wave marks of a move under way look empty
     BallPose pose = BallPose::Rest;
-    if (m_engine.state().Selected && col == m_engine.state().SelCol && row == m_engine.state().SelRow) {
-        if (m_engine.state().JumpPhase == 0)
+    if (m_state.Selected && col == m_state.SelCol && row == m_state.SelRow) {
+        if (m_state.JumpPhase == 0)
             pose = BallPose::Down;
-        else if (m_engine.state().JumpPhase == 2)
+        else if (m_state.JumpPhase == 2)
             pose = BallPose::Up;
     }
     const QPixmap &ball = m_pictures.ball(pose, code, m.scale);

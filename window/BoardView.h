@@ -9,7 +9,7 @@
 #include <cstdint>
 
 
-class GameEngine;
+struct GameState;
 class PictureLists;
 
 // The board view: one 20 x 20 cell per board cell with 1-pixel
@@ -36,8 +36,9 @@ public:
     static constexpr int Pitch = 21; // a cell and its grid line
     static constexpr int Border = 2;
 
-    // The engine and the picture lists are the main window's and outlive the view.
-    BoardView(GameEngine &engine, PictureLists &pictures, QWidget *parent = nullptr);
+    // The game's state (which the view only reads) and the picture lists
+    // are the main window's and outlive the view.
+    BoardView(const GameState &state, PictureLists &pictures, QWidget *parent = nullptr);
 
     // Gives the view its columns and rows and its outer size cols x 21 + 3
     // by rows x 21 + 3; a current cell beyond the new size comes inside it.
@@ -91,7 +92,8 @@ public:
     void focusCell(int col, int row);
 
     // The cursor's frame shown (the keys are playing) or hidden (the mouse
-    // is); the current cell is painted again when that changes.
+    // is): cursorFrameShown asks the game to change its CursorFrame, and the
+    // current cell is painted again.
     void showCursorFrame(bool shown);
 
     // A move to the cell found no free path: the cell shows a red mark for
@@ -113,6 +115,8 @@ signals:
     void keyPress(QChar key);
     // A cell was pressed through assistive technology; it is the current cell.
     void cellPressed();
+    // The cursor's frame is to be shown or hidden.
+    void cursorFrameShown(bool shown);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -157,7 +161,7 @@ private:
     void reportAllCells();
     void reportCursor();
 
-    GameEngine &m_engine;
+    const GameState &m_state;
     PictureLists &m_pictures;
     qreal m_zoom = 1;
     int m_cols = 9;

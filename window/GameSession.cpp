@@ -3,44 +3,43 @@
 
 #include "Announcer.h"
 #include "Assistive.h"
-#include "BestResults.h"
 #include "BestResultsDialog.h"
 #include "BoardView.h"
 #include "DialogFrame.h"
 #include "ErrorGuard.h"
+#include "GameOptions.h"
 #include "GameSetupDialog.h"
+#include "GameSound.h"
+#include "GameStore.h"
 #include "MainMenu.h"
 #include "PreferencesDialog.h"
-#include "SavedGame.h"
 #include "SavedGameFile.h"
-#include "SettingsStore.h"
-#include "SoundPlayers.h"
+#include "SessionClock.h"
 #include "StatisticsDialog.h"
-#include "Statistics.h"
 #include "StatusPanels.h"
 #include "TurnReport.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
+#include <QTimer>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <exception>
 
-GameSession::GameSession(SettingsStore &store, SoundPlayers &sound, QObject *parent)
+using Option = GameOptions::Option;
+
+GameSession::GameSession(GameStore &store, GameSound &sound, SessionClock &clock, QObject *parent)
     : QObject(parent)
-    , m_settings(store)
+    , m_store(store)
     , m_sound(sound)
-    , m_engine(*this, m_random, m_clock)
+    , m_engine(*this, m_random, m_seedClock)
+    , m_runner(clock, this)
+    , m_jumpTimer(clock.timer("jumpTimer", [this] { guarded([this] { advanceJump(); }); }))
+    , m_bonusTimer(clock.timer("bonusTimer", [this] { endBonus(); }))
+    , m_input(m_engine, *m_jumpTimer, [this](const std::function<void()> &op) { runEngineOp(op); })
+    , m_commands(*this)
 {
-    connect(&m_jumpTimer, &QTimer::timeout, this, [this] { guarded([this] { advanceJump(); }); });
-    connect(&m_bonusTimer, &QTimer::timeout, this, [this] { endBonus(); });
 }
 
 GameSession::~GameSession() = default;
@@ -48,12 +47,19 @@ GameSession::~GameSession() = default;
 void GameSession::attach(const SessionView &view)
 {
     m_view = view;
-    m_view.window->installEventFilter(this);
+    m_music = std::make_unique<GameMusic>(m_sound, *m_view.options);
+    m_runner.attach(
+        m_view.window, [this](const std::function<void()> &f) { return guarded(f); },
+        [this](bool busy) { operationsBusy(busy); });
+    // the board starts with the keyboard's focus: its cursor shows
+    m_engine.setCursorFrame(true);
+    connect(m_view.board, &BoardView::cursorFrameShown, this, [this](bool shown) { m_engine.setCursorFrame(shown); });
+    m_input.attach(m_view.board, m_view.panels);
     connect(m_view.board, &BoardView::mouseDown, this,
-            [this](Qt::MouseButton b) { guarded([&] { pressOnBoard(b); }); });
+            [this](Qt::MouseButton b) { guarded([&] { m_input.press(b); }); });
     connect(m_view.board, &BoardView::mouseUp, this,
-            [this](Qt::MouseButton b) { guarded([&] { releaseOnBoard(b); }); });
-    connect(m_view.board, &BoardView::keyPress, this, [this](QChar c) { guarded([&] { keyOnBoard(c); }); });
+            [this](Qt::MouseButton b) { guarded([&] { m_input.release(b); }); });
+    connect(m_view.board, &BoardView::keyPress, this, [this](QChar c) { guarded([&] { m_input.key(c); }); });
     // a press from assistive technology is a click on the cell
     connect(m_view.board, &BoardView::cellPressed, this, [this] { guarded([this] { clickCell(); }); });
 }
@@ -63,54 +69,56 @@ bool GameSession::guarded(const std::function<void()> &f)
     return runGuarded(m_view.window, f);
 }
 
+void GameSession::setAnimSpeed(int32_t ms)
+{
+    m_engine.setAnimSpeed(ms);
+    applyTimers();
+}
+
 void GameSession::applyTimers()
 {
-    m_jumpTimer.setInterval(m_engine.state().AnimSpeed * 2 + 50);
+    m_jumpTimer->setInterval(m_engine.state().AnimSpeed * 2 + 50);
     setBonusInterval(m_engine.state().AnimSpeed * 50);
 }
 
 void GameSession::readSetup()
 {
-    guarded([this] { m_settings.readSetup(m_engine); });
-    guarded([this] { m_fileDialogs.setFolder(m_settings.savedGamesFolder()); });
+    guarded([this] {
+        const StoredSetup stored = m_store.readSetup();
+        m_engine.chooseSetup(stored.setup, stored.scheme);
+        if (stored.failure)
+            std::rethrow_exception(stored.failure);
+    });
+    guarded([this] { m_fileDialogs.setFolder(m_store.savedGamesFolder()); });
 }
 
 void GameSession::rememberSavedGamesFolder()
 {
     // the player chose a file: a store that cannot keep its folder is
     // reported, and the load or save goes on all the same
-    guarded([this] { m_settings.setSavedGamesFolder(m_fileDialogs.folder()); });
+    guarded([this] { m_store.setSavedGamesFolder(m_fileDialogs.folder()); });
 }
 
 void GameSession::startFirstGame(bool resume)
 {
-    if (resume && !m_lastGameFile.isEmpty() && QFileInfo::exists(m_lastGameFile)) {
-        QString why;
-        try {
-            resumeLastGame();
+    if (resume && m_kept.exists()) {
+        const QString why = m_kept.resume([this](const SavedGame &game) { resumeLastGame(game); });
+        if (why.isEmpty())
             return;
-        } catch (const SavedGameError &e) {
-            why = savedGameMessage(e);
-        } catch (const std::exception &e) {
-            why = QString::fromUtf8(e.what());
-        }
         const QString told = tr("The last game cannot be continued: %1\nA new game begins.").arg(why);
         // told once the window is up, over the new game
         QTimer::singleShot(0, this, [this, told] {
-            if (!m_shutDown)
+            if (!m_runner.isShutDown())
                 DialogFrame::showErrorBox(m_view.window, told);
         });
     }
     guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
 }
 
-void GameSession::resumeLastGame()
+void GameSession::resumeLastGame(const SavedGame &game)
 {
-    // read and checked as a whole before the engine changes
-    const SavedGame game = loadSavedGame(m_lastGameFile);
     runEngineOp([&] {
-        applySavedGame(game, m_engine);
-        ApplySetup();
+        applySavedGame(game);
         if (game.HasNextBalls)
             m_engine.restoreNextBalls(game.NextBalls);
         // a game kept at close always had a move made
@@ -121,152 +129,79 @@ void GameSession::resumeLastGame()
     });
 }
 
+void GameSession::applySavedGame(const SavedGame &game)
+{
+    m_engine.EndSelection();
+    m_engine.loadGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
+    ApplySetup();
+}
+
 void GameSession::keepLastGame()
 {
-    if (m_lastGameFile.isEmpty())
+    // the demo's game is never kept
+    if (m_demo)
         return;
-    if (m_engine.movesMade() == 0 && !m_resumedGame) {
-        forgetLastGame();
-        return;
-    }
-    QDir().mkpath(QFileInfo(m_lastGameFile).absolutePath());
-    SavedGame game = SavedGame::fromEngine(m_engine);
-    for (int k = 1; k <= 5; ++k)
-        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
-    game.HasNextBalls = true;
-    saveSavedGame(m_lastGameFile, game);
+    m_kept.keep(m_engine, m_resumedGame, m_view.window);
 }
 
 void GameSession::forgetLastGame()
 {
-    if (!m_lastGameFile.isEmpty())
-        QFile::remove(m_lastGameFile);
+    m_kept.forget();
 }
 
 void GameSession::recordAbandonedGame()
 {
-    if (m_engine.movesMade() == 0 && !m_resumedGame)
+    if (m_demo || (m_engine.movesMade() == 0 && !m_resumedGame))
         return;
     // a store that cannot keep it is reported; the command goes on
-    guarded([this] { recordGame(m_settings.store(), m_engine, m_engine.state().Score, m_engine.longestStreak()); });
+    guarded([this] {
+        if (m_hintUsed)
+            m_store.recordHintedGame(m_engine, m_engine.state().Score, m_engine.longestStreak());
+        else
+            m_store.recordGame(m_engine, m_engine.state().Score, m_engine.longestStreak());
+    });
 }
 
 void GameSession::playersOpened()
 {
-    m_playersOpen = true;
+    m_music->playersOpened();
     PlayEffect(Effect::Start);
-    startMusicIfWanted();
+    m_music->startIfWanted(m_engine.state().Paused);
 }
 
 void GameSession::musicUnavailable()
 {
-    QAction *option = m_view.menu->musicAction;
-    if (option->isEnabled())
-        m_musicChoice = option->isChecked();
-    option->setChecked(false);
-    option->setEnabled(false);
-}
-
-bool GameSession::musicOption() const
-{
-    const QAction *option = m_view.menu->musicAction;
-    return option->isEnabled() ? option->isChecked() : m_musicChoice;
-}
-
-void GameSession::startMusicIfWanted()
-{
-    if (m_playersOpen && m_view.menu->musicAction->isChecked() && !m_engine.state().Paused && m_sound.music.mode() != MediaPlayer::Mode::Playing)
-        m_sound.music.play();
-}
-
-// ------------------------------------------------------- held commands
-
-void GameSession::releasePainting()
-{
-    m_holdPaint = false;
-    if (m_paintHeld) {
-        m_paintHeld = false;
-        // everything marked dirty meanwhile is painted in one pass, as soon
-        // as the window handles its events again
-        QCoreApplication::postEvent(m_view.window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-    }
-}
-
-bool GameSession::eventFilter(QObject *watched, QEvent *event)
-{
-    // A swallowed request leaves the window's dirty region as it is and no
-    // further request is made until releasePainting sends one. A dialog
-    // over the window lets it paint.
-    if (watched == m_view.window && event->type() == QEvent::UpdateRequest && m_holdPaint
-        && !QApplication::activeModalWidget()) {
-        m_paintHeld = true;
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    m_music->unavailable();
 }
 
 void GameSession::runEngineOp(const std::function<void()> &f)
 {
-    if (m_busy == 0 && m_engine.state().AnimSpeed == 0 && m_view.window->isVisible())
-        m_holdPaint = true;
-    ++m_busy;
-    updateBoardEnabled();
-    auto done = [this] {
-        if (--m_busy == 0) {
-            releasePainting();
-            // an operation cut short by a failure leaves no board switched off
-            m_boardInput = true;
-            updateBoardEnabled();
-            if (m_focusWanted && m_view.board->takesInput())
-                m_view.board->setFocus(Qt::OtherFocusReason);
-            m_focusWanted = false;
-            syncUndoAction();
-            if (!m_held.empty())
-                QTimer::singleShot(0, this, [this] { runHeldCommands(); });
-        }
-    };
-    try {
-        f();
-    } catch (...) {
-        done();
-        throw;
-    }
-    done();
+    m_runner.run(f, m_engine.state().AnimSpeed == 0);
 }
 
-void GameSession::boardCommand(Held command, const std::function<void()> &f)
+void GameSession::operationsBusy(bool busy)
 {
-    if (m_busy > 0) {
-        for (const auto &h : m_held)
-            if (h.first == command)
-                return;
-        m_held.emplace_back(command, f);
+    if (busy) {
+        updateBoardEnabled();
         return;
     }
-    f();
+    // an operation cut short by a failure leaves no board switched off
+    m_boardInput = true;
+    updateBoardEnabled();
+    if (m_focusWanted && m_view.board->takesInput())
+        m_view.board->setFocus(Qt::OtherFocusReason);
+    m_focusWanted = false;
+    syncUndoAction();
 }
 
 void GameSession::whenIdle(const std::function<void()> &close)
 {
-    boardCommand(Held::Close, close);
+    m_runner.boardCommand(Held::Close, close);
 }
 
 void GameSession::shutDown()
 {
-    m_shutDown = true;
-    m_held.clear();
-}
-
-void GameSession::runHeldCommands()
-{
-    if (m_busy > 0)
-        return;
-    const auto held = std::exchange(m_held, {});
-    for (const auto &h : held) {
-        if (m_shutDown)
-            break;
-        guarded(h.second);
-    }
+    m_runner.shutDown();
 }
 
 void GameSession::syncUndoAction()
@@ -278,7 +213,7 @@ void GameSession::syncUndoAction()
 
 void GameSession::updateBoardEnabled()
 {
-    const bool on = m_boardInput && !m_engine.state().Paused && m_busy == 0;
+    const bool on = m_boardInput && !m_engine.state().Paused && !m_runner.busy();
     // A paused game's board is switched off as a whole; during a move it
     // only ignores clicks and keys.
     m_view.board->setEnabled(!m_engine.state().Paused);
@@ -290,13 +225,11 @@ void GameSession::updateBoardEnabled()
         m_view.board->setFocus(Qt::OtherFocusReason);
 }
 
-// --------------------------------------------------------------- hooks
-
 void GameSession::RedrawCell(int col, int row)
 {
     // With no pause between the steps nobody sees a step on its own: the
     // cells changed between two event dispatches are painted together.
-    if (m_holdPaint)
+    if (m_runner.holdingPaint())
         m_view.board->markCell(col, row);
     else
         m_view.board->RedrawCell(col, row);
@@ -312,34 +245,13 @@ void GameSession::RedrawBoard()
 
 void GameSession::PlayEffect(Effect effect)
 {
-    if (m_view.menu->soundAction->isChecked())
+    if (m_view.options->isOn(Option::Sound))
         m_sound.playEffect(effect);
 }
 
 void GameSession::PaceDelay(int32_t ms)
 {
-    // the first game's fill runs before the window is shown: nobody would
-    // see its pauses
-    if (!m_view.window->isVisible()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return;
-    }
-    // the speed was raised in the middle of an operation: its steps are
-    // shown from now on
-    if (ms > 0 && m_holdPaint)
-        releasePainting();
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const qint64 left = ms - clock.elapsed();
-        if (left <= 0)
-            return;
-        // sleep on the event loop until the time is up or an event comes
-        QEventLoop loop;
-        QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    m_runner.pace(ms);
 }
 
 void GameSession::ShowScore(int32_t score)
@@ -360,27 +272,27 @@ void GameSession::ShowBestResult(int32_t value)
 void GameSession::ShowBonus(int32_t bonus)
 {
     m_view.panels->ShowBonus(bonus);
-    m_bonusTimer.stop();
+    m_bonusTimer->stop();
     m_bonusRunning = true;
     // a timer of interval 0 never fires: the period then lasts until the
     // speed is set above 0
-    if (m_bonusTimer.interval() > 0)
-        m_bonusTimer.start();
+    if (m_bonusTimer->interval() > 0)
+        m_bonusTimer->start();
 }
 
 void GameSession::setBonusInterval(int ms)
 {
-    m_bonusTimer.setInterval(ms);
+    m_bonusTimer->setInterval(ms);
     if (m_bonusRunning) {
-        m_bonusTimer.stop();
+        m_bonusTimer->stop();
         if (ms > 0)
-            m_bonusTimer.start();
+            m_bonusTimer->start();
     }
 }
 
 void GameSession::endBonus()
 {
-    m_bonusTimer.stop();
+    m_bonusTimer->stop();
     m_bonusRunning = false;
     m_view.panels->endBonus(m_engine.state().BestResult);
 }
@@ -409,146 +321,88 @@ void GameSession::FocusBoard()
 
 void GameSession::StopJump()
 {
-    m_jumpTimer.stop();
+    m_jumpTimer->stop();
 }
 
 void GameSession::ApplySetup()
 {
-    emit boardResized(m_engine.state().BWidth, m_engine.state().BHeight);
+    const GameState &state = m_engine.state();
+    emit boardResized(state.BWidth, state.BHeight);
     RedrawBoard();
-    m_view.panels->showSetup(m_engine.state().BWidth, m_engine.state().BHeight, m_engine.state().NColors, m_engine.state().NPut, m_engine.state().NGet);
+    m_view.panels->showSetup(state.BWidth, state.BHeight, state.NColors, state.NPut, state.NGet);
     // a new or loaded game: not the one kept at the last close
     m_resumedGame = false;
+    m_hintUsed = false;
 
-    loadBestResults(m_settings.store(), m_engine);
+    const BestResultsTable table = m_store.loadBestResults(m_engine);
+    m_engine.setBestResults(table.scores, table.names);
     m_engine.RankFromTable();
     m_view.panels->repaintScore();
     m_engine.dropUndo();
     syncUndoAction();
-    if (m_engine.state().Paused)
-        togglePause();
+    if (state.Paused)
+        m_commands.togglePause();
     m_engine.RollNextBalls();
 }
 
 void GameSession::GameOver()
 {
     StopJump();
-    ++m_gamesOver;
+    if (m_demo) {
+        m_engine.StartNewGame();
+        return;
+    }
+    m_input.gameEnded();
+    const GameState &state = m_engine.state();
     if (Assistive::listening())
-        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(m_engine.state().Score));
-    SettingsStore &store = m_settings.store();
+        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(state.Score));
     // the statistics first: the result dialog may be closed from outside
-    guarded([&] { recordGame(store, m_engine, m_engine.state().Score, m_engine.longestStreak()); });
+    if (m_hintUsed) {
+        guarded([&] { m_store.recordHintedGame(m_engine, state.Score, m_engine.longestStreak()); });
+        endHintedGame();
+        return;
+    }
+    guarded([&] { m_store.recordGame(m_engine, state.Score, m_engine.longestStreak()); });
     // the table as it stands now: another running copy may have entered a
     // result since this game began
-    try {
-        loadBestResults(store, m_engine);
+    auto enterInto = [this](const BestResultsTable &table) {
+        m_engine.setBestResults(table.scores, table.names);
         m_engine.placeScoreInTable();
+    };
+    try {
+        enterInto(m_store.loadBestResults(m_engine));
     } catch (const StoreError &) {
         // the table of this game's start is shown and entered instead
     }
     m_engine.EnterResult();
     // the full board is shown before the table asks for a name
-    const bool held = m_holdPaint;
-    releasePainting();
+    const bool held = m_runner.holdingPaint();
+    m_runner.releasePainting();
     BestResultsDialog *dialog = m_view.bestResults();
-    dialog->prepareGameOver(m_engine);
+    dialog->prepareGameOver(state);
     PlayEffect(Effect::End);
     // closing the dialog by its title bar keeps the result, as OK does
     if (dialog->exec() != BestResultsDialog::ResetResult) {
-        if (m_engine.state().Rank <= 3)
-            m_engine.setPlayerName(dialog->nameText(m_engine.state().Rank).toStdString());
+        if (state.Rank <= 3)
+            m_engine.setPlayerName(dialog->nameText(state.Rank).toStdString());
         // entered again under the store's lock, so that two copies ending
         // their games together keep both results
-        enterBestResult(store, m_engine);
+        m_store.enterBestResult(m_engine, [&](const BestResultsTable &table) {
+            enterInto(table);
+            m_engine.EnterResult();
+            return BestResultsTable{state.HighScores, state.HighScoreNames};
+        });
     } else {
-        eraseBestResults(store, m_engine);
+        m_store.eraseBestResults(m_engine);
     }
-    m_holdPaint = held;
+    if (held)
+        m_runner.holdPainting();
     m_engine.StartNewGame();
 }
 
-// --------------------------------------------------------------- board
-
 void GameSession::clickCell()
 {
-    // a screen reader hears what the click did; nobody else needs the report
-    if (!Assistive::listening()) {
-        playCell();
-        return;
-    }
-    const GameState &state = m_engine.state();
-    const TurnReport report(state, m_view.board->currentCol(), m_view.board->currentRow(), m_gamesOver);
-    playCell();
-    // the selected ball is told at once, not at the jump's next step
-    if (state.Selected)
-        m_view.board->markCell(state.SelCol, state.SelRow);
-    const QString message = report.message(state, m_gamesOver);
-    if (!message.isEmpty())
-        m_view.panels->announcer()->announce(message);
-}
-
-void GameSession::playCell()
-{
-    GameEngine &e = m_engine;
-    const auto col = static_cast<uint8_t>(m_view.board->currentCol());
-    const auto row = static_cast<uint8_t>(m_view.board->currentRow());
-    m_view.board->clearBlocked();
-    ClickOutcome outcome = ClickOutcome::Nothing;
-    // sending the ball is a turn: the board takes no input until it ends
-    if (e.clickSends(col, row))
-        runEngineOp([&] { outcome = e.clickCell(col, row); });
-    else
-        outcome = e.clickCell(col, row);
-    // seen as well as heard: the Error effect may be off
-    if (outcome == ClickOutcome::Blocked)
-        m_view.board->showBlocked(col, row);
-    if (e.state().Selected && !e.state().Paused)
-        m_jumpTimer.start();
-    else if (!e.state().Selected)
-        m_jumpTimer.stop();
-}
-
-void GameSession::cancelSelection()
-{
-    m_view.board->clearBlocked();
-    m_engine.cancelSelection();
-}
-
-void GameSession::pressOnBoard(Qt::MouseButton button)
-{
-    if (button == Qt::RightButton) {
-        m_view.board->showCursorFrame(false);
-        cancelSelection();
-        return;
-    }
-    if (button != Qt::LeftButton)
-        return;
-    m_view.board->showCursorFrame(false);
-    const int32_t code = m_engine.state().Board[m_view.board->currentCol()][m_view.board->currentRow()];
-    // A press on a ball picks that ball up at once, also while another one
-    // is selected, so that it can be dragged to its cell. A press on an
-    // empty cell waits for the release.
-    if (!m_engine.state().Selected || code != 0)
-        clickCell();
-}
-
-void GameSession::releaseOnBoard(Qt::MouseButton button)
-{
-    if (button == Qt::LeftButton && m_engine.state().Selected)
-        clickCell();
-}
-
-void GameSession::keyOnBoard(QChar key)
-{
-    if (key == QLatin1Char('\r') || key == QLatin1Char(' ')) {
-        clickCell();
-        // the keys go on playing from the same cell: its frame stays
-        m_view.board->showCursorFrame(true);
-    } else if (key == QChar(0x1b)) {
-        m_view.board->showCursorFrame(true);
-        cancelSelection();
-    }
+    m_input.clickCell();
 }
 
 void GameSession::advanceJump()
@@ -556,196 +410,51 @@ void GameSession::advanceJump()
     m_engine.advanceJump();
 }
 
-// ------------------------------------------------------------ commands
-
-void GameSession::restart()
+void GameSession::chooseScheme(int32_t scheme)
 {
-    boardCommand(Held::Restart, [this] {
-        recordAbandonedGame();
-        runEngineOp([this] { m_engine.StartNewGame(); });
+    m_engine.setSetupScheme(scheme);
+}
+
+// ------------------------------------------------------ the hint and the demo
+
+void GameSession::endHintedGame()
+{
+    // the full board is shown, and the score; the table is not offered
+    const bool held = m_runner.holdingPaint();
+    m_runner.releasePainting();
+    PlayEffect(Effect::End);
+    QMessageBox box(QMessageBox::Information, tr("Game over"),
+                    tr("Score: %1.\nA game played with hints does not enter the best results.")
+                        .arg(m_engine.state().Score),
+                    QMessageBox::Ok, m_view.window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    if (held)
+        m_runner.holdPainting();
+    m_engine.StartNewGame();
+}
+
+SavedGame GameSession::gameOnBoard() const
+{
+    SavedGame game = SavedGame::fromEngine(m_engine);
+    for (int k = 1; k <= 5; ++k)
+        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
+    game.HasNextBalls = true;
+    return game;
+}
+
+void GameSession::startDemoGame()
+{
+    runEngineOp([this] { m_engine.StartNewGame(); });
+}
+
+void GameSession::bringBackGame(const SavedGame &game, bool hinted, bool hadMoves)
+{
+    runEngineOp([&] {
+        applySavedGame(game);
+        m_engine.restoreNextBalls(game.NextBalls);
     });
-}
-
-void GameSession::togglePause()
-{
-    GameEngine &e = m_engine;
-    e.setPaused(!e.state().Paused);
-    // A music command that fails (no music device open) is reported once the
-    // rest of the pause or resume has been carried out.
-    std::exception_ptr musicFailure;
-    if (m_playersOpen && m_view.menu->musicAction->isChecked()) {
-        try {
-            if (e.state().Paused)
-                m_sound.music.stop();
-            else
-                m_sound.music.play();
-        } catch (...) {
-            musicFailure = std::current_exception();
-        }
-    }
-    if (e.state().Paused) {
-        if (e.state().Selected)
-            m_jumpTimer.stop();
-        m_view.menu->pauseAction->setText(tr("Resume &play"));
-    } else {
-        if (e.state().Selected)
-            m_jumpTimer.start();
-        m_view.menu->pauseAction->setText(tr("&Pause"));
-    }
-    // a pause inside a move keeps the board off until the game resumes
-    updateBoardEnabled();
-    m_view.board->update();
-    if (!e.state().Paused && m_busy == 0 && m_boardInput)
-        m_view.board->setFocus(Qt::OtherFocusReason);
-    if (musicFailure)
-        std::rethrow_exception(musicFailure);
-}
-
-void GameSession::undoMove()
-{
-    boardCommand(Held::Undo, [this] {
-        syncUndoAction();
-        if (!m_engine.state().UndoAvailable)
-            return;
-        runEngineOp([this] { m_engine.UndoMove(); });
-    });
-}
-
-void GameSession::loadGame()
-{
-    boardCommand(Held::Load, [this] {
-        const QString path = m_fileDialogs.chooseOpenFile(m_view.window);
-        if (path.isEmpty())
-            return;
-        rememberSavedGamesFolder();
-        loadGameFrom(path);
-    });
-}
-
-void GameSession::loadGameFrom(const QString &path)
-{
-    boardCommand(Held::Load, [this, path] {
-        // the whole file is read and checked before the game changes
-        const SavedGame game = loadSavedGame(path);
-        recordAbandonedGame();
-        runEngineOp([&] {
-            applySavedGame(game, m_engine);
-            ApplySetup();
-            m_engine.ContinueLoadedGame();
-        });
-    });
-}
-
-void GameSession::saveGame()
-{
-    boardCommand(Held::Save, [this] {
-        const QString path = m_fileDialogs.chooseSaveFile(m_view.window);
-        if (path.isEmpty())
-            return;
-        rememberSavedGamesFolder();
-        saveSavedGame(path, SavedGame::fromEngine(m_engine));
-    });
-}
-
-void GameSession::showBestResults()
-{
-    BestResultsDialog *dialog = m_view.bestResults();
-    dialog->prepareBestResults(m_engine);
-    dialog->exec();
-}
-
-void GameSession::showStatistics()
-{
-    StatisticsDialog *dialog = m_view.statistics();
-    const GameState &e = m_engine.state();
-    const QString setup = tr("%1x%2 / %3 colors, put %4, get %5")
-                              .arg(e.BWidth)
-                              .arg(e.BHeight)
-                              .arg(e.NColors)
-                              .arg(e.NPut)
-                              .arg(e.NGet);
-    dialog->setClearRequest([this] {
-        clearStatistics(m_settings.store(), m_engine);
-        return readStatistics(m_settings.store(), m_engine);
-    });
-    dialog->fill(setup, readStatistics(m_settings.store(), m_engine));
-    dialog->exec();
-}
-
-void GameSession::showPreferences()
-{
-    PreferencesDialog *dialog = m_view.preferences();
-    MediaPlayer &music = m_sound.music;
-    dialog->setMusicFile(music.fileName());
-    dialog->setAnimSpeed(m_engine.state().AnimSpeed);
-    if (dialog->exec() == QDialog::Accepted) {
-        const QString file = dialog->musicFile();
-        // A file that is refused is reported here, and nothing of the dialog
-        // is applied or stored: the music plays on as it was. One that passes
-        // the check and still does not open (no sound font) leaves the music
-        // closed.
-        MediaPlayer::checkMusicFile(file);
-        music.close();
-        music.setFileName(file);
-        music.open();
-        m_settings.setMusicFile(file);
-        QAction *option = m_view.menu->musicAction;
-        if (!option->isEnabled()) {
-            option->setEnabled(true);
-            option->setChecked(m_musicChoice);
-        }
-        m_engine.setAnimSpeed(dialog->animSpeed());
-        m_settings.setAnimSpeed(m_engine.state().AnimSpeed);
-        applyTimers();
-    }
-    music.setNotify(true);
-}
-
-void GameSession::showGameSetup()
-{
-    boardCommand(Held::Setup, [this] {
-        GameSetupDialog *dialog = m_view.gameSetup();
-        if (dialog->exec() != QDialog::Accepted)
-            return;
-        // counted under the setup it was played on
-        recordAbandonedGame();
-        dialog->applySetup();
-        runEngineOp([this] { m_engine.StartNewGame(); });
-    });
-}
-
-void GameSession::applyShowNext()
-{
-    m_view.panels->showNextPanel(m_view.menu->showNextAction->isChecked());
-}
-
-void GameSession::applyMusicOption()
-{
-    // before the players open, the check mark alone is the option
-    if (!m_playersOpen)
-        return;
-    if (m_view.menu->musicAction->isChecked())
-        m_sound.music.play();
-    else
-        m_sound.music.stop();
-}
-
-void GameSession::applicationDeactivated()
-{
-    m_engine.setPausedOnDeactivate(m_engine.state().Paused);
-    if (!m_engine.state().Paused)
-        togglePause();
-}
-
-void GameSession::applicationActivated()
-{
-    if (m_engine.state().Paused != m_engine.state().PausedOnDeactivate)
-        togglePause();
-}
-
-void GameSession::musicNotified()
-{
-    // a closed player reports no mode of stopped, so its reports start nothing
-    if (m_sound.music.mode() == MediaPlayer::Mode::Stopped && m_view.menu->musicAction->isChecked() && !m_engine.state().Paused)
-        m_sound.music.play();
+    // counted and kept as the game it was
+    m_hintUsed = hinted;
+    m_resumedGame = hadMoves;
 }

@@ -2,27 +2,32 @@
 #pragma once
 
 #include "EngineHooks.h"
+#include "BoardInput.h"
 #include "FileDialogs.h"
+#include "GameCommands.h"
 #include "GameEngine.h"
-#include "ProgramSettings.h"
+#include "GameMusic.h"
+#include "KeptGame.h"
+#include "OperationRunner.h"
 #include "Random.h"
+#include "SavedGame.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
-#include <utility>
-#include <vector>
+#include <memory>
 
 class BestResultsDialog;
 class BoardView;
+class GameOptions;
 class GameSetupDialog;
+class GameSound;
+class GameStore;
 class MainMenu;
 class PreferencesDialog;
-class QAction;
 class QWidget;
-class SettingsStore;
-class SoundPlayers;
+class SessionClock;
+class SessionTimer;
 class StatisticsDialog;
 class StatusPanels;
 
@@ -33,7 +38,8 @@ struct SessionView
     QWidget *window = nullptr; // parent of the message boxes and file dialogs
     BoardView *board = nullptr;
     StatusPanels *panels = nullptr;
-    MainMenu *menu = nullptr; // its check marks are the options
+    MainMenu *menu = nullptr;       // the Pause item's text, the Undo item's state
+    GameOptions *options = nullptr; // what the menu's check marks show
     // The dialogs, which the window may build on first use.
     std::function<BestResultsDialog *()> bestResults;
     std::function<GameSetupDialog *()> gameSetup;
@@ -41,32 +47,31 @@ struct SessionView
     std::function<StatisticsDialog *()> statistics;
 };
 
-// Runs the game: owns the engine with its generator and clock, the jump and
-// bonus timers, carries out the engine's hooks, and runs every command that
-// reads or changes the game.
-//
-// Commands that read or replace the board (Restart, Undo, Load, Save, Game
-// setup) and closing the window never run in the middle of an engine
-// operation: they are held and carried out once it returns. Every command and
-// event handler runs inside the error guard, which shows a failure in the
-// standard error box.
+// Runs the game: owns the engine with its generator and clock, and is the
+// only one that changes it. It carries out the engine's hooks, takes the
+// board's input and runs every command that reads or changes the game; the
+// runner holds the board commands that come during an operation, and every
+// command and event handler runs inside the error guard, which shows a
+// failure in the standard error box.
 class GameSession : public QObject, public EngineHooks
 {
     Q_OBJECT
 
 public:
-    // The store and the sound players are not owned and must outlive the session.
-    GameSession(SettingsStore &store, SoundPlayers &sound, QObject *parent = nullptr);
+    // The store, the sound and the clock are not owned and must outlive the
+    // session.
+    GameSession(GameStore &store, GameSound &sound, SessionClock &clock, QObject *parent = nullptr);
     ~GameSession() override;
 
     // Gives the session its view; called once, before the first game.
     void attach(const SessionView &view);
 
-    GameEngine &engine() { return m_engine; }
-    QTimer *jumpTimer() { return &m_jumpTimer; }
-    QTimer *bonusTimer() { return &m_bonusTimer; }
+    // The game, for everyone to read.
+    const GameEngine &engine() const { return m_engine; }
     // True while an engine operation is under way.
-    bool busy() const { return m_busy > 0; }
+    bool busy() const { return m_runner.busy(); }
+    // Milliseconds per animation step; the jump and bonus intervals follow.
+    void setAnimSpeed(int32_t ms);
     // The jump and bonus intervals that follow AnimSpeed.
     void applyTimers();
     // The bonus period's length; 0 means it never ends by itself.
@@ -80,31 +85,20 @@ public:
     // read is reported once the window is up, and a new game begins.
     void startFirstGame(bool resume = false);
     // Where the game in progress is kept between runs; empty for nowhere.
-    void setLastGameFile(const QString &path) { m_lastGameFile = path; }
-    QString lastGameFile() const { return m_lastGameFile; }
-    // Keeps the game in progress for the next start, as a saved game with
-    // its queue of next colours, written whole or not at all; throws
-    // SavedGameError when it cannot be written. A game without a move made
-    // is not worth keeping: any kept game is removed instead.
+    void setLastGameFile(const QString &path) { m_kept.setFile(path); }
+    QString lastGameFile() const { return m_kept.file(); }
+    // Keeps the game in progress for the next start (see KeptGame::keep); a
+    // failure is shown.
     void keepLastGame();
     // Removes the kept game, so that the next start begins a new one.
     void forgetLastGame();
-    // True while the game on the board is the one kept at the last close.
-    bool resumedGame() const { return m_resumedGame; }
-    // Starts the music when its option is on and the game is not paused.
-    void startMusicIfWanted();
     // The sound players have been opened (or have failed to), after the
-    // first game began: its start is heard now and its music starts. Until
-    // then the music commands have nothing to play or stop.
+    // first game began: its start is heard now and its music starts.
     void playersOpened();
     // The music file cannot be played in this run: the Music option is off
-    // and cannot be switched on until Preferences opens a file that plays;
-    // the player's own choice is kept meanwhile and comes back then.
+    // until Preferences opens a file that plays.
     void musicUnavailable();
-    // The Music option as the player chose it, for the store: the check mark,
-    // or the choice kept while the music cannot be played.
-    bool musicOption() const;
-    bool playersOpen() const { return m_playersOpen; }
+    bool playersOpen() const { return m_music && m_music->playersOpen(); }
     // Runs f under the error guard; false when it failed.
     bool guarded(const std::function<void()> &f);
     // Runs `close` now, or once the operation under way has returned.
@@ -128,92 +122,81 @@ public:
     void ApplySetup() override;
     void GameOver() override;
 
-    // The board: the current cell clicked (select a ball, move it there, or
-    // pick another ball). A move that finds no path marks the cell.
+    // The board's current cell clicked, as a player's click does.
     void clickCell();
-    // The selected ball is put down where it is (Esc, the right button).
-    void cancelSelection();
-    void pressOnBoard(Qt::MouseButton button);
-    void releaseOnBoard(Qt::MouseButton button);
-    void keyOnBoard(QChar key);
     // The selected ball's next jump phase.
     void advanceJump();
-
-    // Commands.
+    // The game's chosen scheme after a scheme was deleted.
+    void chooseScheme(int32_t scheme);
+    // The Undo item follows the engine's state at all times.
     void syncUndoAction();
-    void restart();
-    void togglePause();
-    void undoMove();
-    void loadGame();
-    // Loads the saved game at path; a file that cannot be read or checked
-    // throws, and the game stays as it was.
-    void loadGameFrom(const QString &path);
-    void saveGame();
-    void showBestResults();
-    void showStatistics();
-    void showPreferences();
-    void showGameSetup();
-    void applyShowNext();
-    void applyMusicOption();
-    void applicationActivated();
-    void applicationDeactivated();
-    // A completion report of the music player: a piece that ended starts again.
-    void musicNotified();
+
+    // The menus' commands.
+    GameCommands &commands() { return m_commands; }
+
+    // The hint and the demo. A game in which a hint was shown is played
+    // with hints: it enters the statistics of such games, kept apart, and
+    // never the best results. A new game or a load starts unaided.
+    void noteHintUsed() { m_hintUsed = true; }
+    bool hintUsed() const { return m_hintUsed; }
+    // While the demo plays, nothing of its games is stored: a game that
+    // ends starts the next one at once.
+    void setDemo(bool on) { m_demo = on; }
+    bool demo() const { return m_demo; }
+    // True while the game on the board is the one kept at the last close.
+    bool resumedGame() const { return m_resumedGame; }
+    // The game on the board with its queue, as the demo sets it aside.
+    SavedGame gameOnBoard() const;
+    // A new game for the demo, the game on the board recorded nowhere.
+    void startDemoGame();
+    // Puts a game set aside back on the board as it was, with whether hints
+    // were used in it and whether a move had been made.
+    void bringBackGame(const SavedGame &game, bool hinted, bool hadMoves);
 
 signals:
     // The board now has this many columns and rows; the window fits itself.
     void boardResized(int cols, int rows);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    enum class Held { Restart, Undo, Load, Save, Setup, Close };
+    friend class GameCommands;
+    using Held = OperationRunner::Held;
 
     // Runs an engine operation: the board takes no input until it returns.
     void runEngineOp(const std::function<void()> &f);
-    // Carries out a board command now, or holds it while an operation runs.
-    void boardCommand(Held command, const std::function<void()> &f);
-    void runHeldCommands();
+    void operationsBusy(bool busy);
     void updateBoardEnabled();
-    // The click on the current cell itself (clickCell adds what a screen
-    // reader hears of it).
-    void playCell();
-    // At AnimSpeed 0 an engine operation's steps have no pause between them,
-    // so none of them is shown on its own: the window's painting is held
-    // while the operation runs and everything it changed is painted in one
-    // go when it returns (or before it waits for the player). The hold is
-    // m_holdPaint; this ends it.
-    void releasePainting();
     void endBonus();
+    // A saved game read and checked as a whole takes the board's place.
+    void applySavedGame(const SavedGame &game);
     // The game on the board ends unfinished (a new game, a load, a new
     // setup): it enters the statistics when a move was made in it.
     void recordAbandonedGame();
-    void resumeLastGame();
+    void resumeLastGame(const SavedGame &game);
+    // The end of a game played with hints: its score is shown, and it
+    // enters no best results.
+    void endHintedGame();
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
 
-    ProgramSettings m_settings;
-    SoundPlayers &m_sound;
-    SystemSeedClock m_clock;
+    GameStore &m_store;
+    GameSound &m_sound;
+    SystemSeedClock m_seedClock;
     MersenneGenerator m_random;
     GameEngine m_engine;
+    OperationRunner m_runner;
     SessionView m_view;
     FileDialogs m_fileDialogs;
+    KeptGame m_kept;
 
-    QTimer m_jumpTimer;
-    QTimer m_bonusTimer;
+    std::unique_ptr<SessionTimer> m_jumpTimer;
+    std::unique_ptr<SessionTimer> m_bonusTimer;
+    std::unique_ptr<GameMusic> m_music; // from attach on
+    BoardInput m_input;
+    GameCommands m_commands;
     bool m_bonusRunning = false;
-    int m_busy = 0;
     bool m_boardInput = true;
     bool m_focusWanted = false;
-    bool m_shutDown = false;
-    bool m_playersOpen = false;
-    int m_gamesOver = 0; // games ended, for what a screen reader is told
-    bool m_musicChoice = true; // kept while the music cannot be played
-    bool m_holdPaint = false;  // the window's update requests wait
-    bool m_paintHeld = false;  // and one of them is waiting
-    bool m_resumedGame = false;
-    QString m_lastGameFile;
-    std::vector<std::pair<Held, std::function<void()>>> m_held;
+    bool m_resumedGame = false; // the game on the board is the one kept at the last close
+    bool m_hintUsed = false;
+    bool m_demo = false;
 };

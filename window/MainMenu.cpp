@@ -34,6 +34,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     pauseAction = item(gameMenu, "pauseAction", tr("&Pause"), Qt::Key_F3);
     gameMenu->addSeparator();
     undoAction = item(gameMenu, "undoAction", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    hintAction = item(gameMenu, "hintAction", tr("&Hint"), Qt::Key_H);
+    demoAction = item(gameMenu, "demoAction", tr("&Demo"));
     gameMenu->addSeparator();
     loadAction = item(gameMenu, "loadAction", tr("&Load..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     saveAction = item(gameMenu, "saveAction", tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));

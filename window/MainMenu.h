@@ -24,6 +24,8 @@ public:
     QAction *restartAction;
     QAction *pauseAction;
     QAction *undoAction;
+    QAction *hintAction;
+    QAction *demoAction;
     QAction *loadAction;
     QAction *saveAction;
     QAction *bestResultsAction;

@@ -4,10 +4,12 @@
 #include "AboutBox.h"
 #include "BestResultsDialog.h"
 #include "BevelPanel.h"
-#include "AudioDevice.h"
 #include "BoardView.h"
 #include "DialogFrame.h"
+#include "GameCommands.h"
+#include "DemoPlayer.h"
 #include "GameSession.h"
+#include "HintCommands.h"
 #include "GameSetupDialog.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
@@ -15,8 +17,8 @@
 #include "MainMenu.h"
 #include "PreferencesDialog.h"
 #include "SaveSchemeDialog.h"
-#include "SavedGameFile.h"
 #include "SoundPlayers.h"
+#include "SoundStart.h"
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
 #include "Translations.h"
@@ -41,9 +43,12 @@
 MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString &programDir, QWidget *parent)
     : QMainWindow(parent)
     , m_settings(store)
+    , m_gameStore(store)
     , m_sound(sound)
+    , m_clock(this)
     , m_programDir(programDir)
-    , m_session(new GameSession(store, sound, this))
+    , m_session(new GameSession(m_gameStore, sound, m_clock, this))
+    , m_soundStart(new SoundStart(sound, m_options, *m_session, this, programDir))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel"));
@@ -55,9 +60,12 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     buildWidgets();
     // the dialogs and the help are built just after the window's first
     // paint, or when first needed
-    m_session->attach({this, m_board, m_panels, m_menu, [this] { return bestResultsDialog(); },
+    m_options.bindMarks(*m_menu);
+    m_session->attach({this, m_board, m_panels, m_menu, &m_options, [this] { return bestResultsDialog(); },
                        [this] { return gameSetupDialog(); }, [this] { return preferencesDialog(); },
                        [this] { return statisticsDialog(); }});
+    m_hints = new HintCommands(*m_session, m_board, m_panels, this);
+    m_demo = new DemoPlayer(*m_session, m_board, m_panels, this, this);
     // the user's data folder, beside nobody else's files; none without a home
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!dataFolder.isEmpty())
@@ -67,42 +75,6 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
 }
 
 MainWindow::~MainWindow() = default;
-
-HelpViewer *MainWindow::helpViewer()
-{
-    buildDialogs();
-    return m_help;
-}
-
-GameSetupDialog *MainWindow::gameSetupDialog()
-{
-    buildDialogs();
-    return m_gameSetup;
-}
-
-BestResultsDialog *MainWindow::bestResultsDialog()
-{
-    buildDialogs();
-    return m_bestResults;
-}
-
-PreferencesDialog *MainWindow::preferencesDialog()
-{
-    buildDialogs();
-    return m_preferences;
-}
-
-StatisticsDialog *MainWindow::statisticsDialog()
-{
-    buildDialogs();
-    return m_statistics;
-}
-
-AboutBox *MainWindow::aboutBox()
-{
-    buildDialogs();
-    return m_about;
-}
 
 void MainWindow::buildWidgets()
 {
@@ -122,7 +94,7 @@ void MainWindow::buildWidgets()
 
     m_boardArea = new BevelPanel(m_client, BevelPanel::Outer::Raised);
     m_boardArea->setObjectName(QStringLiteral("boardArea"));
-    m_board = new BoardView(m_session->engine(), m_pictures, m_boardArea);
+    m_board = new BoardView(m_session->engine().state(), m_pictures, m_boardArea);
     m_panels = new StatusPanels(m_pictures, m_client);
     // the board's first paint brings the window icon, the sound and the
     // dialogs; the client area itself is covered by its panels and never
@@ -139,7 +111,8 @@ void MainWindow::buildDialogs()
         return;
     m_help = new HelpViewer(HelpViewer::helpFileIn(m_programDir, programLanguage()), this);
     m_help->setZoom(m_zoom);
-    m_gameSetup = new GameSetupDialog(m_settings.store(), m_session->engine(), this);
+    m_gameSetup = new GameSetupDialog(m_settings.store(), m_session->engine().state(), this);
+    connect(m_gameSetup, &GameSetupDialog::schemeRenumbered, m_session, &GameSession::chooseScheme);
     m_bestResults = new BestResultsDialog(
         {m_panels->placePicture(0), m_panels->placePicture(1), m_panels->placePicture(2)}, this);
     m_preferences = new PreferencesDialog(this);
@@ -155,23 +128,9 @@ void MainWindow::buildDialogs()
 
 void MainWindow::connectMenu()
 {
-    GameSession *session = m_session;
-    auto on = [session](QAction *action, void (GameSession::*command)()) {
-        connect(action, &QAction::triggered, session,
-                [session, command] { session->guarded([session, command] { (session->*command)(); }); });
-    };
-    connect(m_menu->gameMenu, &QMenu::aboutToShow, session, [session] { session->syncUndoAction(); });
-    on(m_menu->restartAction, &GameSession::restart);
-    on(m_menu->pauseAction, &GameSession::togglePause);
-    on(m_menu->undoAction, &GameSession::undoMove);
-    on(m_menu->loadAction, &GameSession::loadGame);
-    on(m_menu->saveAction, &GameSession::saveGame);
-    on(m_menu->bestResultsAction, &GameSession::showBestResults);
-    on(m_menu->statisticsAction, &GameSession::showStatistics);
-    on(m_menu->preferencesAction, &GameSession::showPreferences);
-    on(m_menu->showNextAction, &GameSession::applyShowNext);
-    on(m_menu->musicAction, &GameSession::applyMusicOption);
-    on(m_menu->gameSetupAction, &GameSession::showGameSetup);
+    m_session->commands().takeCommandsFrom(*m_menu);
+    connect(m_menu->hintAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_hints->showHint(); }); });
+    connect(m_menu->demoAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_demo->start(); }); });
     connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
     for (QAction *set : std::as_const(m_menu->ballSetActions))
         connect(set, &QAction::triggered, this, [this, set] { applyBallSet(set->data().toInt()); });
@@ -184,20 +143,10 @@ void MainWindow::connectMenu()
     connect(m_menu->contentsAction, &QAction::triggered, this, [this] { helpViewer()->showContents(); });
     connect(m_menu->aboutAction, &QAction::triggered, this, [this] { aboutBox()->exec(); });
     connect(m_menu, &MainMenu::menuHelpRequested, this, [this] { helpViewer()->showTopic(HelpTopic::Commands); });
-    m_menu->undoAction->setEnabled(false);
-
-    connect(&m_sound, &SoundPlayers::musicNotify, session,
-            [session] { session->guarded([session] { session->musicNotified(); }); });
-    connect(session, &GameSession::boardResized, this, &MainWindow::fitToBoard);
-    connect(qApp, &QGuiApplication::applicationStateChanged, session, [session](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive)
-            session->guarded([session] { session->applicationActivated(); });
-        else if (state == Qt::ApplicationInactive)
-            session->guarded([session] { session->applicationDeactivated(); });
-    });
+    connect(&m_sound, &SoundPlayers::musicNotify, m_session,
+            [this] { m_session->guarded([this] { m_session->commands().musicNotified(); }); });
+    connect(m_session, &GameSession::boardResized, this, &MainWindow::fitToBoard);
 }
-
-// ------------------------------------------------------------- start-up
 
 void MainWindow::readOptions()
 {
@@ -207,26 +156,31 @@ void MainWindow::readOptions()
         DialogFrame::showErrorBox(this, m_settings.store().refusal());
     // A value that cannot be read is reported and keeps its default: the
     // program still starts, with its players open and its timers set.
-    GameSession *session = m_session;
-    MediaPlayer &music = m_sound.music;
-    const QString ownPiece = m_programDir + QStringLiteral("Clouds.mid");
-    music.setFileName(ownPiece);
-    m_sound.setDefaultMusic(ownPiece);
-    session->guarded([&] { music.setFileName(m_settings.musicFile(ownPiece)); });
-    m_musicChosen = music.fileName() != ownPiece;
-    session->guarded([&] { session->engine().setAnimSpeed(m_settings.animSpeed()); });
+    m_soundStart->readMusicFile(m_settings);
+    int32_t speed = m_session->engine().state().AnimSpeed;
+    m_session->guarded([&] { speed = m_settings.animSpeed(); });
+    readPlace();
+    m_options.read(m_settings, [this](const std::function<void()> &f) { return m_session->guarded(f); });
+    m_panels->showNextPanel(m_options.isOn(GameOptions::Option::ShowNext));
+    m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
+    m_pictures.setBallSet(static_cast<BallSet>(m_options.ballSet()));
+    m_session->setAnimSpeed(speed);
+}
+
+void MainWindow::readPlace()
+{
     // the size first: the window's place depends on it
     int topEdge = 0;
     int leftEdge = 0;
-    session->guarded([&] { topEdge = m_settings.windowTop(); });
-    session->guarded([&] { leftEdge = m_settings.windowLeft(); });
+    m_session->guarded([&] { topEdge = m_settings.windowTop(); });
+    m_session->guarded([&] { leftEdge = m_settings.windowLeft(); });
     QScreen *screen = QGuiApplication::screenAt(QPoint(leftEdge, topEdge));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableGeometry().size() : QSize(800, 600);
     const int firstSize = qRound(100 * firstZoom(room));
     int sizePercent = firstSize;
-    session->guarded([&] { sizePercent = m_settings.windowSize(firstSize); });
+    m_session->guarded([&] { sizePercent = m_settings.windowSize(firstSize); });
     qreal nearest = Zooms.first();
     for (qreal z : Zooms)
         if (std::abs(z * 100 - sizePercent) < std::abs(nearest * 100 - sizePercent))
@@ -241,64 +195,6 @@ void MainWindow::readOptions()
         m_sizeBroughtDownTo = m_zoom;
     }
     placeOnScreen(leftEdge, topEdge);
-    using Option = ProgramSettings::Option;
-    session->guarded([&] { m_menu->showNextAction->setChecked(m_settings.option(Option::ShowNext)); });
-    m_panels->showNextPanel(m_menu->showNextAction->isChecked());
-    session->guarded([&] { m_menu->musicAction->setChecked(m_settings.option(Option::Music)); });
-    session->guarded([&] { m_menu->soundAction->setChecked(m_settings.option(Option::Sound)); });
-    session->guarded([&] { m_menu->symbolsAction->setChecked(m_settings.option(Option::Symbols)); });
-    m_pictures.setSymbols(m_menu->symbolsAction->isChecked());
-    int ballSet = 0;
-    session->guarded([&] { ballSet = m_settings.ballSet(); });
-    m_menu->ballSetActions.at(ballSet)->setChecked(true);
-    m_pictures.setBallSet(static_cast<BallSet>(ballSet));
-    session->guarded([&] { m_menu->continueGameAction->setChecked(m_settings.option(Option::ContinueGame)); });
-    session->applyTimers();
-}
-
-void MainWindow::openPlayers()
-{
-    // A player that does not open is off for this run only: the stored
-    // option stays as the player set it (a sound system that starts late at
-    // login, or a driver that fails once, must not switch it off for good),
-    // and the player is told once, after the window is up.
-    const bool soundWanted = m_menu->soundAction->isChecked();
-    const bool musicWanted = m_menu->musicAction->isChecked();
-    // The seven effects open as one group: the first that fails switches
-    // the Sound option off for the run.
-    QString effectsFailure;
-    const bool effectsOpen = m_sound.openEffects(m_programDir, &effectsFailure);
-    if (!effectsOpen) {
-        m_soundChoice = soundWanted;
-        m_soundUnavailable = true;
-        m_menu->soundAction->setChecked(false);
-        m_menu->soundAction->setEnabled(false);
-    }
-    QString musicFailure;
-    const bool musicOpen = m_sound.openMusic(m_sound.music.fileName(), &musicFailure);
-    if (!musicOpen)
-        m_session->musicUnavailable();
-
-    QString told;
-    if (!AudioDevice::isOpen()) {
-        // no output at all: one word for both options, when either was on
-        if (soundWanted || musicWanted)
-            told = tr("Quorvel cannot play sound: %1\nSound and Music are off until the program starts again")
-                       .arg(effectsFailure.isEmpty() ? musicFailure : effectsFailure);
-    } else if (!musicOpen && m_musicChosen) {
-        // The program's own files missing from its folder (an effect, its
-        // piece) go without a word, as a broken installation; a piece the
-        // player chose is named.
-        told = tr("%1\nThe music is off until the program starts again "
-                  "or Preferences names a music file that can be played")
-                   .arg(musicFailure);
-    }
-    if (!told.isEmpty() && !m_closed) {
-        QTimer::singleShot(0, this, [this, told] {
-            if (!m_closed)
-                DialogFrame::showErrorBox(this, told);
-        });
-    }
 }
 
 void MainWindow::placeOnScreen(int left, int top)
@@ -323,6 +219,7 @@ bool MainWindow::start()
                                      "Quorvel requires at least 16 bit color (64K colors).\n"
                                      "Do you really want to start Quorvel?"))) {
         m_closed = true; // nothing is written back
+        m_soundStart->cancel();
         m_session->shutDown();
         return false;
     }
@@ -331,15 +228,15 @@ bool MainWindow::start()
     // been painted, so that the window shows without waiting for them; a
     // window that is never painted (minimised at once) has them a little
     // later.
-    m_soundAtFirstPaint = true;
+    m_soundStart->expectFirstFrame();
     QTimer::singleShot(1500, this, [this] { afterFirstFrame(); });
-    m_session->startFirstGame(m_menu->continueGameAction->isChecked());
+    m_session->startFirstGame(m_options.isOn(GameOptions::Option::ContinueGame));
     return true;
 }
 
 void MainWindow::applySymbols()
 {
-    m_pictures.setSymbols(m_menu->symbolsAction->isChecked());
+    m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
     m_board->RedrawBoard();
     m_session->ShowNextBalls();
 }
@@ -357,11 +254,9 @@ void MainWindow::applyBallSet(int set)
 void MainWindow::applyContinueGame()
 {
     // switched off: the next start begins a new game, also after a crash
-    if (!m_menu->continueGameAction->isChecked())
+    if (!m_options.isOn(GameOptions::Option::ContinueGame))
         m_session->forgetLastGame();
 }
-
-// -------------------------------------------------------------- layout
 
 qreal MainWindow::firstZoom(const QSize &screen)
 {
@@ -424,11 +319,9 @@ void MainWindow::fitClientArea(int width, int height)
     adjustSize();
 }
 
-// ------------------------------------------------------------ shut-down
-
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_board && event->type() == QEvent::Paint && (m_soundAtFirstPaint || !m_about))
+    if (watched == m_board && event->type() == QEvent::Paint && (m_soundStart->waitsForFirstFrame() || !m_about))
         QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
     return QMainWindow::eventFilter(watched, event);
 }
@@ -437,34 +330,8 @@ void MainWindow::afterFirstFrame()
 {
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(::windowIcon());
-    startSoundOnce();
+    m_soundStart->startOnce();
     buildDialogs();
-}
-
-void MainWindow::startSoundOnce()
-{
-    if (!m_soundAtFirstPaint || m_closed)
-        return;
-    m_soundAtFirstPaint = false;
-    AudioDevice::openInBackground();
-    // the window goes on taking events while the libraries load
-    m_soundWait = new QTimer(this);
-    m_soundWait->setInterval(10);
-    connect(m_soundWait, &QTimer::timeout, this, [this] {
-        if (AudioDevice::openingFinished() || m_closed)
-            soundOutputReady();
-    });
-    m_soundWait->start();
-}
-
-void MainWindow::soundOutputReady()
-{
-    if (m_soundWait)
-        m_soundWait->stop();
-    if (m_closed || m_session->playersOpen())
-        return;
-    openPlayers();
-    m_session->guarded([this] { m_session->playersOpened(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -511,35 +378,19 @@ void MainWindow::writeOptions()
     // The window goes at once; the values it leaves are saved after.
     const QPoint position = pos();
     hide();
-    // A window closed before its players opened learns now which of them
-    // cannot open, so that the options are stored as always; nothing plays.
-    // An audio system that has not answered within 5 s is not waited for:
-    // the options are stored as they stand.
-    if (!m_session->playersOpen() && !m_closed) {
-        AudioDevice::openInBackground();
-        if (AudioDevice::waitForOpening(5000))
-            openPlayers();
-    }
-    m_sound.closeAll();
-    AudioDevice::leaveToExit();
+    m_soundStart->finish();
     m_closed = true;
     if (!m_settings.store().refusal().isEmpty())
         return;
 
     // All the values go to the disk in one save. The program closes even
     // when the store fails; the first failure is shown.
-    using Option = ProgramSettings::Option;
     try {
         m_settings.store().batch([&] {
             m_settings.setWindowTop(position.y());
             m_settings.setWindowLeft(position.x());
-            m_settings.setOption(Option::ShowNext, m_menu->showNextAction->isChecked());
-            m_settings.setOption(Option::Music, m_session->musicOption());
-            m_settings.setOption(Option::Sound, m_soundUnavailable ? m_soundChoice : m_menu->soundAction->isChecked());
+            m_options.write(m_settings);
             m_settings.writeSetup(m_session->engine());
-            m_settings.setOption(Option::Symbols, m_menu->symbolsAction->isChecked());
-            m_settings.setBallSet(static_cast<int32_t>(m_pictures.ballSet()));
-            m_settings.setOption(Option::ContinueGame, m_menu->continueGameAction->isChecked());
             m_settings.setWindowSize(m_sizeKeptAbove != 0 && m_zoom == m_sizeBroughtDownTo ? m_sizeKeptAbove
                                                                                           : qRound(m_zoom * 100));
         });
@@ -547,13 +398,6 @@ void MainWindow::writeOptions()
         DialogFrame::showErrorBox(this, QString::fromUtf8(e.what()));
     }
     // the game in progress waits for the next start
-    if (m_menu->continueGameAction->isChecked()) {
-        try {
-            m_session->keepLastGame();
-        } catch (const SavedGameError &e) {
-            DialogFrame::showErrorBox(this, savedGameMessage(e));
-        } catch (const std::exception &e) {
-            DialogFrame::showErrorBox(this, QString::fromUtf8(e.what()));
-        }
-    }
+    if (m_options.isOn(GameOptions::Option::ContinueGame))
+        m_session->keepLastGame();
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EventLoopClock.h"
+#include "GameOptions.h"
 #include "Pictures.h"
 #include "ProgramSettings.h"
+#include "SettingsGameStore.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -13,14 +16,17 @@ class AboutBox;
 class BestResultsDialog;
 class BevelPanel;
 class BoardView;
+class DemoPlayer;
 class GameSession;
 class GameSetupDialog;
 class HelpViewer;
+class HintCommands;
 class MainMenu;
 class PreferencesDialog;
 class QTimer;
 class SettingsStore;
 class SoundPlayers;
+class SoundStart;
 class StatisticsDialog;
 class StatusPanels;
 
@@ -45,19 +51,22 @@ public:
     bool start();
 
     GameSession *session() const { return m_session; }
+    HintCommands *hints() const { return m_hints; }
+    DemoPlayer *demo() const { return m_demo; }
     BoardView *board() const { return m_board; }
     StatusPanels *panels() const { return m_panels; }
     MainMenu *menu() const { return m_menu; }
+    GameOptions *options() { return &m_options; }
     BevelPanel *boardArea() const { return m_boardArea; }
     QWidget *clientArea() const { return m_client; }
     // The dialogs and the help, built on first use (or just after the
     // window's first paint).
-    HelpViewer *helpViewer();
-    GameSetupDialog *gameSetupDialog();
-    BestResultsDialog *bestResultsDialog();
-    PreferencesDialog *preferencesDialog();
-    StatisticsDialog *statisticsDialog();
-    AboutBox *aboutBox();
+    HelpViewer *helpViewer() { return buildDialogs(), m_help; }
+    GameSetupDialog *gameSetupDialog() { return buildDialogs(), m_gameSetup; }
+    BestResultsDialog *bestResultsDialog() { return buildDialogs(), m_bestResults; }
+    PreferencesDialog *preferencesDialog() { return buildDialogs(), m_preferences; }
+    StatisticsDialog *statisticsDialog() { return buildDialogs(), m_statistics; }
+    AboutBox *aboutBox() { return buildDialogs(), m_about; }
     // The pictures that the board, the "Next:" panel and the dialogs draw
     // their balls from.
     const PictureLists &pictures() const { return m_pictures; }
@@ -89,7 +98,6 @@ private:
     void buildDialogs();
     void connectMenu();
     void readOptions();
-    void openPlayers();
     void writeOptions();
     void placeOnScreen(int left, int top);
     void fitToBoard(int cols, int rows);
@@ -102,20 +110,23 @@ private:
     void applyBallSet(int set);
     // "Continue last game" switched: off forgets the kept game.
     void applyContinueGame();
+    // The window's size and place as stored, on the screen it was on.
+    void readPlace();
     // What waits for the window's first frame: the window icon, the sound
     // and the dialogs.
     void afterFirstFrame();
-    // The sound, once the window shows: the libraries load and the output
-    // opens in the background, then the players open, the first game's
-    // start is heard and its music starts.
-    void startSoundOnce();
-    void soundOutputReady();
 
     ProgramSettings m_settings;
+    SettingsGameStore m_gameStore;
     SoundPlayers &m_sound;
+    EventLoopClock m_clock;
+    GameOptions m_options;
     QString m_programDir;
     PictureLists m_pictures;
     GameSession *m_session;
+    HintCommands *m_hints = nullptr;
+    DemoPlayer *m_demo = nullptr;
+    SoundStart *m_soundStart;
 
     QWidget *m_client = nullptr;
     BevelPanel *m_boardArea = nullptr;
@@ -135,12 +146,5 @@ private:
     // the window stays at the size it was brought down to (0 for none).
     int m_sizeKeptAbove = 0;
     qreal m_sizeBroughtDownTo = 0;
-    bool m_soundAtFirstPaint = false;
-    QTimer *m_soundWait = nullptr;
     bool m_closed = false;
-    bool m_musicChosen = false; // the music file is the player's, not the program's own piece
-    // the effects did not open in this run; the Sound option as the player
-    // set it is stored meanwhile
-    bool m_soundUnavailable = false;
-    bool m_soundChoice = true;
 };

@@ -40,7 +40,7 @@ int run(int argc, char *argv[])
     if (!options.savedGame.isEmpty()) {
         GameSession *session = program.window.session();
         QTimer::singleShot(0, session, [session, path = options.savedGame] {
-            session->guarded([session, &path] { session->loadGameFrom(path); });
+            session->guarded([session, &path] { session->commands().loadGameFrom(path); });
         });
     }
     return app.exec();

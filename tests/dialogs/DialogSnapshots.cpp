@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     env.setSetup(10, 10, 3, 6, 7, 5);
 
     bool ok = true;
-    GameSetupDialog setup(*env.store, env.engine);
+    GameSetupDialog setup(*env.store, env.engine.state());
     ok &= save(&setup, folder + "/GameSetupDialog.png");
     SaveSchemeDialog *saveScheme = setup.saveSchemeDialog();
     saveScheme->setSchemeNames({"Classic", "Big board, seven colours"});

@@ -83,7 +83,10 @@ private:
 
     GameSetupDialog &openForm()
     {
-        m_form = std::make_unique<GameSetupDialog>(*m_env->store, m_env->engine);
+        m_form = std::make_unique<GameSetupDialog>(*m_env->store, m_env->engine.state());
+        // the game takes the renumbered scheme, as the session does
+        connect(m_form.get(), &GameSetupDialog::schemeRenumbered, this,
+                [this](int32_t scheme) { m_env->engine.setSetupScheme(scheme); });
         m_form->show();
         return *m_form;
     }
@@ -463,7 +466,7 @@ private slots:
         m_env->writeScheme(1, "Small", 5, 4, 4, 2, 3, 6);
         m_env->setSetup(9, 9, 3, 5, 6, 3);
         testState(m_env->engine).SetupScheme = 0;
-        GameSetupDialog f(*m_env->store, m_env->engine);
+        GameSetupDialog f(*m_env->store, m_env->engine.state());
         auto answer = ModalAnswer::when<GameSetupDialog>([&](GameSetupDialog *d) {
             d->schemeList()->setCurrentIndex(1);
             d->loadScheme(1);
@@ -481,8 +484,10 @@ private slots:
         const int result = f.exec();
         QVERIFY(answer->seen());
         QCOMPARE(result == QDialog::Accepted, applied);
-        if (result == QDialog::Accepted)
-            f.applySetup();
+        if (result == QDialog::Accepted) {
+            const GameSetupDialog::Choice choice = f.choice();
+            m_env->engine.chooseSetup(choice.setup, choice.scheme);
+        }
         const GameEngine &e = m_env->engine;
         const QList<int> now{e.state().BWidth, e.state().BHeight, e.state().NPut, e.state().NGet, e.state().NColors, e.state().InitBalls, e.state().SetupScheme};
         QCOMPARE(now, applied ? (QList<int>{5, 4, 2, 4, 3, 6, 1}) : (QList<int>{9, 9, 3, 5, 6, 3, 0}));

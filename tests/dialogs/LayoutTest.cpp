@@ -148,7 +148,7 @@ private slots:
     void groupCaptionsSitInTheirFrames()
     {
         StoreAndEngine env;
-        GameSetupDialog setup(*env.store, env.engine);
+        GameSetupDialog setup(*env.store, env.engine.state());
         PreferencesDialog preferences;
         for (QDialog *dialog : std::initializer_list<QDialog *>{&setup, &preferences}) {
             dialog->show();
@@ -203,7 +203,7 @@ private slots:
     void fixedSizeCentred()
     {
         StoreAndEngine env;
-        GameSetupDialog setup(*env.store, env.engine);
+        GameSetupDialog setup(*env.store, env.engine.state());
         PreferencesDialog preferences;
         const QList<std::tuple<QDialog *, QSize, QString>> dialogs{
             {&setup, QSize(281, 310), GameSetupDialog::tr("Game Setup")},
@@ -231,7 +231,7 @@ private slots:
     void setupControlsInPlace()
     {
         StoreAndEngine env;
-        GameSetupDialog f(env.store.operator*(), env.engine);
+        GameSetupDialog f(env.store.operator*(), env.engine.state());
         QCOMPARE(f.findChild<QGroupBox *>("schemeGroup")->geometry(), QRect(4, 4, 273, 45));
         QCOMPARE(f.schemeList()->geometry(), QRect(8, 16, 137, 21));
         QCOMPARE(f.findChild<QGroupBox *>("sizeGroup")->geometry(), QRect(4, 52, 273, 65));
@@ -258,7 +258,7 @@ private slots:
     {
         StoreAndEngine env;
         env.setSetup(10, 10, 5, 6, 8, 99);
-        GameSetupDialog setup(*env.store, env.engine);
+        GameSetupDialog setup(*env.store, env.engine.state());
         setup.show();
         QCOMPARE(setup.initialMaxLabel()->text(), GameSetupDialog::tr("of %1").arg(100));
         PreferencesDialog preferences;
@@ -287,7 +287,7 @@ private slots:
     {
         StoreAndEngine env;
         env.setSetup(10, 10, 5, 6, 8, 99);
-        GameSetupDialog setup(*env.store, env.engine);
+        GameSetupDialog setup(*env.store, env.engine.state());
         PreferencesDialog preferences;
         AboutBox about(logoPicture(1.0));
         BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
@@ -385,7 +385,7 @@ private slots:
     void accessKeysUnique()
     {
         StoreAndEngine env;
-        GameSetupDialog setup(*env.store, env.engine);
+        GameSetupDialog setup(*env.store, env.engine.state());
         PreferencesDialog preferences;
         BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
         for (QWidget *d : std::initializer_list<QWidget *>{&setup, setup.saveSchemeDialog(), &preferences, &bestResults}) {

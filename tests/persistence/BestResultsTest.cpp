@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EngineStore.h"
 #include "BestResults.h"
 #include "EngineTestAccess.h"
 #include "TestGame.h"
@@ -55,7 +56,7 @@ protected:
         testState(fresh.engine).NPut = m_game.engine.state().NPut;
         testState(fresh.engine).NGet = m_game.engine.state().NGet;
         testState(fresh.engine).NColors = m_game.engine.state().NColors;
-        loadBestResults(m_store, fresh.engine);
+        loadBestResultsInto(m_store, fresh.engine);
         Table table;
         for (int p = 1; p <= 3; ++p)
             table[p - 1] = {fresh.engine.state().HighScores[p], fresh.engine.state().HighScoreNames[p]};
@@ -66,7 +67,7 @@ protected:
     void finishGame(int32_t score, const std::string &player)
     {
         GameEngine &e = m_game.engine;
-        loadBestResults(m_store, e);
+        loadBestResultsInto(m_store, e);
         testState(e).Score = score;
         e.RankFromTable();
         testState(e).PlayerName = player;
@@ -175,7 +176,7 @@ TEST_F(BestResultsTest, LoadedTableRanksTheScore)
     GameEngine &e = m_game.engine;
     testState(e).HighScores.fill(0);
     testState(e).Score = 250;
-    loadBestResults(m_store, e);
+    loadBestResultsInto(m_store, e);
     m_game.hooks.ranksShown.clear();
     e.RankFromTable();
     EXPECT_EQ(e.state().Rank, 2);
@@ -190,12 +191,12 @@ TEST_F(BestResultsTest, ResultOfAnotherRunningCopyStays)
     storeTable({{{300, "Ann"}, {200, "Bob"}, {100, "Cy"}}});
     SettingsStore theirStore(m_dir.filePath(QStringLiteral("Quorvel.ini")));
     TestGame theirs;
-    loadBestResults(m_store, m_game.engine);
-    loadBestResults(theirStore, theirs.engine);
+    loadBestResultsInto(m_store, m_game.engine);
+    loadBestResultsInto(theirStore, theirs.engine);
 
     testState(theirs.engine).Score = 250;
     testState(theirs.engine).PlayerName = "Dee";
-    enterBestResult(theirStore, theirs.engine);
+    enterBestResultInto(theirStore, theirs.engine);
     EXPECT_EQ(theirs.engine.state().Rank, 2);
 
     GameEngine &mine = m_game.engine;
@@ -203,7 +204,7 @@ TEST_F(BestResultsTest, ResultOfAnotherRunningCopyStays)
     testState(mine).PlayerName = "Eve";
     // the place reached against the table loaded at the start of the game
     testState(mine).Rank = 2;
-    enterBestResult(m_store, mine);
+    enterBestResultInto(m_store, mine);
     EXPECT_EQ(mine.state().Rank, 3);
     EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {250, "Dee"}, {220, "Eve"}}}));
     EXPECT_EQ(mine.state().HighScores[2], 250);
@@ -212,7 +213,7 @@ TEST_F(BestResultsTest, ResultOfAnotherRunningCopyStays)
     // a score that no longer passes any place writes the table back as it is
     testState(mine).Score = 150;
     testState(mine).Rank = 3;
-    enterBestResult(m_store, mine);
+    enterBestResultInto(m_store, mine);
     EXPECT_EQ(mine.state().Rank, 4);
     EXPECT_EQ(storedTable(), (Table{{{300, "Ann"}, {250, "Dee"}, {220, "Eve"}}}));
 }
@@ -234,7 +235,7 @@ TEST_F(BestResultsTest, GameOverPlacesATieBelowTheOlderResult)
         testState(e).Score = c.score;
         testState(e).PlayerName = "Dee";
         testState(e).Rank = 1;
-        enterBestResult(m_store, e);
+        enterBestResultInto(m_store, e);
         EXPECT_EQ(e.state().Rank, c.place);
         EXPECT_EQ(storedTable(), c.after);
     }

@@ -3,6 +3,7 @@
 // write the program makes either lands whole or leaves the old file byte
 // for byte as it was, and a failure says so, naming the file and the
 // system's reason.
+#include "EngineStore.h"
 #include "BestResults.h"
 #include "EngineTestAccess.h"
 #include "ProgramSettings.h"
@@ -126,7 +127,7 @@ TEST(FullDiskTest, EveryWriteLandsWholeOrLeavesTheOldFile)
         TestGame game;
         testState(game.engine).Score = 250;
         testState(game.engine).PlayerName = "Ann";
-        enterBestResult(store, game.engine);
+        enterBestResultInto(store, game.engine);
     };
     auto entered = [](const QString &path) {
         QSettings file(path, QSettings::IniFormat);

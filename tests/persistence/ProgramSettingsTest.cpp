@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "EngineStore.h"
 #include "EngineTestAccess.h"
 #include "ProgramSettings.h"
 #include "TestGame.h"
@@ -43,7 +44,7 @@ TEST_F(ProgramSettingsTest, EmptyStoreGivesTheDefaultSetup)
     GameEngine &e = m_game.engine;
     testState(e).BWidth = testState(e).BHeight = 4;
     testState(e).NPut = 2;
-    ProgramSettings(m_store).readSetup(e);
+    readSetupInto(ProgramSettings(m_store), e);
     EXPECT_EQ(setupOf(e), (StoredSetup{-1, 9, 9, 3, 5, 6, 3}));
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 50);
 }
@@ -60,7 +61,7 @@ TEST_F(ProgramSettingsTest, SetupWrittenAtShutDownIsReadBack)
     testState(e).InitBalls = 39;
     ProgramSettings(m_store).writeSetup(e);
     TestGame other;
-    ProgramSettings(m_store).readSetup(other.engine);
+    readSetupInto(ProgramSettings(m_store), other.engine);
     EXPECT_EQ(setupOf(other.engine), (StoredSetup{2, 4, 10, 5, 6, 8, 39}));
     EXPECT_EQ(m_store.ReadText(QString(), QStringLiteral("NColors"), QString()), QStringLiteral("8"));
 }
@@ -78,13 +79,13 @@ TEST_F(ProgramSettingsTest, OutOfRangeValuesGoToTheNearestBound)
     put("InitBalls", "1000");
     put("Anim Speed", "-5");
     GameEngine &e = m_game.engine;
-    ProgramSettings(m_store).readSetup(e);
+    readSetupInto(ProgramSettings(m_store), e);
     EXPECT_EQ(setupOf(e), (StoredSetup{-1, 10, 3, 5, 3, 8, 29}));
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 0);
 
     put("InitBalls", "0");
     put("Anim Speed", "0x7FFFFFFF");
-    ProgramSettings(m_store).readSetup(e);
+    readSetupInto(ProgramSettings(m_store), e);
     EXPECT_EQ(e.state().InitBalls, 5);
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 100);
 }
@@ -102,7 +103,7 @@ TEST_F(ProgramSettingsTest, LineLengthFollowsTheBoard)
         put("BWidth", c.width);
         put("BHeight", c.height);
         put("NGet", c.get);
-        ProgramSettings(m_store).readSetup(m_game.engine);
+        readSetupInto(ProgramSettings(m_store), m_game.engine);
         EXPECT_EQ(m_game.engine.state().NGet, c.expected) << c.width << " by " << c.height;
     }
 }
@@ -136,7 +137,7 @@ TEST_F(ProgramSettingsTest, UnreadableValueKeepsOnlyItsOwnDefault)
     GameEngine &e = m_game.engine;
     testState(e).NColors = 8;
     try {
-        ProgramSettings(m_store).readSetup(e);
+        readSetupInto(ProgramSettings(m_store), e);
         ADD_FAILURE() << "read a list as a number";
     } catch (const StoreError &error) {
         EXPECT_EQ(error.what(), "Invalid data type for 'NPut' in " + m_store.path().toStdString());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EngineStore.h"
 #include "EngineTestAccess.h"
 #include "HangGuard.h"
 #include "RegularFile.h"

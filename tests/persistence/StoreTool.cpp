@@ -16,6 +16,7 @@
 //                                               deletes the scheme that a stale
 //                                               list showed as number <shown>;
 //                                               prints the number deleted
+#include "EngineStore.h"
 #include "BestResults.h"
 #include "EngineTestAccess.h"
 #include "Statistics.h"
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
             GameEngine engine(hooks, random, clock);
             testState(engine).Score = std::atoi(argv[3]);
             testState(engine).PlayerName = argv[4];
-            enterBestResult(store, engine);
+            enterBestResultInto(store, engine);
             return 0;
         }
         if (std::strcmp(argv[1], "game") == 0) {

@@ -16,3 +16,11 @@ inline GameState &testState(GameEngine &engine)
 {
     return GameEngineTestPeer::state(engine);
 }
+
+// The game session owns its engine, a non-const object, and lends it out
+// only for reading; a window test sets up its position through it as the
+// engine tests do.
+inline GameEngine &writableEngine(const GameEngine &engine)
+{
+    return const_cast<GameEngine &>(engine);
+}

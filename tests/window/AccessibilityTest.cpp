@@ -257,10 +257,10 @@ void TestAccessibility::pressIsAClick()
     QCOMPARE(board->currentCol(), 2);
     QCOMPARE(board->currentRow(), 4);
 
-    rig.session->togglePause();
+    rig.session->commands().togglePause();
     press(board, 2, 4);
     QVERIFY(!rig.e().state().Selected);
-    rig.session->togglePause();
+    rig.session->commands().togglePause();
     press(board, 2, 4);
     QVERIFY(rig.e().state().Selected);
 }
@@ -451,7 +451,7 @@ void TestAccessibility::everyDialogControlHasAName()
     rig.start();
     testState(rig.e()).Rank = 1;
     BestResultsDialog *bestResults = rig.window->bestResultsDialog();
-    bestResults->prepareGameOver(rig.e()); // a name box is open for typing
+    bestResults->prepareGameOver(rig.e().state()); // a name box is open for typing
     GameSetupDialog *setup = rig.window->gameSetupDialog();
     const std::vector<QWidget *> dialogs{setup, setup->saveSchemeDialog(), bestResults,
                                          rig.window->preferencesDialog(), rig.window->aboutBox(),
@@ -485,7 +485,7 @@ void TestAccessibility::bestResultsReadAsATable()
     testState(rig.e()).HighScores[3] = 138;
     testState(rig.e()).HighScoreNames[3] = "Cy";
     BestResultsDialog *dialog = rig.window->bestResultsDialog();
-    dialog->prepareBestResults(rig.e());
+    dialog->prepareBestResults(rig.e().state());
     auto *table = dialog->findChild<ResultsTable *>();
     QVERIFY(table);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(table);

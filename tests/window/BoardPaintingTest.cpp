@@ -82,7 +82,7 @@ void TestBoardPainting::paintedCompletelyWithEvenLines()
     for (const QSize size : {QSize(9, 9), QSize(10, 3), QSize(3, 10), QSize(7, 5)}) {
         testState(rig.e()).BWidth = size.width();
         testState(rig.e()).BHeight = size.height();
-        rig.session->restart();
+        rig.session->commands().restart();
         const QImage image = rendered(board);
         // every device pixel that lies wholly within the view (one it shares
         // at a fractional ratio is its neighbour's as well)

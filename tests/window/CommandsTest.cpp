@@ -59,7 +59,7 @@ void TestCommands::saveThenLoad()
     testState(e).BHeight = h;
     testState(e).NGet = 3;
     testState(e).InitBalls = w * h / 2;
-    rig.session->restart();
+    rig.session->commands().restart();
     testState(e).Score = 123;
     testState(e).Streak = 2;
     testState(e).SetupScheme = 4;
@@ -72,7 +72,7 @@ void TestCommands::saveThenLoad()
     testState(e).BWidth = testState(e).BHeight = 9;
     testState(e).NGet = 5;
     testState(e).InitBalls = 3;
-    rig.session->restart();
+    rig.session->commands().restart();
     rig.click(0, 0);
     for (int c = 0; c < 9 && !e.state().Selected; ++c)
         for (int r = 0; r < 9 && !e.state().Selected; ++r)
@@ -95,7 +95,7 @@ void TestCommands::saveThenLoad()
         for (int r = 0; r < h; ++r)
             QCOMPARE(e.state().Board[c][r], saved[c][r]);
     QVERIFY(!e.state().Selected);
-    QVERIFY(!rig.session->jumpTimer()->isActive());
+    QVERIFY(!rig.jumpTimer()->isActive());
     QVERIFY(!e.state().Paused);
     QVERIFY(!e.state().UndoAvailable);
     QCOMPARE(rig.window->board()->colCount(), w);
@@ -155,7 +155,7 @@ void TestCommands::loadedBoardWithoutAMoveGoesOn()
     testState(e).Board = BoardCodes{};
     testState(e).Score = 12;
     saveSavedGame(empty, SavedGame::fromEngine(e));
-    rig.session->restart();
+    rig.session->commands().restart();
 
     QString caption;
     whenShown<BestResultsDialog>([&](BestResultsDialog *dialog) {
@@ -234,8 +234,8 @@ void TestCommands::preferencesApplyAndStore()
     if (!rig.sound->music.isOpen())
         QSKIP("no audio output or sound font here for the music player");
     QCOMPARE(rig.e().state().AnimSpeed, 100);
-    QCOMPARE(rig.session->jumpTimer()->interval(), 250);
-    QCOMPARE(rig.session->bonusTimer()->interval(), 5000);
+    QCOMPARE(rig.jumpTimer()->interval(), 250);
+    QCOMPARE(rig.bonusTimer()->interval(), 5000);
     QVERIFY(rig.window->menu()->musicAction->isEnabled());
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QString()), QStringLiteral("100"));
@@ -253,7 +253,7 @@ void TestCommands::preferencesWithABadMusicFile()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("this is no music");
     f.close();
-    const int interval = rig.session->jumpTimer()->interval();
+    const int interval = rig.jumpTimer()->interval();
     whenModal([bad](QWidget *w) {
         auto *d = qobject_cast<PreferencesDialog *>(w);
         d->setMusicFile(bad);
@@ -265,7 +265,7 @@ void TestCommands::preferencesWithABadMusicFile()
     rig.window->menu()->preferencesAction->trigger();
     QVERIFY(!shown.isEmpty());
     QCOMPARE(rig.e().state().AnimSpeed, 0);
-    QCOMPARE(rig.session->jumpTimer()->interval(), interval);
+    QCOMPARE(rig.jumpTimer()->interval(), interval);
     QVERIFY(rig.sound->music.fileName() != bad);
     SettingsStore store(rig.storeFile());
     QCOMPARE(store.ReadText(QString(), QStringLiteral("Anim Speed"), QStringLiteral("none")), QStringLiteral("none"));

@@ -124,7 +124,7 @@ void TestDarkPalette::dialogTextsAreReadable()
     Rig rig;
     rig.start();
     QStringList faint;
-    rig.window->bestResultsDialog()->prepareBestResults(rig.e());
+    rig.window->bestResultsDialog()->prepareBestResults(rig.e().state());
     // at the window's own size and at its largest
     for (int size : {0, 3}) {
         rig.window->menu()->sizeActions.at(size)->trigger();

@@ -84,7 +84,7 @@ void TestDesktopHabits::escClosesEveryDialog()
     rig.start();
     QDialog *dialog = dialogOf(rig, Which(which));
     if (Which(which) == Which::BestResults)
-        rig.window->bestResultsDialog()->prepareBestResults(rig.e());
+        rig.window->bestResultsDialog()->prepareBestResults(rig.e().state());
     bool open = false;
     whenModal([&](QWidget *w) {
         open = w == dialog;

@@ -110,7 +110,7 @@ void TestMainWindow::geometryFollowsTheSetup()
     testState(rig.e()).BWidth = w;
     testState(rig.e()).BHeight = h;
     testState(rig.e()).InitBalls = 3;
-    rig.session->restart();
+    rig.session->commands().restart();
     QCOMPARE(rig.window->clientArea()->size(), client);
     QCOMPARE(rig.window->boardArea()->geometry(), QRect(0, 0, client.width() - 91, client.height()));
     QCOMPARE(rig.window->board()->geometry(), view);
@@ -123,10 +123,10 @@ void TestMainWindow::currentCellComesInsideAShrunkBoard()
     Rig rig;
     rig.start();
     testState(rig.e()).BWidth = testState(rig.e()).BHeight = 10;
-    rig.session->restart();
+    rig.session->commands().restart();
     rig.window->board()->setCurrentCell(9, 9);
     testState(rig.e()).BWidth = testState(rig.e()).BHeight = 5;
-    rig.session->restart();
+    rig.session->commands().restart();
     QCOMPARE(rig.window->board()->currentCol(), 4);
     QCOMPARE(rig.window->board()->currentRow(), 4);
 }
@@ -146,13 +146,13 @@ void TestMainWindow::clicksSelectAndMove()
     rig.click(0, 0);
     QVERIFY(rig.e().state().Selected);
     QCOMPARE(int(rig.e().state().SelCol), 0);
-    QVERIFY(rig.session->jumpTimer()->isActive());
+    QVERIFY(rig.jumpTimer()->isActive());
     rig.click(8, 8); // another ball takes the selection
     QCOMPARE(int(rig.e().state().SelCol), 8);
     rig.click(0, 0);
     rig.click(4, 0);
     QVERIFY(!rig.e().state().Selected);
-    QVERIFY(!rig.session->jumpTimer()->isActive());
+    QVERIFY(!rig.jumpTimer()->isActive());
     QCOMPARE(rig.e().state().Score, 5);
     for (int c = 0; c < 9; ++c)
         QCOMPARE(rig.e().state().Board[c][0], 0);
@@ -190,7 +190,7 @@ void TestMainWindow::moveWithoutPathKeepsTheSelection()
     rig.click(5, 5);
     QVERIFY(rig.e().state().Selected);
     QCOMPARE(rig.e().state().Board[0][0], 1);
-    QVERIFY(rig.session->jumpTimer()->isActive());
+    QVERIFY(rig.jumpTimer()->isActive());
     QVERIFY(rig.noMarks());
 }
 
@@ -479,7 +479,7 @@ void TestMainWindow::panelsFollowTheGame()
     QCOMPARE(panels->bestLabel()->text(), QStringLiteral("5"));
 
     testState(rig.e()).NPut = 2;
-    rig.session->restart();
+    rig.session->commands().restart();
     QCOMPARE(panels->nextBallShown(3), 0);
     QCOMPARE(panels->nextBallShown(5), 0);
     QVERIFY(panels->nextBallShown(2) >= 1);
@@ -583,13 +583,13 @@ void TestMainWindow::pauseAndActivation()
         if (s == QLatin1Char('p'))
             rig.window->menu()->pauseAction->trigger();
         else if (s == QLatin1Char('d'))
-            rig.session->applicationDeactivated();
+            rig.session->commands().applicationDeactivated();
         else
-            rig.session->applicationActivated();
+            rig.session->commands().applicationActivated();
     }
     QCOMPARE(rig.e().state().Paused, paused);
     QCOMPARE(rig.window->board()->isEnabled(), !paused);
-    QCOMPARE(rig.session->jumpTimer()->isActive(), !paused);
+    QCOMPARE(rig.jumpTimer()->isActive(), !paused);
     QCOMPARE(rig.window->menu()->pauseAction->text(), paused ? QStringLiteral("Resume &play") : QStringLiteral("&Pause"));
     QVERIFY(rig.e().state().Selected);
 }
@@ -666,7 +666,7 @@ void TestMainWindow::gameOverResetErasesTheTable()
         store.WriteInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), 90);
         store.WriteInteger(QStringLiteral("HS99357"), QStringLiteral("High Score0"), 70);
     }
-    rig.session->restart();
+    rig.session->commands().restart();
     boardOneMoveFromTheEnd(rig);
     whenModal([](QWidget *w) { qobject_cast<BestResultsDialog *>(w)->resetButton()->click(); });
     rig.click(1, 0);
@@ -921,7 +921,7 @@ void TestMainWindow::unreadableValueAtStartUpKeepsItsDefault()
     rig.create();
     QCOMPARE(shown, QStringLiteral("Invalid data type for 'Anim Speed' in %1.").arg(rig.storeFile()));
     QCOMPARE(rig.e().state().AnimSpeed, 50);
-    QCOMPARE(rig.session->jumpTimer()->interval(), 150);
+    QCOMPARE(rig.jumpTimer()->interval(), 150);
     QVERIFY(!rig.window->menu()->showNextAction->isChecked());
 }
 

@@ -164,13 +164,13 @@ void TestPlayerFeedback::selectionIsPutDown()
     BoardView *board = rig.window->board();
     rig.click(0, 0);
     QVERIFY(rig.e().state().Selected);
-    QVERIFY(rig.session->jumpTimer()->isActive());
+    QVERIFY(rig.jumpTimer()->isActive());
     if (byKey)
         QTest::keyClick(board, Qt::Key_Escape);
     else
         QTest::mouseClick(board, Qt::RightButton, {}, rig.cell(6, 6));
     QVERIFY(!rig.e().state().Selected);
-    QVERIFY(!rig.session->jumpTimer()->isActive());
+    QVERIFY(!rig.jumpTimer()->isActive());
     QCOMPARE(int(rig.e().state().JumpPhase), 1);
     rig.click(4, 4);
     QCOMPARE(rig.e().state().Board[0][0], 1);

@@ -200,7 +200,6 @@ void TestPlayerRecord::lastGameWaitsForTheNextStart()
     for (int k = 1; k <= 5; ++k)
         QCOMPARE(rig.e().state().NextBalls[k], queue[std::size_t(k - 1)]);
     QCOMPARE(rig.window->panels()->scoreLabel()->text(), QString::number(score));
-    QVERIFY(rig.session->resumedGame());
 
     // the resumed game given up counts, though no move was made since
     rig.window->menu()->restartAction->trigger();
@@ -215,7 +214,9 @@ void TestPlayerRecord::lastGameWaitsForTheNextStart()
     rig.window.reset();
     rig.start();
     QCOMPARE(rig.e().state().Score, 0);
-    QVERIFY(!rig.session->resumedGame());
+    // a new game without a move: given up, it does not count
+    rig.window->menu()->restartAction->trigger();
+    QCOMPARE(stored(rig, rig.e()).games, 1);
 }
 
 void TestPlayerRecord::keptGameThatCannotBeReadIsReportedAndANewGameBegins()

@@ -65,7 +65,10 @@ struct Rig
         QTRY_VERIFY(session->playersOpen());
     }
 
-    GameEngine &e() { return session->engine(); }
+    GameEngine &e() { return writableEngine(session->engine()); }
+    // The session's timers: the selected ball's jump and the bonus period.
+    QTimer *jumpTimer() const { return window->findChild<QTimer *>(QStringLiteral("jumpTimer")); }
+    QTimer *bonusTimer() const { return window->findChild<QTimer *>(QStringLiteral("bonusTimer")); }
 
     // Rows from the top: '.' empty, '1'..'8' a ball. Sets the board size.
     void setBoard(const std::vector<const char *> &rows)

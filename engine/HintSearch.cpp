@@ -1,0 +1,462 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HintSearch.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+// a namespace of its own: the engine's sources are compiled in one batch
+namespace hint {
+
+constexpr int Side = GameSetup::MaxSide;
+
+struct Step
+{
+    int dc;
+    int dr;
+};
+// The four directions of a line, each stepping towards its far end.
+constexpr Step LineSteps[4] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+constexpr Step Neighbours[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+// What the judgement of a board weighs, in points of the score; found by
+// playing seeded games with the benchmark.
+struct Weights
+{
+    // a point scored
+    double point = 10.0;
+    // an empty cell: room to play on
+    double freeCell = 3.0;
+    // a window of NGet cells holding balls of one colour and nothing else:
+    // oneShort for NGet - 1 balls, a growth-th of that for each ball fewer,
+    // nothing for a lone ball
+    double oneShort = 8.0;
+    double growth = 3.0;
+    // every separate region of empty cells beyond the first
+    double region = 3.0;
+    // the points that the best move after this one can take at once, as a
+    // share of points taken now
+    double followUp = 0.7;
+    // a board filled by the put
+    double lost = 1.0e6;
+};
+constexpr Weights weights;
+
+} // namespace hint
+} // namespace
+
+using namespace hint;
+
+uint32_t HintSearch::nextRandom()
+{
+    // splitmix64
+    uint64_t z = (m_rng += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+void HintSearch::prepare(const GameState &state)
+{
+    const bool sameSetup = m_width == state.BWidth && m_height == state.BHeight && m_get == state.NGet;
+    m_width = state.BWidth;
+    m_height = state.BHeight;
+    m_get = state.NGet;
+    m_put = state.NPut;
+    m_colours = state.NColors;
+    m_score = state.Score;
+    m_streak = state.Streak;
+    for (int k = 1; k <= 5; ++k)
+        m_next[static_cast<size_t>(k - 1)] = state.NextBalls[k];
+
+    // the generator of the puts tried: the same position, the same hint
+    uint64_t seed = 0x51ED270B7F4A7C15ull ^ static_cast<uint64_t>(m_score) ^ (static_cast<uint64_t>(m_streak) << 32);
+    for (int c = 0; c < m_width; ++c)
+        for (int r = 0; r < m_height; ++r)
+            seed = seed * 0x100000001B3ull + static_cast<uint64_t>(state.Board[c][r] + 1);
+    for (int32_t n : m_next)
+        seed = seed * 31 + static_cast<uint64_t>(n);
+    m_rng = seed;
+
+    m_playCount = 0;
+    for (int c = 0; c < m_width; ++c) {
+        for (int r = 0; r < m_height; ++r) {
+            m_playCells[static_cast<size_t>(m_playCount++)] = static_cast<uint8_t>(c * Side + r);
+        }
+    }
+    if (sameSetup && m_windowCount > 0)
+        return;
+
+    m_windowCount = 0;
+    m_cellWindowCount.fill(0);
+    for (const Step &s : LineSteps) {
+        for (int c = 0; c < m_width; ++c) {
+            for (int r = 0; r < m_height; ++r) {
+                const int ec = c + s.dc * (m_get - 1);
+                const int er = r + s.dr * (m_get - 1);
+                if (ec < 0 || ec >= m_width || er < 0 || er >= m_height)
+                    continue;
+                assert(m_windowCount < MaxWindows);
+                const int w = m_windowCount++;
+                for (int i = 0; i < m_get; ++i) {
+                    const int idx = (c + s.dc * i) * Side + (r + s.dr * i);
+                    m_window[static_cast<size_t>(w)][static_cast<size_t>(i)] = static_cast<uint8_t>(idx);
+                    uint8_t &n = m_cellWindowCount[static_cast<size_t>(idx)];
+                    assert(n < MaxWindowsPerCell);
+                    m_cellWindows[static_cast<size_t>(idx)][n++] = static_cast<uint16_t>(w);
+                }
+            }
+        }
+    }
+    m_stamp.fill(0);
+}
+
+double HintSearch::windowValue(const Cells8 &cell, int w) const
+{
+    const auto &win = m_window[static_cast<size_t>(w)];
+    int colour = 0;
+    int count = 0;
+    for (int i = 0; i < m_get; ++i) {
+        const int code = cell[win[static_cast<size_t>(i)]];
+        if (code == 0)
+            continue;
+        if (colour != 0 && code != colour)
+            return 0;
+        colour = code;
+        ++count;
+    }
+    return runValue(count);
+}
+
+double HintSearch::windowsAround(const Cells8 &cell, int a, int b, int stamp)
+{
+    if (stamp == 1)
+        m_stamp.fill(0);
+    double sum = 0;
+    for (int idx : {a, b}) {
+        const auto &list = m_cellWindows[static_cast<size_t>(idx)];
+        const int n = m_cellWindowCount[static_cast<size_t>(idx)];
+        for (int i = 0; i < n; ++i) {
+            const int w = list[static_cast<size_t>(i)];
+            if (m_stamp[static_cast<size_t>(w)] == stamp)
+                continue;
+            m_stamp[static_cast<size_t>(w)] = stamp;
+            sum += windowValue(cell, w);
+        }
+    }
+    return sum;
+}
+
+int32_t HintSearch::lines(Position &p, int idx, bool remove, int32_t streak) const
+{
+    const int col = idx / Side;
+    const int row = idx % Side;
+    const int code = p.cell[static_cast<size_t>(idx)];
+    int32_t points = 0;
+    int32_t lineCount = 0;
+    int64_t extra = 0;
+    int first[4];
+    int second[4];
+    for (int d = 0; d < 4; ++d) {
+        for (int sign = 0; sign < 2; ++sign) {
+            const int dc = sign ? -LineSteps[d].dc : LineSteps[d].dc;
+            const int dr = sign ? -LineSteps[d].dr : LineSteps[d].dr;
+            int n = 0;
+            int c = col + dc;
+            int r = row + dr;
+            while (c >= 0 && r >= 0 && c < m_width && r < m_height && p.cell[static_cast<size_t>(c * Side + r)] == code) {
+                ++n;
+                c += dc;
+                r += dr;
+            }
+            (sign ? second : first)[d] = n;
+        }
+    }
+    const int shorter = std::min(m_width, m_height);
+    const int fullSpan[4] = {m_width, m_height, shorter, shorter};
+    for (int d = 0; d < 4; ++d) {
+        const int length = first[d] + second[d] + 1;
+        if (length < m_get)
+            continue;
+        points += length;
+        ++lineCount;
+        extra += length - m_get;
+        if (length == fullSpan[d])
+            extra += fullSpan[d] / 3;
+        if (remove) {
+            for (int i = -second[d]; i <= first[d]; ++i) {
+                int8_t &cell = p.cell[static_cast<size_t>((col + LineSteps[d].dc * i) * Side + row + LineSteps[d].dr * i)];
+                if (cell != 0) {
+                    cell = 0;
+                    ++p.free;
+                }
+            }
+        }
+    }
+    if (lineCount == 0)
+        return 0;
+    extra += 2 * m_get * (lineCount - 1) + streak;
+    if (remove && p.free == m_playCount)
+        extra += m_playCount / 3;
+    return static_cast<int32_t>(std::min<int64_t>(points + extra, INT32_MAX));
+}
+
+void HintSearch::components(const Cells8 &cell, std::array<int8_t, Cells> &comp, int &count,
+                            std::array<int, Cells> &size)
+{
+    comp.fill(-1);
+    count = 0;
+    for (int i = 0; i < m_playCount; ++i) {
+        const int start = m_playCells[static_cast<size_t>(i)];
+        if (cell[static_cast<size_t>(start)] != 0 || comp[static_cast<size_t>(start)] >= 0)
+            continue;
+        const int id = count++;
+        int head = 0;
+        int tail = 0;
+        auto &queue = m_queue;
+        queue[static_cast<size_t>(tail++)] = start;
+        comp[static_cast<size_t>(start)] = static_cast<int8_t>(id);
+        while (head < tail) {
+            const int idx = queue[static_cast<size_t>(head++)];
+            const int c = idx / Side;
+            const int r = idx % Side;
+            for (const Step &n : hint::Neighbours) {
+                const int nc = c + n.dc;
+                const int nr = r + n.dr;
+                if (nc < 0 || nr < 0 || nc >= m_width || nr >= m_height)
+                    continue;
+                const int nidx = nc * Side + nr;
+                if (cell[static_cast<size_t>(nidx)] != 0 || comp[static_cast<size_t>(nidx)] >= 0)
+                    continue;
+                comp[static_cast<size_t>(nidx)] = static_cast<int8_t>(id);
+                queue[static_cast<size_t>(tail++)] = nidx;
+            }
+        }
+        size[static_cast<size_t>(id)] = tail;
+    }
+}
+
+double HintSearch::evaluate(const Position &p)
+{
+    if (p.free == 0)
+        return -weights.lost;
+    int regions = 0;
+    components(p.cell, m_comp, regions, m_compSize);
+
+    double value = weights.freeCell * p.free - weights.region * (regions - 1);
+    for (int w = 0; w < m_windowCount; ++w)
+        value += windowValue(p.cell, w);
+    return value;
+}
+
+int32_t HintSearch::bestFollowUp(Position &p, int32_t streak)
+{
+    // m_comp holds the regions of p, from evaluate
+    int32_t best = 0;
+    for (int i = 0; i < m_playCount; ++i) {
+        const int to = m_playCells[static_cast<size_t>(i)];
+        if (p.cell[static_cast<size_t>(to)] != 0)
+            continue;
+        const int region = m_comp[static_cast<size_t>(to)];
+        for (int colour = 1; colour <= m_colours; ++colour) {
+            p.cell[static_cast<size_t>(to)] = static_cast<int8_t>(colour);
+            const int32_t points = lines(p, to, false, streak);
+            if (points > best) {
+                // a ball of that colour must reach the cell and, leaving
+                // its own cell, still leave the line whole
+                for (int j = 0; j < m_playCount; ++j) {
+                    const int from = m_playCells[static_cast<size_t>(j)];
+                    if (from == to || p.cell[static_cast<size_t>(from)] != colour)
+                        continue;
+                    const int c = from / Side;
+                    const int r = from % Side;
+                    bool near = false;
+                    for (const Step &n : hint::Neighbours) {
+                        const int nc = c + n.dc;
+                        const int nr = r + n.dr;
+                        near |= nc >= 0 && nr >= 0 && nc < m_width && nr < m_height
+                            && m_comp[static_cast<size_t>(nc * Side + nr)] == region;
+                    }
+                    if (!near)
+                        continue;
+                    p.cell[static_cast<size_t>(from)] = 0;
+                    const int32_t without = lines(p, to, false, streak);
+                    p.cell[static_cast<size_t>(from)] = static_cast<int8_t>(colour);
+                    if (without > best)
+                        best = without;
+                    if (without == points)
+                        break;
+                }
+            }
+            p.cell[static_cast<size_t>(to)] = 0;
+        }
+    }
+    return best;
+}
+
+double HintSearch::runValue(int count) const
+{
+    if (count <= 1 || count >= m_get)
+        return 0;
+    double v = weights.oneShort;
+    for (int k = count; k < m_get - 1; ++k)
+        v /= weights.growth;
+    return v;
+}
+
+bool HintSearch::completesSomeLine(Position &p, int idx) const
+{
+    for (int colour = 1; colour <= m_colours; ++colour) {
+        p.cell[static_cast<size_t>(idx)] = static_cast<int8_t>(colour);
+        const bool line = lines(p, idx, false, 0) > 0;
+        p.cell[static_cast<size_t>(idx)] = 0;
+        if (line)
+            return true;
+    }
+    return false;
+}
+
+void HintSearch::samplePuts(Position &p)
+{
+    const int threshold = m_score / 25;
+    std::array<uint8_t, Cells> free;
+    std::array<uint8_t, Cells> aimed;
+    for (int k = 0; k < m_put; ++k) {
+        int n = 0;
+        for (int i = 0; i < m_playCount; ++i) {
+            const int idx = m_playCells[static_cast<size_t>(i)];
+            if (p.cell[static_cast<size_t>(idx)] == 0)
+                free[static_cast<size_t>(n++)] = static_cast<uint8_t>(idx);
+        }
+        if (n == 0)
+            return;
+        int target = -1;
+        if (below(100) < threshold) {
+            int found = 0;
+            for (int i = 0; i < n; ++i)
+                if (completesSomeLine(p, free[static_cast<size_t>(i)]))
+                    aimed[static_cast<size_t>(found++)] = free[static_cast<size_t>(i)];
+            if (found > 0)
+                target = aimed[static_cast<size_t>(below(found))];
+        }
+        if (target < 0)
+            target = free[static_cast<size_t>(below(n))];
+        const int colour = m_next[static_cast<size_t>(k)];
+        p.cell[static_cast<size_t>(target)] = static_cast<int8_t>(colour >= 1 && colour <= m_colours ? colour : 1);
+        --p.free;
+        lines(p, target, true, 0);
+    }
+}
+
+void HintSearch::generate(Position &pos, int32_t streak, Candidate *quiet, int &quietCount, Candidate &best,
+                          bool &haveBest)
+{
+    int regions = 0;
+    std::array<int8_t, Cells> comp;
+    std::array<int, Cells> size;
+    components(pos.cell, comp, regions, size);
+    quietCount = 0;
+    for (int i = 0; i < m_playCount; ++i) {
+        const int from = m_playCells[static_cast<size_t>(i)];
+        const int colour = pos.cell[static_cast<size_t>(from)];
+        if (colour == 0)
+            continue;
+        int reachable[4];
+        int reachCount = 0;
+        const int c = from / Side;
+        const int r = from % Side;
+        for (const Step &n : hint::Neighbours) {
+            const int nc = c + n.dc;
+            const int nr = r + n.dr;
+            if (nc < 0 || nr < 0 || nc >= m_width || nr >= m_height)
+                continue;
+            const int region = comp[static_cast<size_t>(nc * Side + nr)];
+            if (region >= 0 && std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
+                reachable[reachCount++] = region;
+        }
+        for (int j = 0; j < m_playCount && reachCount > 0; ++j) {
+            const int to = m_playCells[static_cast<size_t>(j)];
+            const int region = comp[static_cast<size_t>(to)];
+            if (region < 0 || std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
+                continue;
+            const double before = windowsAround(pos.cell, from, to, nextStamp());
+            Position p = pos;
+            p.cell[static_cast<size_t>(from)] = 0;
+            p.cell[static_cast<size_t>(to)] = static_cast<int8_t>(colour);
+            const int32_t points = lines(p, to, true, streak);
+            if (points > 0) {
+                double value = weights.point * points + evaluate(p);
+                value += weights.point * weights.followUp * bestFollowUp(p, streak + 1);
+                if (!haveBest || value > best.value) {
+                    best = {static_cast<uint8_t>(from), static_cast<uint8_t>(to), value};
+                    haveBest = true;
+                }
+                continue;
+            }
+            const double after = windowsAround(p.cell, from, to, nextStamp());
+            quiet[quietCount++] = {static_cast<uint8_t>(from), static_cast<uint8_t>(to), after - before};
+        }
+    }
+}
+
+std::optional<HintMove> HintSearch::bestMove(const GameState &state)
+{
+    prepare(state);
+
+    Position root;
+    int balls = 0;
+    for (int i = 0; i < m_playCount; ++i) {
+        const int idx = m_playCells[static_cast<size_t>(i)];
+        const int code = state.Board[idx / Side][idx % Side];
+        const bool ball = code >= 1 && code <= m_colours;
+        root.cell[static_cast<size_t>(idx)] = static_cast<int8_t>(ball ? code : 0);
+        balls += ball;
+        root.free += !ball;
+    }
+    if (balls == 0 || root.free == 0)
+        return std::nullopt;
+
+    std::array<Candidate, 2500> quiet;
+    int quietCount = 0;
+    bool haveBest = false;
+    Candidate best{0, 0, 0};
+    generate(root, m_streak, quiet.data(), quietCount, best, haveBest);
+    if (!haveBest && quietCount == 0)
+        return std::nullopt;
+
+    // the most promising quiet moves, played out against sampled puts
+    const int keep = std::min(quietCount, std::max(m_effort.candidates, 1));
+    std::partial_sort(quiet.begin(), quiet.begin() + keep, quiet.begin() + quietCount,
+                      [](const Candidate &a, const Candidate &b) { return a.value > b.value; });
+    const int samples = std::max(m_effort.samples, 1);
+    const uint64_t putSeed = m_rng;
+    for (int k = 0; k < keep; ++k) {
+        // every move meets the same puts, so that luck does not decide
+        // between two of them
+        m_rng = putSeed;
+        Candidate &q = quiet[static_cast<size_t>(k)];
+        Position moved = root;
+        moved.cell[q.to] = moved.cell[q.from];
+        moved.cell[q.from] = 0;
+        double sum = 0;
+        for (int s = 0; s < samples; ++s) {
+            Position p = moved;
+            samplePuts(p);
+            sum += evaluate(p);
+            if (p.free > 0)
+                sum += weights.point * weights.followUp * bestFollowUp(p, 0);
+        }
+        q.value = sum / samples;
+        if (!haveBest || q.value > best.value) {
+            best = q;
+            haveBest = true;
+        }
+    }
+
+    HintMove move;
+    move.fromCol = static_cast<uint8_t>(best.from / Side);
+    move.fromRow = static_cast<uint8_t>(best.from % Side);
+    move.toCol = static_cast<uint8_t>(best.to / Side);
+    move.toRow = static_cast<uint8_t>(best.to % Side);
+    return move;
+}

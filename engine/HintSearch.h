@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "GameEngine.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// A suggested move: the ball on (fromCol, fromRow) to the empty cell
+// (toCol, toRow), which it can reach.
+struct HintMove
+{
+    uint8_t fromCol = 0;
+    uint8_t fromRow = 0;
+    uint8_t toCol = 0;
+    uint8_t toRow = 0;
+    bool operator==(const HintMove &o) const
+    {
+        return fromCol == o.fromCol && fromRow == o.fromRow && toCol == o.toCol && toRow == o.toRow;
+    }
+};
+
+// Looks for the strongest move on a board. It reads the state it is given
+// and nothing else: the game is not changed and the game's generator is not
+// drawn from; the puts it tries come from a generator of its own, seeded
+// from the position, so the same position always gets the same hint.
+//
+// Every move a ball can make is judged first by what it does at once (the
+// points of a line, or how it changes the runs each colour has room to grow
+// in); the best of those that score nothing are then played out against a
+// number of sampled puts of the known next colours, aimed as the game aims
+// them, and judged by the board they leave. No allocation: the search keeps
+// its scratch in fixed arrays of its own, so one object serves a whole game.
+class HintSearch
+{
+public:
+    // How much work a hint may do: the moves that are played out against
+    // sampled puts, and the samples for each.
+    struct Effort
+    {
+        int candidates = 14;
+        int samples = 24;
+    };
+
+    HintSearch() = default;
+    explicit HintSearch(Effort effort) : m_effort(effort) {}
+
+    // The move judged best, or none when the board has no ball, no empty
+    // cell, or no ball that can reach an empty cell. Marks of a move under
+    // way (codes of 10 and above) count as empty.
+    std::optional<HintMove> bestMove(const GameState &state);
+
+private:
+    static constexpr int Cells = GameSetup::MaxSide * GameSetup::MaxSide;
+    // Windows of NGet cells along a row, a column or a diagonal: at most 288
+    // (lines of 3 on 10 x 10); a cell lies in at most 4 x 7 of them.
+    static constexpr int MaxWindows = 288;
+    static constexpr int MaxWindowsPerCell = 28;
+
+    using Cells8 = std::array<int8_t, Cells>;
+
+    struct Candidate
+    {
+        uint8_t from;
+        uint8_t to;
+        double value;
+    };
+    struct Position
+    {
+        Cells8 cell{};
+        int free = 0;
+    };
+
+    void prepare(const GameState &state);
+    // Every move on pos: those that score judged whole into best, the others
+    // into quiet with what they change in the windows around them.
+    void generate(Position &pos, int32_t streak, Candidate *quiet, int &quietCount, Candidate &best,
+                  bool &haveBest);
+
+    double windowValue(const Cells8 &cell, int w) const;
+    double windowsAround(const Cells8 &cell, int a, int b, int stamp);
+    // Points and bonus of the lines through idx as the game scores them;
+    // with remove they are taken off the board.
+    int32_t lines(Position &p, int idx, bool remove, int32_t streak) const;
+    void components(const Cells8 &cell, std::array<int8_t, Cells> &comp, int &count,
+                    std::array<int, Cells> &size);
+    double evaluate(const Position &p);
+    // The most points one move can take at once on p, with the streak it
+    // would meet; reads the regions that evaluate found on p.
+    int32_t bestFollowUp(Position &p, int32_t streak);
+    // The worth of a window holding count balls of one colour and no other.
+    double runValue(int count) const;
+    // The known next colours put on the board as the game puts them.
+    void samplePuts(Position &p);
+    bool completesSomeLine(Position &p, int idx) const;
+    uint32_t nextRandom();
+    int nextStamp() { return m_stampCount = m_stampCount >= 1'000'000'000 ? 1 : m_stampCount + 1; }
+    int below(int n) { return static_cast<int>((static_cast<uint64_t>(nextRandom()) * static_cast<uint64_t>(n)) >> 32); }
+
+    Effort m_effort;
+
+    // the setup and position of the search under way
+    int m_width = 0;
+    int m_height = 0;
+    int m_get = 0;
+    int m_put = 0;
+    int m_colours = 0;
+    int32_t m_score = 0;
+    int32_t m_streak = 0;
+    std::array<int32_t, 5> m_next{};
+    std::array<uint8_t, Cells> m_playCells{};
+    int m_playCount = 0;
+
+    int m_windowCount = 0;
+    std::array<std::array<uint8_t, 7>, MaxWindows> m_window{};
+    std::array<std::array<uint16_t, MaxWindowsPerCell>, Cells> m_cellWindows{};
+    std::array<uint8_t, Cells> m_cellWindowCount{};
+    std::array<int, MaxWindows> m_stamp{};
+
+    uint64_t m_rng = 0;
+    int m_stampCount = 0;
+
+    // scratch
+    std::array<int8_t, Cells> m_comp{};
+    std::array<int, Cells> m_compSize{};
+    std::array<int, Cells> m_queue{};
+};
