@@ -212,10 +212,10 @@ void TestAccessibility::cellsKnowTheirPlaceAndState()
     QCOMPARE(table->focusChild(), nullptr);
 
     QVERIFY(!cell(board, 6, 3)->state().disabled);
-    rig.session->togglePause();
+    rig.session->commands().togglePause();
     QVERIFY(cell(board, 6, 3)->state().disabled);
     QVERIFY(cell(board, 0, 0)->state().disabled);
-    rig.session->togglePause();
+    rig.session->commands().togglePause();
     QVERIFY(!cell(board, 6, 3)->state().disabled);
 
     QAccessibleInterface *belowTheBoard = cell(board, 0, 9);
