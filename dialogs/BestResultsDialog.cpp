@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BestResultsDialog.h"
 
+#include <QStringList>
+
 #include "BevelPanel.h"
 #include "GameEngine.h"
 #include "HelpTopics.h"
@@ -95,6 +97,15 @@ void BestResultsDialog::fillRows(const GameState &state)
         pal.setColor(QPalette::Base, palette().color(QPalette::Button));
         edit->setPalette(pal);
     }
+    // the rows as one text, the dialog's description, which a screen reader
+    // says as the dialog opens however late it began to listen
+    QStringList rows;
+    for (int p = 1; p <= 3; ++p)
+        rows << tr("Place %1, %2, %3.").arg(p).arg(m_edits[p - 1]->text()).arg(state.HighScores[p]);
+    const QString text = rows.join(QLatin1Char(' '));
+    setAccessibleDescription(text);
+    for (QLineEdit *edit : m_edits)
+        edit->setAccessibleDescription(QString());
 }
 
 void BestResultsDialog::prepareGameOver(const GameState &state)
@@ -109,6 +120,7 @@ void BestResultsDialog::prepareGameOver(const GameState &state)
         pal.setColor(QPalette::Base, palette().color(QPalette::Base));
         edit->setPalette(pal);
         m_focusOnShow = edit;
+        edit->setAccessibleDescription(tr("Your score %1 takes place %2.").arg(state.Score).arg(state.Rank));
     }
     m_reset->setEnabled(true);
     setWindowTitle(tr("Game over"));

@@ -39,4 +39,8 @@ public:
     // Games played with hints, kept apart from the others.
     virtual void recordHintedGame(const GameEngine &setup, int32_t score, int32_t streak) = 0;
     virtual SetupStatistics readHintedStatistics(const GameEngine &setup) = 0;
+    // Runs work under the lock that every copy of the program takes for a
+    // change (the kept game is claimed under it); a store in memory has
+    // nobody to share with.
+    virtual void locked(const std::function<void()> &work) { work(); }
 };

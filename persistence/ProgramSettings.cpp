@@ -47,6 +47,16 @@ bool ProgramSettings::option(Option option)
     return m_store.ReadBool(kTop, optionName(option), onByDefault);
 }
 
+bool ProgramSettings::optionStored(Option option)
+{
+    try {
+        return !m_store.ReadText(kTop, optionName(option), QString()).isEmpty();
+    } catch (const StoreError &) {
+        // a value of the wrong kind is there, all the same
+        return true;
+    }
+}
+
 void ProgramSettings::setOption(Option option, bool on)
 {
     m_store.WriteBool(kTop, optionName(option), on);

@@ -41,6 +41,8 @@ public:
     // "Symbols" and "Continue Game" (off when nothing is stored).
     bool option(Option option);
     void setOption(Option option, bool on);
+    // Whether a value of the option is stored (false at the first start).
+    bool optionStored(Option option);
 
     // "MIDI Music": the music file's full path; def when none is stored or
     // the stored text is longer than any path can be.

@@ -39,6 +39,7 @@ public:
     {
         return ::readStatistics(m_store, setup, true);
     }
+    void locked(const std::function<void()> &work) override { m_store.locked(work); }
 
 private:
     SettingsStore &m_store;

@@ -78,6 +78,80 @@ und andere, MIT-Lizenz.</translation>
         <source>Name at place %1</source>
         <translation>Name auf Platz %1</translation>
     </message>
+    <message>
+        <source>Place %1, %2, %3.</source>
+        <translation>Platz %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Your score %1 takes place %2.</source>
+        <translation>Ihre %1 Punkte erreichen Platz %2.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeys</name>
+    <message>
+        <source>No cell %1 on this board.</source>
+        <translation>Kein Feld %1 auf diesem Brett.</translation>
+    </message>
+    <message>
+        <source>No ball here.</source>
+        <translation>Hier liegt keine Kugel.</translation>
+    </message>
+    <message>
+        <source>No other ball.</source>
+        <translation>Keine andere Kugel.</translation>
+    </message>
+    <message>
+        <source>No other %1 ball.</source>
+        <translation>Keine andere Kugel in %1.</translation>
+    </message>
+    <message>
+        <source>Go to cell given up.</source>
+        <translation>Feldwahl abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardOverview</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 leer</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Diagonal %1</source>
+        <translation>Diagonale %1</translation>
+    </message>
+    <message>
+        <source>Diagonal %1 to %2</source>
+        <translation>Diagonale %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, 1 ball, %2.</source>
+        <translation>%1, 1 Kugel, %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2 balls, %3.</source>
+        <translation>%1, %2 Kugeln, %3.</translation>
+    </message>
+    <message>
+        <source>Score %1, best result %2, %3.</source>
+        <translation>Punkte %1, Bestwert %2, %3.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -103,6 +177,56 @@ und andere, MIT-Lizenz.</translation>
     <message>
         <source>Only one saved game can be opened.</source>
         <translation>Es kann nur ein gespeichertes Spiel geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandReports</name>
+    <message>
+        <source>Next balls</source>
+        <translation>Nächste Kugeln</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Symbols on balls</source>
+        <translation>Symbole auf Kugeln</translation>
+    </message>
+    <message>
+        <source>Continue last game</source>
+        <translation>Letztes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pause.</translation>
+    </message>
+    <message>
+        <source>Playing again.</source>
+        <translation>Es geht weiter.</translation>
+    </message>
+    <message>
+        <source>%1 on.</source>
+        <translation>%1 an.</translation>
+    </message>
+    <message>
+        <source>%1 off.</source>
+        <translation>%1 aus.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent.</source>
+        <translation>Größe %1 Prozent.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoPlayer</name>
+    <message>
+        <source>Demo. Press any key to stop.</source>
+        <translation>Vorführung. Eine beliebige Taste beendet sie.</translation>
     </message>
 </context>
 <context>
@@ -159,12 +283,42 @@ A new game begins.</source>
 Ein neues Spiel beginnt.</translation>
     </message>
     <message>
+        <source>The last game cannot be continued: %1
+The file is kept as %2.
+A new game begins.</source>
+        <translation>Das letzte Spiel kann nicht fortgesetzt werden: %1
+Die Datei ist als %2 aufbewahrt.
+Ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
         <source>%1x%2 / %3 colors, put %4, get %5</source>
         <translation>%1x%2 / %3 Farben, neu %4, Reihe %5</translation>
     </message>
     <message>
-        <source>Game over. Score: %1.</source>
-        <translation>Spielende. Punkte: %1.</translation>
+        <source>Game loaded. Score %1, %2 balls.</source>
+        <translation>Spiel geladen. Punkte %1, %2 Kugeln.</translation>
+    </message>
+    <message>
+        <source>New game. %1.</source>
+        <translation>Neues Spiel. %1.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, %2.</source>
+        <translation>Spielende. Punkte %1, %2.</translation>
+    </message>
+    <message>
+        <source>%1 put down.</source>
+        <translation>%1 abgelegt.</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Score: %1.
+A game played with hints does not enter the best results.</source>
+        <translation>Punkte: %1.
+Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
     </message>
 </context>
 <context>
@@ -258,6 +412,10 @@ Ein neues Spiel beginnt.</translation>
         <source>The scheme &quot;%1&quot; is no longer stored: another copy of Quorvel deleted it</source>
         <translation>Das Schema &quot;%1&quot; ist nicht mehr gespeichert: eine andere Kopie von Quorvel hat es gelöscht</translation>
     </message>
+    <message>
+        <source>Scheme, none chosen</source>
+        <translation>Schema, keines gewählt</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -288,6 +446,17 @@ Ein neues Spiel beginnt.</translation>
     <message>
         <source>Help text</source>
         <translation>Hilfetext</translation>
+    </message>
+</context>
+<context>
+    <name>HintCommands</name>
+    <message>
+        <source>Hint: %1 %2 to %3</source>
+        <translation>Tipp: %1 %2 nach %3</translation>
+    </message>
+    <message>
+        <source>No move to suggest.</source>
+        <translation>Kein Zug vorzuschlagen.</translation>
     </message>
 </context>
 <context>
@@ -399,6 +568,14 @@ Ein neues Spiel beginnt.</translation>
     <message>
         <source>&amp;Continue last game</source>
         <translation>Letztes Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>T&amp;ipp</translation>
+    </message>
+    <message>
+        <source>&amp;Demo</source>
+        <translation>&amp;Vorführung</translation>
     </message>
 </context>
 <context>
@@ -677,6 +854,10 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
     <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
         <source>Cannot open file %1: the file is empty</source>
         <translation>Die Datei %1 kann nicht geöffnet werden: die Datei ist leer</translation>
     </message>
@@ -834,16 +1015,21 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>leer</translation>
     </message>
     <message>
-        <source>column %1, row %2</source>
-        <translation>Spalte %1, Zeile %2</translation>
-    </message>
-    <message>
         <source>place %1</source>
         <translation>Platz %1</translation>
     </message>
     <message>
         <source>no place</source>
         <translation>kein Platz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a ball and its cell, &quot;red D5&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 gewählt</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1073,30 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>Clear the statistics of this board setup?</source>
         <translation>Die Statistik dieser Spieleinstellung löschen?</translation>
+    </message>
+    <message>
+        <source>Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.</source>
+        <translation>Gespielte Spiele %1, mittlere Punkte %2, Median der letzten 100 %3, beste Punkte %4, beste Serie %5.</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Noch keine Spiele.</translation>
+    </message>
+    <message>
+        <source>Last game %1.</source>
+        <translation>Letztes Spiel %1.</translation>
+    </message>
+    <message>
+        <source>Last %1 games, %2, mean %3.</source>
+        <translation>Letzte %1 Spiele, %2, Mittel %3.</translation>
+    </message>
+    <message>
+        <source>Games with hints:</source>
+        <translation>Spiele mit Tipps:</translation>
+    </message>
+    <message>
+        <source>%1, best %2</source>
+        <translation>%1, bestes %2</translation>
     </message>
 </context>
 <context>
@@ -939,36 +1149,75 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>TurnReport</name>
     <message>
-        <source>%1 selected.</source>
-        <translation>%1 gewählt.</translation>
-    </message>
-    <message>
         <source>No free path to %1.</source>
         <translation>Kein freier Weg nach %1.</translation>
     </message>
     <message>
-        <source>%1 lines of %2</source>
-        <translation>%1 Linien in %2</translation>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
-        <source>a line of %1</source>
-        <translation>eine Linie in %1</translation>
+        <source>%1 lines %2</source>
+        <translation>%1 Linien %2</translation>
     </message>
     <message>
-        <source>1 point: %1.</source>
-        <translation>1 Punkt: %1.</translation>
+        <source> and </source>
+        <translation> und </translation>
     </message>
     <message>
-        <source>%1 points: %2.</source>
-        <translation>%1 Punkte: %2.</translation>
+        <source>%1 line %2</source>
+        <translation>%1 Linie %2</translation>
     </message>
     <message>
-        <source>%1 at %2</source>
-        <translation>%1 auf %2</translation>
+        <source>1 point, %1.</source>
+        <translation>1 Punkt, %1.</translation>
     </message>
     <message>
-        <source>New balls: %1.</source>
-        <translation>Neue Kugeln: %1.</translation>
+        <source>%1 points, %2.</source>
+        <translation>%1 Punkte, %2.</translation>
+    </message>
+    <message>
+        <source>%1 closed line %2, removed, no points</source>
+        <translation>%1 schloss Linie %2, entfernt, keine Punkte</translation>
+    </message>
+    <message>
+        <source>New, %1.</source>
+        <translation>Neu, %1.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Back %1.</source>
+        <translation>Zurück %1.</translation>
+    </message>
+    <message>
+        <source>Gone %1.</source>
+        <translation>Weg %1.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Punkte %1.</translation>
+    </message>
+    <message>
+        <source>Selected.</source>
+        <translation>Gewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGameFile</name>
+    <message>
+        <source>its folder is a link or not a folder</source>
+        <translation>ihr Ordner ist ein Verweis oder kein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete file %1: %2</source>
+        <translation>Die Datei %1 kann nicht gelöscht werden: %2</translation>
     </message>
 </context>
 </TS>

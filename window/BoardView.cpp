@@ -216,7 +216,8 @@ void BoardView::reportCell(int col, int row)
     uint8_t &told = m_reported[col * 10 + row];
     if (told == shown)
         return;
-    const bool nameChanged = told == 0xff || (told & 15) != (shown & 15);
+    // the selected ball's name says so
+    const bool nameChanged = true;
     const bool selectionChanged = told == 0xff || (told & 16) != (shown & 16);
     told = shown;
     const int index = BoardAccessible::childIndex(this, col, row);
@@ -517,6 +518,10 @@ void BoardView::keyPressEvent(QKeyEvent *event)
 {
     if (!m_takesInput) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_keyHandler && m_keyHandler(event)) {
+        event->accept();
         return;
     }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;

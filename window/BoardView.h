@@ -6,10 +6,12 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 
 struct GameState;
+class QKeyEvent;
 class PictureLists;
 
 // The board view: one 20 x 20 cell per board cell with 1-pixel
@@ -90,6 +92,12 @@ public:
     void pressCell(int col, int row);
     // Assistive technology puts the keyboard cursor on a cell.
     void focusCell(int col, int row);
+    // Tells assistive technology, when one listens and the board has the
+    // focus, that the cursor's cell is focused: a screen reader says it.
+    void reportCursor();
+    // Every key typed on the board goes to handler first; it returns true
+    // for a key it used, which the board then leaves alone.
+    void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keyHandler = std::move(handler); }
 
     // The cursor's frame shown (the keys are playing) or hidden (the mouse
     // is): cursorFrameShown asks the game to change its CursorFrame, and the
@@ -159,7 +167,6 @@ private:
     // unchanged (the jump) is not reported.
     void reportCell(int col, int row);
     void reportAllCells();
-    void reportCursor();
 
     const GameState &m_state;
     PictureLists &m_pictures;
@@ -175,6 +182,7 @@ private:
     bool m_takesInput = true;
     QPoint m_pointer;
     QTimer m_dragTimer;
+    std::function<bool(QKeyEvent *)> m_keyHandler;
     // what assistive technology was last told of each cell (col * 10 + row):
     // its code, plus 16 while selected; 0xff before it was told anything
     std::array<uint8_t, 100> m_reported;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameCommands.h"
 
+#include "Announcer.h"
+#include "Assistive.h"
 #include "BestResultsDialog.h"
 #include "BoardView.h"
 #include "GameOptions.h"
@@ -13,6 +15,7 @@
 #include "SessionClock.h"
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
+#include "TurnReport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -97,7 +100,10 @@ void GameCommands::undoMove()
         m_session.syncUndoAction();
         if (!m_session.m_engine.state().UndoAvailable)
             return;
+        const BoardCodes before = m_session.m_engine.state().Board;
         m_session.runEngineOp([this] { m_session.m_engine.UndoMove(); });
+        if (Assistive::listening())
+            m_session.m_view.panels->announcer()->announce(TurnReport::undone(before, m_session.m_engine.state()));
     });
 }
 
@@ -120,6 +126,8 @@ void GameCommands::loadGameFrom(const QString &path)
         m_session.recordAbandonedGame();
         m_session.runEngineOp([&] {
             m_session.applySavedGame(game);
+            // kept at close like a game played, though no move is made
+            m_session.m_keptWithoutMove = true;
             m_session.m_engine.ContinueLoadedGame();
         });
     });

@@ -89,6 +89,7 @@ void GameOptions::read(ProgramSettings &settings, const Guard &guard)
 {
     for (Option option : {Option::ShowNext, Option::Music, Option::Sound, Option::Symbols})
         guard([&] { set(option, settings.option(option)); });
+    guard([&] { m_musicDefaulted = !settings.optionStored(Option::Music); });
     int ballSet = 0;
     guard([&] { ballSet = settings.ballSet(); });
     setBallSet(ballSet);

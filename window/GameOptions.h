@@ -57,6 +57,9 @@ public:
     // Reads every option; one that cannot be read is reported through guard
     // and keeps its default.
     void read(ProgramSettings &settings, const Guard &guard);
+    // No Music option was stored when the options were read: the program
+    // runs for the first time, and the music's default may still change.
+    bool musicDefaulted() const { return m_musicDefaulted; }
     // Writes every option as the player chose it.
     void write(ProgramSettings &settings) const;
 
@@ -67,6 +70,7 @@ private:
 
     std::array<bool, Count> m_chosen{true, true, true, false, false};
     std::array<bool, Count> m_offForRun{};
+    bool m_musicDefaulted = false;
     std::array<QAction *, Count> m_marks{};
     QList<QAction *> m_ballSetMarks;
     int m_ballSet = 0;

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString &programDir, QWidget *parent)
@@ -255,7 +256,7 @@ void MainWindow::applyContinueGame()
 {
     // switched off: the next start begins a new game, also after a crash
     if (!m_options.isOn(GameOptions::Option::ContinueGame))
-        m_session->forgetLastGame();
+        m_session->guarded([this] { m_session->forgetLastGame(); });
 }
 
 qreal MainWindow::firstZoom(const QSize &screen)
@@ -380,6 +381,20 @@ void MainWindow::writeOptions()
     hide();
     m_soundStart->finish();
     m_closed = true;
+    storeOnExit(position, [this](const QString &text) { DialogFrame::showErrorBox(this, text); });
+}
+
+void MainWindow::storeLeftBehind()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    // what the window last showed: no window is asked, no box shown
+    storeOnExit(pos(), [](const QString &text) { std::fprintf(stderr, "quorvel: %s\n", qPrintable(text)); });
+}
+
+void MainWindow::storeOnExit(const QPoint &position, const std::function<void(const QString &)> &report)
+{
     if (!m_settings.store().refusal().isEmpty())
         return;
 
@@ -395,9 +410,11 @@ void MainWindow::writeOptions()
                                                                                           : qRound(m_zoom * 100));
         });
     } catch (const std::exception &e) {
-        DialogFrame::showErrorBox(this, QString::fromUtf8(e.what()));
+        report(QString::fromUtf8(e.what()));
     }
-    // the game in progress waits for the next start
-    if (m_options.isOn(GameOptions::Option::ContinueGame))
-        m_session->keepLastGame();
+    // The game in progress waits for the next start; one cut off in the
+    // middle of a move (the display gone) is not whole, and the game kept
+    // before stays.
+    if (m_options.isOn(GameOptions::Option::ContinueGame) && !m_session->busy())
+        m_session->keepLastGame(report);
 }

@@ -84,6 +84,12 @@ public:
     // bar's close does), a move under way ends, then the options and the
     // setup are stored and the program ends.
     void closeFromOutside();
+    // The process ends without the window's close (the display has gone
+    // away): the options, the setup and the game in progress are stored as
+    // the close stores them, without asking the window system anything and
+    // with failures written to the standard error. Nothing is stored when
+    // the window has closed already.
+    void storeLeftBehind();
 
     // The colour depth that start() compares with 16; by default the
     // primary screen's, 8 without a screen.
@@ -99,6 +105,9 @@ private:
     void connectMenu();
     void readOptions();
     void writeOptions();
+    // What the close stores, with the window's position given; failures go
+    // to report.
+    void storeOnExit(const QPoint &position, const std::function<void(const QString &)> &report);
     void placeOnScreen(int left, int top);
     void fitToBoard(int cols, int rows);
     void fitClientArea(int width, int height);
