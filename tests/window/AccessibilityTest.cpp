@@ -174,8 +174,8 @@ void TestAccessibility::boardReadsAsATable()
 void TestAccessibility::cellsKnowTheirPlaceAndState()
 {
     // On the largest board every cell is a cell of its own that knows its
-    // column and row, and the headers count from 1; nothing lies beyond the
-    // board. The cursor's cell is focused only while the board has the focus,
+    // column and row, and the headers count from the first; nothing lies
+    // beyond the board. The cursor's cell is focused only while the board has the focus,
     // the cells of a paused board are disabled, and a cell that a smaller
     // board leaves out is gone, also one below the columns that remain.
     Rig rig;
@@ -196,10 +196,20 @@ void TestAccessibility::cellsKnowTheirPlaceAndState()
         }
     }
     QCOMPARE(cells.size(), 100);
+    // the headers count from the first column and row, one of their own
+    // each, and read as the cells' places do
     const QRegularExpression number(QStringLiteral("(\\d+)\\D*$"));
+    QSet<QString> columns;
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(number.match(t->columnDescription(i)).captured(1).toInt(), i + 1);
+        columns.insert(t->columnDescription(i));
         QCOMPARE(number.match(t->rowDescription(i)).captured(1).toInt(), i + 1);
+    }
+    QCOMPARE(columns.size(), 10);
+    QVERIFY2(t->columnDescription(0) == QStringLiteral("A") || t->columnDescription(0) == QStringLiteral("1"),
+             qPrintable(t->columnDescription(0)));
+    for (int col = 0; col < 10; ++col) {
+        const QString place = cell(board, col, 9)->text(QAccessible::Name);
+        QVERIFY2(place.contains(t->columnDescription(col)) && place.contains(t->rowDescription(9)), qPrintable(place));
     }
     for (const QPoint &beyond : {QPoint(10, 0), QPoint(0, 10), QPoint(10, 10), QPoint(-1, 0), QPoint(0, -1)})
         QCOMPARE(t->cellAt(beyond.y(), beyond.x()), nullptr);
