@@ -234,8 +234,7 @@ void GameSetupDialog::deleteScheme()
         return;
     const QString name = m_schemeList->currentText();
 
-    if (!askYesNo(this, QMessageBox::Question, tr("Confirm"),
-                  tr("Are you sure you want to delete this scheme?")))
+    if (!askBeforeErasing(this, tr("Delete the setup scheme \"%1\"?").arg(name)))
         return;
 
     const int deleted = m_schemes.remove(s, name);

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 using Option = GameOptions::Option;
@@ -114,7 +115,8 @@ void GameSession::setAnimSpeed(int32_t ms)
 void GameSession::applyTimers()
 {
     m_jumpTimer->setInterval(m_engine.state().AnimSpeed * 2 + 50);
-    setBonusInterval(m_engine.state().AnimSpeed * 50);
+    // the bonus stays long enough to be read, at the fastest speed too
+    setBonusInterval(std::max(m_engine.state().AnimSpeed * 50, ShortestBonusMs));
 }
 
 void GameSession::readSetup()
@@ -322,6 +324,7 @@ void GameSession::RedrawBoard()
 
 void GameSession::PlayEffect(Effect effect)
 {
+    m_view.board->effectPlayed(effect);
     if (m_view.options->isOn(Option::Sound))
         m_sound.playEffect(effect);
 }
@@ -334,6 +337,7 @@ void GameSession::PaceDelay(int32_t ms)
 void GameSession::ShowScore(int32_t score)
 {
     m_view.panels->ShowScore(score);
+    m_view.board->scoreShown(score);
 }
 
 void GameSession::ShowRank(int32_t place)

@@ -73,7 +73,9 @@ public:
     bool busy() const { return m_runner.busy(); }
     // Milliseconds per animation step; the jump and bonus intervals follow.
     void setAnimSpeed(int32_t ms);
-    // The jump and bonus intervals that follow AnimSpeed.
+    // The jump and bonus intervals that follow AnimSpeed; a bonus stays
+    // AnimSpeed x 50 ms, but never less than ShortestBonusMs.
+    static constexpr int ShortestBonusMs = 1500;
     void applyTimers();
     // The bonus period's length; 0 means it never ends by itself.
     void setBonusInterval(int ms);
