@@ -102,7 +102,7 @@ struct ShowCounter : QObject
 
 QString announced(Rig &rig)
 {
-    return rig.window->panels()->announcer()->lastMessage();
+    return rig.window->panels()->announcer()->accessibleName();
 }
 
 } // namespace
