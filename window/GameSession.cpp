@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 using Option = GameOptions::Option;
@@ -272,27 +273,40 @@ void GameSession::ShowBestResult(int32_t value)
 void GameSession::ShowBonus(int32_t bonus)
 {
     m_view.panels->ShowBonus(bonus);
+    m_bonusShown = bonus;
     m_bonusTimer->stop();
     m_bonusRunning = true;
+    startBonusTimer(m_bonusMs);
+}
+
+void GameSession::startBonusTimer(int ms)
+{
+    m_bonusTimer->setInterval(ms);
     // a timer of interval 0 never fires: the period then lasts until the
     // speed is set above 0
-    if (m_bonusTimer->interval() > 0)
+    if (ms > 0) {
         m_bonusTimer->start();
+        m_bonusEnds.setRemainingTime(ms);
+    } else {
+        m_bonusEnds = QDeadlineTimer(QDeadlineTimer::Forever);
+    }
 }
 
 void GameSession::setBonusInterval(int ms)
 {
+    m_bonusMs = ms;
     m_bonusTimer->setInterval(ms);
     if (m_bonusRunning) {
         m_bonusTimer->stop();
-        if (ms > 0)
-            m_bonusTimer->start();
+        startBonusTimer(ms);
     }
 }
 
 void GameSession::endBonus()
 {
     m_bonusTimer->stop();
+    // a period brought back with the time it had left ran a shorter interval
+    m_bonusTimer->setInterval(m_bonusMs);
     m_bonusRunning = false;
     m_view.panels->endBonus(m_engine.state().BestResult);
 }
@@ -434,13 +448,15 @@ void GameSession::endHintedGame()
     m_engine.StartNewGame();
 }
 
-SavedGame GameSession::gameOnBoard() const
+GameSession::AsideGame GameSession::setGameAside()
 {
-    SavedGame game = SavedGame::fromEngine(m_engine);
-    for (int k = 1; k <= 5; ++k)
-        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
-    game.HasNextBalls = true;
-    return game;
+    AsideGame aside{m_engine.snapshot(), m_random, m_hintUsed, m_resumedGame};
+    if (m_bonusRunning) {
+        aside.bonus = m_bonusShown;
+        aside.bonusLeftMs = m_bonusEnds.isForever() ? -1 : std::max<qint64>(1, m_bonusEnds.remainingTime());
+        endBonus();
+    }
+    return aside;
 }
 
 void GameSession::startDemoGame()
@@ -448,13 +464,31 @@ void GameSession::startDemoGame()
     runEngineOp([this] { m_engine.StartNewGame(); });
 }
 
-void GameSession::bringBackGame(const SavedGame &game, bool hinted, bool hadMoves)
+void GameSession::bringBackGame(const AsideGame &aside)
 {
     runEngineOp([&] {
-        applySavedGame(game);
-        m_engine.restoreNextBalls(game.NextBalls);
+        // the balls still to come are the ones the game would have put
+        m_random = aside.random;
+        m_engine.restore(aside.game);
     });
+    const GameState &state = m_engine.state();
+    emit boardResized(state.BWidth, state.BHeight);
+    m_view.panels->showSetup(state.BWidth, state.BHeight, state.NColors, state.NPut, state.NGet);
+    m_view.panels->repaintScore();
+    syncUndoAction();
     // counted and kept as the game it was
-    m_hintUsed = hinted;
-    m_resumedGame = hadMoves;
+    m_hintUsed = aside.hintUsed;
+    m_resumedGame = aside.resumedGame;
+    // the demo's bonus period ends with the demo; the game's own goes on
+    endBonus();
+    if (aside.bonus >= 0) {
+        m_view.panels->ShowBonus(aside.bonus);
+        m_bonusShown = aside.bonus;
+        m_bonusRunning = true;
+        startBonusTimer(aside.bonusLeftMs < 0 ? m_bonusMs : int(aside.bonusLeftMs));
+    }
+    if (state.Paused != aside.game.state.Paused)
+        m_commands.togglePause();
+    else if (state.Selected && !state.Paused)
+        m_jumpTimer->start();
 }
