@@ -106,6 +106,13 @@ und andere, MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>DemoPlayer</name>
+    <message>
+        <source>Demo. Press any key to stop.</source>
+        <translation>Demo. Zum Beenden eine beliebige Taste drücken.</translation>
+    </message>
+</context>
+<context>
     <name>DialogFrame</name>
     <message>
         <source>&amp;Yes</source>
@@ -165,6 +172,16 @@ Ein neues Spiel beginnt.</translation>
     <message>
         <source>Game over. Score: %1.</source>
         <translation>Spielende. Punkte: %1.</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Score: %1.
+A game played with hints does not enter the best results.</source>
+        <translation>Punkte: %1.
+Ein Spiel mit Hinweisen kommt nicht in die Bestenliste.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +308,17 @@ Ein neues Spiel beginnt.</translation>
     </message>
 </context>
 <context>
+    <name>HintCommands</name>
+    <message>
+        <source>Hint: %1 %2 to %3</source>
+        <translation>Hinweis: %1 %2 nach %3</translation>
+    </message>
+    <message>
+        <source>No move to suggest.</source>
+        <translation>Kein Zug vorzuschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Game</source>
@@ -399,6 +427,14 @@ Ein neues Spiel beginnt.</translation>
     <message>
         <source>&amp;Continue last game</source>
         <translation>Letztes Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>&amp;Demo</source>
+        <translation>&amp;Demo</translation>
     </message>
 </context>
 <context>
@@ -887,6 +923,14 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>Clear the statistics of this board setup?</source>
         <translation>Die Statistik dieser Spieleinstellung löschen?</translation>
+    </message>
+    <message>
+        <source>Games with hints:</source>
+        <translation>Spiele mit Hinweisen:</translation>
+    </message>
+    <message>
+        <source>%1, best %2</source>
+        <translation>%1, Bestwert %2</translation>
     </message>
 </context>
 <context>
