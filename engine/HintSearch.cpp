@@ -26,12 +26,12 @@ struct Weights
     // a point scored
     double point = 10.0;
     // an empty cell: room to play on
-    double freeCell = 3.0;
+    double freeCell = 6.0;
     // a window of NGet cells holding balls of one colour and nothing else:
     // oneShort for NGet - 1 balls, a growth-th of that for each ball fewer,
     // nothing for a lone ball
     double oneShort = 8.0;
-    double growth = 3.0;
+    double growth = 4.0;
     // every separate region of empty cells beyond the first
     double region = 3.0;
     // the points that the best move after this one can take at once, as a
