@@ -26,3 +26,11 @@ add_dependencies(x_window_bench bare_window quorvel)
 if(TARGET quorvel_rendered_music)
     add_dependencies(x_window_bench quorvel_sounds quorvel_rendered_music)
 endif()
+
+# The settings store at the sizes players and other programs give it:
+# reading hostile files, and writes, the first frame and memory with 100,000
+# schemes and statistics sections. Run it with QT_QPA_PLATFORM=offscreen:
+# bin/store_bench
+add_executable(store_bench ${CMAKE_CURRENT_LIST_DIR}/store_bench.cpp)
+target_link_libraries(store_bench PRIVATE quorvel_window Qt6::Widgets)
+add_dependencies(store_bench quorvel)

@@ -17,7 +17,7 @@ class QHideEvent;
 class QShowEvent;
 
 // The common frame of the program's dialogs: modal, fixed client size, centred
-// on the screen each time it opens, in the dialogs' font, at the program's
+// over its window each time it opens, in the dialogs' font, at the program's
 // size (WindowZoom) as it opens: layout, fonts and bevels at that zoom. F1 asks for the
 // dialog's help topic through helpRequested(), which the main window answers.
 // Esc is Cancel's where the dialog has one, and OK's where it has none.
@@ -53,6 +53,10 @@ public:
     // A question with the buttons "&Yes" (the default) and "&No" (Esc); true
     // when the answer is Yes.
     static bool askYesNo(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text);
+    // A question before something is erased or deleted for good: caption
+    // "Confirm", No the default button (Enter) and Esc's, so that only a
+    // deliberate Yes erases. The text names what goes.
+    static bool askBeforeErasing(QWidget *parent, const QString &text);
     // A label at the given place. A single-line label grows to the right to
     // fit its text, as an auto-sized label does; a word-wrapped one keeps its box.
     static QLabel *placeLabel(const QString &text, QWidget *parent, int x, int y, int width, int height,
@@ -86,6 +90,8 @@ protected:
     void guarded(const std::function<void()> &handler) { runGuarded(this, handler, m_reportError); }
 
 private:
+    static bool ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+                    bool yesByDefault);
     void applyZoom(qreal zoom);
 
     QSize m_clientSize;

@@ -2,6 +2,7 @@
 #include "FileDialogs.h"
 
 #include "DialogFrame.h"
+#include "PlainFileIcons.h"
 #include "WindowZoom.h"
 
 #include <QCoreApplication>
@@ -40,16 +41,28 @@ QString FileDialogs::firstFolder()
     return QDir::homePath();
 }
 
+bool FileDialogs::systemFolder(const QString &folder)
+{
+    // where links lead, so that a link to one of them counts too
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    for (const char *system : {"/proc", "/sys", "/dev"}) {
+        const QString top = QString::fromLatin1(system);
+        if (real == top || real.startsWith(top + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 void FileDialogs::setFolder(const QString &folder)
 {
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !systemFolder(folder))
         m_folder = folder;
 }
 
 QString FileDialogs::runInFolder(QFileDialog &dialog, QString &lastName)
 {
     // a folder removed since it was chosen (a disc taken out) opens the first one
-    const QString folder = QFileInfo(m_folder).isDir() ? m_folder : firstFolder();
+    const QString folder = QFileInfo(m_folder).isDir() && !systemFolder(m_folder) ? m_folder : firstFolder();
     dialog.setDirectory(folder);
     const bool nameInFolder = !lastName.isEmpty() && QFileInfo(lastName).absolutePath() == QFileInfo(folder).absoluteFilePath();
     const QString chosen = run(dialog, nameInFolder ? lastName : QString(), savedGameFilter());
@@ -63,6 +76,11 @@ QString FileDialogs::runInFolder(QFileDialog &dialog, QString &lastName)
 QString FileDialogs::run(QFileDialog &dialog, const QString &proposed, const QString &filter)
 {
     dialog.setNameFilter(filter);
+    // No file is read to name its type, whatever folder the player opens.
+    // The dialog's list asks from a thread of its own as well, also after the
+    // dialog has closed: the provider stays for the program's whole run.
+    static PlainFileIcons *const icons = new PlainFileIcons;
+    dialog.setIconProvider(icons);
     // at the program's size, as large as it opens at x1 that many times
     const qreal zoom = WindowZoom::program();
     const QSize own = dialog.sizeHint();

@@ -32,8 +32,13 @@ public:
     // The folder the saved-game dialogs open in next.
     QString folder() const { return m_folder; }
     // Opens the saved-game dialogs in folder from now on (a remembered one);
-    // an empty text or a folder that no longer exists leaves the folder as it is.
+    // an empty text, a folder that no longer exists, or one of the system's
+    // (see systemFolder) leaves the folder as it is.
     void setFolder(const QString &folder);
+    // True for the kernel's folders /proc, /sys and /dev and those below
+    // them, or a link to one: files there may never answer a read, and a
+    // dialog is not opened there by itself.
+    static bool systemFolder(const QString &folder);
     // Where the saved-game dialogs open at first: the user's documents
     // folder, or the home folder when there is none.
     static QString firstFolder();

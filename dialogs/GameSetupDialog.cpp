@@ -66,6 +66,13 @@ GameSetupDialog::GameSetupDialog(SettingsStore &store, const GameState &state, Q
         connect(u, &UpDown::clicked, this, &GameSetupDialog::valueChangedByPlayer);
     for (NumberBox *b : {m_widthBox, m_heightBox, m_putBox, m_getBox, m_colorsBox, m_initialBox})
         connect(b, &NumberBox::typed, this, &GameSetupDialog::valueChangedByPlayer);
+    // with no scheme chosen the box shows nothing, which a screen reader
+    // would say as nothing: its name says so instead
+    auto nameSchemeList = [this](int index) {
+        m_schemeList->setAccessibleName(index < 0 ? tr("Scheme, none chosen") : tr("Scheme"));
+    };
+    connect(m_schemeList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, nameSchemeList);
+    nameSchemeList(m_schemeList->currentIndex());
     connect(m_saveAsButton, &QPushButton::clicked, this, [this] { guarded([&] { saveScheme(); }); });
     connect(m_deleteButton, &QPushButton::clicked, this, [this] { guarded([&] { deleteScheme(); }); });
 }
@@ -227,8 +234,7 @@ void GameSetupDialog::deleteScheme()
         return;
     const QString name = m_schemeList->currentText();
 
-    if (!askYesNo(this, QMessageBox::Question, tr("Confirm"),
-                  tr("Are you sure you want to delete this scheme?")))
+    if (!askBeforeErasing(this, tr("Delete the setup scheme \"%1\"?").arg(name)))
         return;
 
     const int deleted = m_schemes.remove(s, name);

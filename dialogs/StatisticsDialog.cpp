@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatisticsDialog.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 #include "HelpTopics.h"
 #include "ScoreChart.h"
 #include "WindowZoom.h"
@@ -58,7 +62,34 @@ void StatisticsDialog::fill(const QString &setup, const SetupStatistics &s)
         setLabelText(m_values[i], QString::number(values[i]));
     m_chart->setScores(s.recent);
     m_clearButton->setEnabled(s.games > 0);
+    // the figures and the chart as one text, the dialog's description, which
+    // a screen reader says as the dialog opens
+    QString text = tr("Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.")
+                       .arg(s.games)
+                       .arg(s.mean())
+                       .arg(s.median())
+                       .arg(s.best)
+                       .arg(s.bestStreak);
+    text += QLatin1Char(' ') + chartSummary(s.recent);
+    setAccessibleDescription(text);
     m_ok->setFocus();
+}
+
+QString StatisticsDialog::chartSummary(const std::vector<int32_t> &recent)
+{
+    if (recent.empty())
+        return tr("No games yet.");
+    const size_t shown = std::min<size_t>(recent.size(), 10);
+    QStringList scores;
+    int64_t sum = 0;
+    for (size_t i = recent.size() - shown; i < recent.size(); ++i) {
+        scores << QString::number(recent[i]);
+        sum += recent[i];
+    }
+    const auto mean = static_cast<int32_t>(sum / static_cast<int64_t>(shown));
+    if (shown == 1)
+        return tr("Last game %1.").arg(scores.first());
+    return tr("Last %1 games, %2, mean %3.").arg(shown).arg(scores.join(QStringLiteral(", "))).arg(mean);
 }
 
 void StatisticsDialog::fillHinted(const SetupStatistics &s)
@@ -70,8 +101,7 @@ void StatisticsDialog::clearAsked()
 {
     if (!m_clear)
         return;
-    if (!askYesNo(this, QMessageBox::Question, tr("Confirm"),
-                  tr("Clear the statistics of this board setup?")))
+    if (!askBeforeErasing(this, tr("Clear the statistics of this board setup?")))
         return;
     fill(m_setup->text(), m_clear());
 }

@@ -5,6 +5,7 @@
 #include "Statistics.h"
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -27,6 +28,9 @@ public:
     // What the dialog shows next: the setup's name and its record.
     void fill(const QString &setup, const SetupStatistics &statistics);
     void setClearRequest(ClearRequest clear) { m_clear = std::move(clear); }
+    // The chart in words, the last ten scores oldest first and their mean:
+    // "Last 3 games, 126, 80, 88, mean 98."
+    static QString chartSummary(const std::vector<int32_t> &recent);
     // The games of the setup played with hints, shown apart.
     void fillHinted(const SetupStatistics &statistics);
     QLabel *hintedLabel() const { return m_hinted; }

@@ -236,6 +236,11 @@ void GameEngine::PlaceNextBalls()
     }
 }
 
+void GameEngine::reseedGenerator()
+{
+    m_random.reseed(m_clock.seed());
+}
+
 void GameEngine::ContinueLoadedGame()
 {
     m_movesMade = 0;

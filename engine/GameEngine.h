@@ -182,6 +182,9 @@ public:
     // A new game: ends the selection, clears the board in play, reseeds,
     // puts InitBalls balls and ends with ApplySetup.
     void StartNewGame();
+    // The generator takes a new seed from the clock, as at a new game (a
+    // game resumed from an earlier run).
+    void reseedGenerator();
     // Draws NPut colours into NextBalls 1..NPut, 0 above, and shows them.
     void RollNextBalls();
     // Puts one ball: colour NextBalls[index] for index >= 1, random for 0.

@@ -25,6 +25,8 @@ public:
     virtual void setSavedGamesFolder(const QString &folder) = 0;
     virtual void setMusicFile(const QString &path) = 0;
     virtual void setAnimSpeed(int32_t speed) = 0;
+    // The loudness of the effects and of the music, in per cent.
+    virtual void setVolumes(int32_t effects, int32_t music) = 0;
 
     virtual BestResultsTable loadBestResults(const GameEngine &setup) = 0;
     // Under the store's lock: the table as stored now goes to enter, and
@@ -39,4 +41,8 @@ public:
     // Games played with hints, kept apart from the others.
     virtual void recordHintedGame(const GameEngine &setup, int32_t score, int32_t streak) = 0;
     virtual SetupStatistics readHintedStatistics(const GameEngine &setup) = 0;
+    // Runs work under the lock that every copy of the program takes for a
+    // change (the kept game is claimed under it); a store in memory has
+    // nobody to share with.
+    virtual void locked(const std::function<void()> &work) { work(); }
 };

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -122,11 +123,17 @@ ReadOutcome readRegularFile(const QString &path, int64_t limit, QByteArray &byte
     } else if (static_cast<int64_t>(opened.st_size) > limit) {
         outcome = ReadOutcome::TooLarge;
     } else {
-        // The size can change under the read, so the read itself stops one
-        // byte past the limit.
-        bytes.resize(static_cast<qsizetype>(limit + 1));
+        // The buffer is the file's size; the size can change under the
+        // read, so it grows as needed, and the read stops one byte past
+        // the limit.
+        bytes.resize(static_cast<qsizetype>(std::min<int64_t>(opened.st_size, limit) + 1));
         qsizetype got = 0;
-        while (got < bytes.size()) {
+        for (;;) {
+            if (got == bytes.size()) {
+                if (got > limit)
+                    break;
+                bytes.resize(static_cast<qsizetype>(std::min<int64_t>(int64_t(got) * 2, limit + 1)));
+            }
             const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -158,9 +165,9 @@ QString systemReason(int error)
 
 namespace {
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, QByteArrayView bytes)
 {
-    const char *data = bytes.constData();
+    const char *data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
@@ -235,6 +242,11 @@ QByteArray writeTarget(const QByteArray &name)
 
 bool writeRegularFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
+    return writeRegularFile(path, std::vector<QByteArrayView>{QByteArrayView(bytes)}, reason);
+}
+
+bool writeRegularFile(const QString &path, const std::vector<QByteArrayView> &pieces, QString *reason)
+{
     auto fail = [reason](int error) {
         if (reason)
             *reason = systemReason(error);
@@ -262,16 +274,24 @@ bool writeRegularFile(const QString &path, const QByteArray &bytes, QString *rea
 
     int error = 0;
     struct stat written {};
-    if (!writeAll(fd, bytes))
-        error = errno;
-    else if (::fsync(fd) != 0)
-        error = errno;
-    else if (::fstat(fd, &written) != 0)
-        error = errno;
-    else if (written.st_size != static_cast<off_t>(bytes.size()))
-        error = EIO;
-    else if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
-        error = errno;
+    off_t size = 0;
+    for (const QByteArrayView piece : pieces) {
+        if (!writeAll(fd, piece)) {
+            error = errno;
+            break;
+        }
+        size += piece.size();
+    }
+    if (error == 0) {
+        if (::fsync(fd) != 0)
+            error = errno;
+        else if (::fstat(fd, &written) != 0)
+            error = errno;
+        else if (written.st_size != size)
+            error = EIO;
+        else if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+            error = errno;
+    }
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error == 0 && ::rename(temporary.constData(), targetName.constData()) != 0)
@@ -299,4 +319,63 @@ QString regularWriteTarget(const QString &path)
     if (target.isEmpty())
         return QString();
     return target == name ? path : QFile::decodeName(target);
+}
+
+ContentCheck sameContents(const QString &path, const std::vector<QByteArrayView> &pieces, int64_t limit)
+{
+    if (fileKind(path) != FileKind::Regular)
+        return ContentCheck::Different;
+    const int fd = ::open(fileSystemName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return ContentCheck::Failed;
+    int64_t expected = 0;
+    for (const QByteArrayView piece : pieces)
+        expected += piece.size();
+    struct stat opened {};
+    ContentCheck result = ContentCheck::Same;
+    if (::fstat(fd, &opened) != 0) {
+        result = ContentCheck::Failed;
+    } else if (!S_ISREG(opened.st_mode) || opened.st_size != expected || expected > limit) {
+        result = ContentCheck::Different;
+    } else {
+        // a little at a time, so that the comparison costs no second copy
+        std::vector<char> buffer(std::size_t(1) << 20);
+        std::size_t piece = 0;
+        qsizetype within = 0;
+        int64_t compared = 0;
+        while (result == ContentCheck::Same) {
+            const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result = ContentCheck::Failed;
+                break;
+            }
+            if (n == 0)
+                break;
+            compared += n;
+            if (compared > expected) {
+                result = ContentCheck::Different;
+                break;
+            }
+            qsizetype at = 0;
+            while (at < n) {
+                while (piece < pieces.size() && within == pieces[piece].size()) {
+                    ++piece;
+                    within = 0;
+                }
+                const qsizetype take = std::min<qsizetype>(n - at, pieces[piece].size() - within);
+                if (std::memcmp(buffer.data() + at, pieces[piece].data() + within, static_cast<size_t>(take)) != 0) {
+                    result = ContentCheck::Different;
+                    break;
+                }
+                at += take;
+                within += take;
+            }
+        }
+        if (result == ContentCheck::Same && compared != expected)
+            result = ContentCheck::Different;
+    }
+    ::close(fd);
+    return result;
 }

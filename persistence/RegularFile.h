@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // The program reads and writes only regular files. A FIFO would hang a
 // read for good, and writing over a device, FIFO or socket (or through a
@@ -34,7 +36,8 @@ enum class ReadOutcome { Read, CannotOpen, NotRegular, TooLarge };
 
 // Reads a whole regular file of at most limit bytes into bytes. The file is
 // checked before it is opened, opened without blocking and checked again
-// once open, and no more than limit + 1 bytes are ever read from it. When
+// once open, and no more than limit + 1 bytes are ever read from it, into
+// a buffer of the file's size. When
 // the file cannot be opened or read, error (if given) receives the errno.
 ReadOutcome readRegularFile(const QString &path, int64_t limit, QByteArray &bytes, int *error = nullptr);
 
@@ -46,6 +49,13 @@ ReadOutcome readRegularFile(const QString &path, int64_t limit, QByteArray &byte
 // link the file that the link leads to is replaced. False on failure, with
 // the system's reason in reason (if given).
 bool writeRegularFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+// The same, with the new contents given as pieces written one after another.
+bool writeRegularFile(const QString &path, const std::vector<QByteArrayView> &pieces, QString *reason = nullptr);
+
+enum class ContentCheck { Same, Different, Failed };
+// Whether the regular file at path holds exactly the pieces, one after
+// another (and no more than limit bytes), read a little at a time.
+ContentCheck sameContents(const QString &path, const std::vector<QByteArrayView> &pieces, int64_t limit);
 
 // The system's text for an errno, in the desktop's language.
 QString systemReason(int error);

@@ -54,8 +54,9 @@ void checkAtLeast(Field field, int32_t value, int32_t low)
     }
 }
 
-// Lines 1 to 7 and at most 10 board rows.
-constexpr std::size_t kLinesUsed = 7 + GameSetup::MaxSide;
+// Lines 1 to 7, at most 10 board rows and the queue of next colours after
+// them, which on a board 10 rows high is the eighteenth line.
+constexpr std::size_t kLinesUsed = 7 + GameSetup::MaxSide + 1;
 
 // The first lines of the text, as many as the format can use.
 std::vector<std::string_view> splitLines(std::string_view bytes)

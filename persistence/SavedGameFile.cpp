@@ -110,6 +110,7 @@ void saveSavedGame(const QString &path, const SavedGame &game)
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1: it is not a regular file"), path);
 
     const std::string text = game.format();
-    if (!writeRegularFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
-        throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1"), path);
+    QString reason;
+    if (!writeRegularFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), &reason))
+        throw SavedGameError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1: %2").arg(path, reason).toStdString());
 }

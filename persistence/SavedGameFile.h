@@ -21,7 +21,7 @@ SavedGame loadSavedGame(const QString &path);
 
 // Writes the game through a temporary file that replaces the file only once
 // complete, so a failed save never leaves a cut-off game behind
-// ("Cannot create file %s"). A link is followed only to a regular file, whose
+// ("Cannot create file %s: " and the system's reason). A link is followed only to a regular file, whose
 // place the new file takes; a device, FIFO or socket (or a link to one, or a
 // link that leads nowhere) is refused and left as it was.
 void saveSavedGame(const QString &path, const SavedGame &game);

@@ -57,10 +57,6 @@ QString deleteKeyText(const QString &section)
     return QCoreApplication::translate("SettingsStore", "Failed to delete key %1").arg(section);
 }
 
-// The program's own settings stay far below this; a larger file is looked
-// through once for values that no reader would take.
-constexpr int64_t kLookForOverlongAbove = 64 * 1024;
-
 // A lock file that stays empty for this long was left by a copy that died
 // (or found the disk full) between making it and writing its owner into
 // it; QLockFile itself would take it over only after half a minute.
@@ -82,6 +78,15 @@ bool takeLock(QLockFile &lock, const QString &lockPath)
         if (info.exists() && info.size() == 0
             && info.lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockIsStaleAfterMs) {
             QFile::remove(lockPath);
+            continue;
+        }
+        // QLockFile takes over the lock of a copy that died only by way of
+        // a second file, which a copy killed just then leaves behind, and
+        // which would then keep every later copy from the lock for good
+        const QFileInfo removing(lockPath + QStringLiteral(".rmlock"));
+        if (removing.exists()
+            && removing.lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockIsStaleAfterMs) {
+            QFile::remove(removing.filePath());
             continue;
         }
         if (waited.elapsed() > kLockWaitMs)
@@ -175,9 +180,7 @@ SettingsStore::SettingsStore(const QString &filePath)
         m_refusalReason = m_readFailure;
         m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 cannot be read: %2").arg(filePath, m_readFailure) + keepsIt;
         m_haveDocument = false;
-        return;
     }
-    dropOverlongValues();
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -245,6 +248,15 @@ void SettingsStore::load(bool fresh)
     const FileIdentity now = identityOf(m_path);
     if (!fresh && m_haveDocument && now == m_loaded)
         return;
+    if (fresh && m_haveDocument && m_loaded.present && now.present) {
+        // Read afresh all the same, since another copy may have changed the
+        // file within one tick of its clock; a file that still holds what
+        // was read from it (or written to it) is not read into memory again.
+        if (sameContents(m_path, m_document->pieces(), MaxFileBytes) == ContentCheck::Same) {
+            m_loaded = now;
+            return;
+        }
+    }
     m_readFailure.clear();
     m_loaded = FileIdentity();
     m_haveDocument = true;
@@ -294,12 +306,15 @@ bool SettingsStore::save(QString &reason)
         reason = QCoreApplication::translate("SettingsStore", "it is not a regular file");
         return false;
     }
-    const QByteArray bytes = m_document->serialize();
-    if (bytes.size() > MaxFileBytes) {
+    const std::vector<QByteArrayView> pieces = m_document->pieces();
+    int64_t size = 0;
+    for (const QByteArrayView piece : pieces)
+        size += piece.size();
+    if (size > MaxFileBytes) {
         reason = QCoreApplication::translate("SettingsStore", "the file would be larger than %1 bytes").arg(MaxFileBytes);
         return false;
     }
-    if (!writeRegularFile(m_path, bytes, &reason))
+    if (!writeRegularFile(m_path, pieces, &reason))
         return false;
     m_loaded = identityOf(m_path);
     return true;
@@ -315,30 +330,6 @@ StoreError SettingsStore::failureIn(const QString &text, const QString &reason) 
     if (!reason.isEmpty())
         message += QStringLiteral(": ") + reason;
     return StoreError(message.toStdString());
-}
-
-void SettingsStore::dropOverlongValues()
-{
-    if (m_loaded.size <= kLookForOverlongAbove)
-        return;
-    try {
-        batch([this] {
-            // a text is never longer than its stored form, so only a long
-            // stored form is turned into text to be measured
-            const auto overlong = [](const QByteArray &stored) {
-                if (stored.size() <= MaxTextLength)
-                    return false;
-                const std::optional<QString> text = IniDocument::textOf(stored);
-                return !text || text->size() > MaxTextLength;
-            };
-            if (!m_document->anyValue(overlong))
-                return;
-            change(QString(), [&] { m_document->removeValuesIf(overlong); });
-        });
-    } catch (const StoreError &) {
-        // When the file cannot be written now, the values stay; reads
-        // still pass them by.
-    }
 }
 
 void SettingsStore::locked(const std::function<void()> &work)

@@ -44,16 +44,15 @@ class SettingsStore
 {
 public:
     // The longest text the store gives back: what a name box holds. A longer
-    // value was written by some other tool, and reads as missing.
+    // value was written by some other tool: it reads as missing, and stays
+    // in the file as it was.
     static constexpr qsizetype MaxTextLength = 32767;
     // A settings file larger than this is refused.
     static constexpr int64_t MaxFileBytes = 16 * 1024 * 1024;
 
     // Opens the store kept in the INI file at filePath, creating the file
     // (and its folder) when missing; an empty path is a store refused for
-    // want of a home folder. Values too long to be any of the program's are
-    // dropped from the file here, once, so that they do not weigh on every
-    // later write.
+    // want of a home folder.
     explicit SettingsStore(const QString &filePath);
     ~SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
@@ -125,9 +124,9 @@ private:
     // The file is one the store may open and write: a regular file within
     // the size limit, or none yet; never once it was refused.
     bool fileUsable() const;
-    void dropOverlongValues();
     // Reads the file again when it changed since it was read, or always
-    // when fresh is set. Inside locked() the read made at its start stands.
+    // when fresh is set (a file that holds what the store holds is compared,
+    // not parsed again). Inside locked() the read made at its start stands.
     void load(bool fresh = false);
     // Saves the document; false with the reason when the file is unchanged.
     bool save(QString &reason);

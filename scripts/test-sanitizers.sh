@@ -13,6 +13,8 @@ sh scripts/install-deps.sh
 # Set before the build too: listing the tests runs the test programs.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# the differential test of the settings file against QSettings runs longer here
+export QUORVEL_FUZZ_CASES=3000
 
 # With the standard library's own checks too: an index beyond a std::array
 # stops the test, even where it lands inside the same object.

@@ -78,6 +78,100 @@ und andere, MIT-Lizenz.</translation>
         <source>Name at place %1</source>
         <translation>Name auf Platz %1</translation>
     </message>
+    <message>
+        <source>Erase the best results of this setup?</source>
+        <translation>Die Bestenliste dieser Spieleinstellung löschen?</translation>
+    </message>
+    <message>
+        <source>Your score: %1. A new best result: place 1!</source>
+        <translation>Ihre Punktzahl: %1. Ein neuer Bestwert: Platz 1!</translation>
+    </message>
+    <message>
+        <source>Your score: %1. It takes place %2 of the best results.</source>
+        <translation>Ihre Punktzahl: %1. Sie erreicht Platz %2 der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Your score: %1. It reached no place in the best results.</source>
+        <translation>Ihre Punktzahl: %1. Sie erreicht keinen Platz in der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>The best results of the setup %1x%2 / %3 colors, Put: %4 / Get: %5.</source>
+        <translation>Die Bestenliste der Einstellung %1x%2 / %3 Farben, Neu: %4 / Reihe: %5.</translation>
+    </message>
+    <message>
+        <source>Place %1, %2, %3.</source>
+        <translation>Platz %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Your score %1 takes place %2.</source>
+        <translation>Ihre %1 Punkte erreichen Platz %2.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeys</name>
+    <message>
+        <source>No cell %1 on this board.</source>
+        <translation>Kein Feld %1 auf diesem Brett.</translation>
+    </message>
+    <message>
+        <source>No ball here.</source>
+        <translation>Hier liegt keine Kugel.</translation>
+    </message>
+    <message>
+        <source>No other ball.</source>
+        <translation>Keine andere Kugel.</translation>
+    </message>
+    <message>
+        <source>No other %1 ball.</source>
+        <translation>Keine andere Kugel in %1.</translation>
+    </message>
+    <message>
+        <source>Go to cell given up.</source>
+        <translation>Feldwahl abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardOverview</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 leer</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Diagonal %1</source>
+        <translation>Diagonale %1</translation>
+    </message>
+    <message>
+        <source>Diagonal %1 to %2</source>
+        <translation>Diagonale %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, 1 ball, %2.</source>
+        <translation>%1, 1 Kugel, %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2 balls, %3.</source>
+        <translation>%1, %2 Kugeln, %3.</translation>
+    </message>
+    <message>
+        <source>Score %1, best result %2, %3.</source>
+        <translation>Punkte %1, Bestwert %2, %3.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -106,10 +200,53 @@ und andere, MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>CommandReports</name>
+    <message>
+        <source>Next balls</source>
+        <translation>Nächste Kugeln</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Symbols on balls</source>
+        <translation>Symbole auf Kugeln</translation>
+    </message>
+    <message>
+        <source>Continue last game</source>
+        <translation>Letztes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pause.</translation>
+    </message>
+    <message>
+        <source>Playing again.</source>
+        <translation>Es geht weiter.</translation>
+    </message>
+    <message>
+        <source>%1 on.</source>
+        <translation>%1 an.</translation>
+    </message>
+    <message>
+        <source>%1 off.</source>
+        <translation>%1 aus.</translation>
+    </message>
+    <message>
+        <source>Size %1 percent.</source>
+        <translation>Größe %1 Prozent.</translation>
+    </message>
+</context>
+<context>
     <name>DemoPlayer</name>
     <message>
         <source>Demo. Press any key to stop.</source>
-        <translation>Demo. Zum Beenden eine beliebige Taste drücken.</translation>
+        <translation>Vorführung. Eine beliebige Taste beendet sie.</translation>
     </message>
 </context>
 <context>
@@ -129,6 +266,10 @@ und andere, MIT-Lizenz.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
@@ -166,12 +307,32 @@ A new game begins.</source>
 Ein neues Spiel beginnt.</translation>
     </message>
     <message>
+        <source>The last game cannot be continued: %1
+The file is kept as %2.
+A new game begins.</source>
+        <translation>Das letzte Spiel kann nicht fortgesetzt werden: %1
+Die Datei ist als %2 aufbewahrt.
+Ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
         <source>%1x%2 / %3 colors, put %4, get %5</source>
         <translation>%1x%2 / %3 Farben, neu %4, Reihe %5</translation>
     </message>
     <message>
-        <source>Game over. Score: %1.</source>
-        <translation>Spielende. Punkte: %1.</translation>
+        <source>Game loaded. Score %1, %2 balls.</source>
+        <translation>Spiel geladen. Punkte %1, %2 Kugeln.</translation>
+    </message>
+    <message>
+        <source>New game. %1.</source>
+        <translation>Neues Spiel. %1.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, %2.</source>
+        <translation>Spielende. Punkte %1, %2.</translation>
+    </message>
+    <message>
+        <source>%1 put down.</source>
+        <translation>%1 abgelegt.</translation>
     </message>
     <message>
         <source>Game over</source>
@@ -181,7 +342,7 @@ Ein neues Spiel beginnt.</translation>
         <source>Score: %1.
 A game played with hints does not enter the best results.</source>
         <translation>Punkte: %1.
-Ein Spiel mit Hinweisen kommt nicht in die Bestenliste.</translation>
+Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
     </message>
 </context>
 <context>
@@ -275,6 +436,14 @@ Ein Spiel mit Hinweisen kommt nicht in die Bestenliste.</translation>
         <source>The scheme &quot;%1&quot; is no longer stored: another copy of Quorvel deleted it</source>
         <translation>Das Schema &quot;%1&quot; ist nicht mehr gespeichert: eine andere Kopie von Quorvel hat es gelöscht</translation>
     </message>
+    <message>
+        <source>Delete the setup scheme &quot;%1&quot;?</source>
+        <translation>Das Schema &quot;%1&quot; löschen?</translation>
+    </message>
+    <message>
+        <source>Scheme, none chosen</source>
+        <translation>Schema, keines gewählt</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -311,7 +480,7 @@ Ein Spiel mit Hinweisen kommt nicht in die Bestenliste.</translation>
     <name>HintCommands</name>
     <message>
         <source>Hint: %1 %2 to %3</source>
-        <translation>Hinweis: %1 %2 nach %3</translation>
+        <translation>Tipp: %1 %2 nach %3</translation>
     </message>
     <message>
         <source>No move to suggest.</source>
@@ -377,6 +546,10 @@ Ein Spiel mit Hinweisen kommt nicht in die Bestenliste.</translation>
         <translation>&amp;Symbole auf Kugeln</translation>
     </message>
     <message>
+        <source>Show &amp;path</source>
+        <translation>&amp;Weg zeigen</translation>
+    </message>
+    <message>
         <source>&amp;Game setup...</source>
         <translation>Spiel&amp;einstellungen...</translation>
     </message>
@@ -429,12 +602,16 @@ Ein Spiel mit Hinweisen kommt nicht in die Bestenliste.</translation>
         <translation>Letztes Spiel &amp;fortsetzen</translation>
     </message>
     <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
         <source>&amp;Hint</source>
-        <translation>&amp;Hinweis</translation>
+        <translation>T&amp;ipp</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation>&amp;Demo</translation>
+        <translation>&amp;Vorführung</translation>
     </message>
 </context>
 <context>
@@ -581,6 +758,22 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Animationstempo</translation>
     </message>
     <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Effects</source>
+        <translation>&amp;Klänge</translation>
+    </message>
+    <message>
+        <source>M&amp;usic</source>
+        <translation>M&amp;usik</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>Fastest</source>
         <translation>Schnell</translation>
     </message>
@@ -711,6 +904,10 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>Cannot create file %1</source>
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1: the file is empty</source>
@@ -870,16 +1067,21 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>leer</translation>
     </message>
     <message>
-        <source>column %1, row %2</source>
-        <translation>Spalte %1, Zeile %2</translation>
-    </message>
-    <message>
         <source>place %1</source>
         <translation>Platz %1</translation>
     </message>
     <message>
         <source>no place</source>
         <translation>kein Platz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a ball and its cell, &quot;red D5&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 gewählt</translation>
     </message>
 </context>
 <context>
@@ -925,12 +1127,28 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Die Statistik dieser Spieleinstellung löschen?</translation>
     </message>
     <message>
+        <source>Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.</source>
+        <translation>Gespielte Spiele %1, mittlere Punkte %2, Median der letzten 100 %3, beste Punkte %4, beste Serie %5.</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Noch keine Spiele.</translation>
+    </message>
+    <message>
+        <source>Last game %1.</source>
+        <translation>Letztes Spiel %1.</translation>
+    </message>
+    <message>
+        <source>Last %1 games, %2, mean %3.</source>
+        <translation>Letzte %1 Spiele, %2, Mittel %3.</translation>
+    </message>
+    <message>
         <source>Games with hints:</source>
-        <translation>Spiele mit Hinweisen:</translation>
+        <translation>Spiele mit Tipps:</translation>
     </message>
     <message>
         <source>%1, best %2</source>
-        <translation>%1, Bestwert %2</translation>
+        <translation>%1, bestes %2</translation>
     </message>
 </context>
 <context>
@@ -983,36 +1201,75 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>TurnReport</name>
     <message>
-        <source>%1 selected.</source>
-        <translation>%1 gewählt.</translation>
-    </message>
-    <message>
         <source>No free path to %1.</source>
         <translation>Kein freier Weg nach %1.</translation>
     </message>
     <message>
-        <source>%1 lines of %2</source>
-        <translation>%1 Linien in %2</translation>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
-        <source>a line of %1</source>
-        <translation>eine Linie in %1</translation>
+        <source>%1 lines %2</source>
+        <translation>%1 Linien %2</translation>
     </message>
     <message>
-        <source>1 point: %1.</source>
-        <translation>1 Punkt: %1.</translation>
+        <source> and </source>
+        <translation> und </translation>
     </message>
     <message>
-        <source>%1 points: %2.</source>
-        <translation>%1 Punkte: %2.</translation>
+        <source>%1 line %2</source>
+        <translation>%1 Linie %2</translation>
     </message>
     <message>
-        <source>%1 at %2</source>
-        <translation>%1 auf %2</translation>
+        <source>1 point, %1.</source>
+        <translation>1 Punkt, %1.</translation>
     </message>
     <message>
-        <source>New balls: %1.</source>
-        <translation>Neue Kugeln: %1.</translation>
+        <source>%1 points, %2.</source>
+        <translation>%1 Punkte, %2.</translation>
+    </message>
+    <message>
+        <source>%1 closed line %2, removed, no points</source>
+        <translation>%1 schloss Linie %2, entfernt, keine Punkte</translation>
+    </message>
+    <message>
+        <source>New, %1.</source>
+        <translation>Neu, %1.</translation>
+    </message>
+    <message>
+        <source>Undone.</source>
+        <translation>Zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Back %1.</source>
+        <translation>Zurück %1.</translation>
+    </message>
+    <message>
+        <source>Gone %1.</source>
+        <translation>Weg %1.</translation>
+    </message>
+    <message>
+        <source>Score %1.</source>
+        <translation>Punkte %1.</translation>
+    </message>
+    <message>
+        <source>Selected.</source>
+        <translation>Gewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGameFile</name>
+    <message>
+        <source>its folder is a link or not a folder</source>
+        <translation>ihr Ordner ist ein Verweis oder kein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete file %1: %2</source>
+        <translation>Die Datei %1 kann nicht gelöscht werden: %2</translation>
     </message>
 </context>
 </TS>

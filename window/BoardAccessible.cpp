@@ -46,8 +46,10 @@ public:
         if (!isValid())
             return QString();
         switch (t) {
-        case QAccessible::Name: return SpokenNames::cell(m_board->cellCode(m_col, m_row));
-        case QAccessible::Description: return SpokenNames::place(m_col, m_row);
+        // the place is part of the name: one short text per cell
+        case QAccessible::Name:
+            return SpokenNames::boardCell(m_board->cellCode(m_col, m_row), m_col, m_row,
+                                          m_board->cellSelected(m_col, m_row));
         default: return QString();
         }
     }
@@ -224,7 +226,8 @@ QList<QAccessibleInterface *> BoardAccessible::selectedCells() const
 
 QString BoardAccessible::columnDescription(int column) const
 {
-    return QString::number(column + 1);
+    // the columns are lettered as in the cells' names
+    return SpokenNames::column(column);
 }
 
 QString BoardAccessible::rowDescription(int row) const

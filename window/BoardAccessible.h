@@ -9,9 +9,10 @@
 class BoardView;
 
 // The board as assistive technology sees it: a table of BHeight rows and
-// BWidth columns whose cells are named by what lies on them ("red ball",
-// "empty"), with the selected ball selected and the keyboard cursor's cell
-// focused. A cell's press action is a click on that cell.
+// BWidth columns whose cells are named by what lies on them and where
+// ("red D5", "D5" when empty, "red D5 selected" for the selected ball), with the
+// selected ball selected and the keyboard cursor's cell focused. A cell's
+// press action is a click on that cell.
 //
 // The cells are not widgets: their interfaces are made when first asked for,
 // registered with Qt's cache so that they keep one identity on the bus, and

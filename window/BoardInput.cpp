@@ -6,8 +6,11 @@
 #include "BoardView.h"
 #include "GameEngine.h"
 #include "SessionClock.h"
+#include "SpokenNames.h"
 #include "StatusPanels.h"
 #include "TurnReport.h"
+
+#include <QCoreApplication>
 
 void BoardInput::attach(BoardView *board, StatusPanels *panels)
 {
@@ -23,14 +26,27 @@ void BoardInput::clickCell()
         return;
     }
     const GameState &state = m_engine.state();
-    const TurnReport report(state, m_board->currentCol(), m_board->currentRow(), m_gamesOver);
-    playCell();
+    TurnReport report(state, m_board->currentCol(), m_board->currentRow(), m_gamesOver);
+    m_turn = &report;
+    try {
+        playCell();
+    } catch (...) {
+        m_turn = nullptr;
+        throw;
+    }
+    m_turn = nullptr;
     // the selected ball is told at once, not at the jump's next step
     if (state.Selected)
         m_board->markCell(state.SelCol, state.SelRow);
-    const QString message = report.message(state, m_gamesOver);
+    const QString message = report.message(state, m_gamesOver, m_spokenNext ? m_spokenNext() : QString());
     if (!message.isEmpty())
         m_panels->announcer()->announce(message);
+}
+
+void BoardInput::cellChanged(int col, int row, int32_t code)
+{
+    if (m_turn)
+        m_turn->cellChanged(col, row, code);
 }
 
 void BoardInput::playCell()
@@ -92,6 +108,11 @@ void BoardInput::key(QChar key)
         m_board->showCursorFrame(true);
     } else if (key == QChar(0x1b)) {
         m_board->showCursorFrame(true);
+        const GameState &state = m_engine.state();
+        const bool selected = state.Selected;
+        const QString ball = SpokenNames::ball(state.Board[state.SelCol][state.SelRow], state.SelCol, state.SelRow);
         cancelSelection();
+        if (selected && !state.Selected)
+            m_panels->announcer()->announce(QCoreApplication::translate("GameSession", "%1 put down.").arg(ball));
     }
 }

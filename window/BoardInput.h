@@ -4,12 +4,14 @@
 #include <QChar>
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 
 class BoardView;
 class GameEngine;
 class SessionTimer;
 class StatusPanels;
+class TurnReport;
 
 // The game session's part that takes the board's input: the mouse's
 // presses and releases, Enter, Space and Esc, and a press from assistive
@@ -37,6 +39,11 @@ public:
     void key(QChar key);
     // A game has ended: a screen reader is told of it with the next click.
     void gameEnded() { ++m_gamesOver; }
+    // The game shows a cell anew, with code on it: what a click does is
+    // told from these changes.
+    void cellChanged(int col, int row, int32_t code);
+    // The next balls as a turn's message ends with them (empty for none).
+    void setSpokenNext(std::function<QString()> next) { m_spokenNext = std::move(next); }
 
 private:
     // The click on the current cell itself (clickCell adds what a screen
@@ -49,4 +56,6 @@ private:
     BoardView *m_board = nullptr;
     StatusPanels *m_panels = nullptr;
     int m_gamesOver = 0; // games ended, for what a screen reader is told
+    TurnReport *m_turn = nullptr; // the click under way, while one listens
+    std::function<QString()> m_spokenNext;
 };

@@ -41,6 +41,7 @@ void GameOptions::bindMarks(const MainMenu &menu)
     bind(Option::Sound, menu.soundAction);
     bind(Option::Symbols, menu.symbolsAction);
     bind(Option::ContinueGame, menu.continueGameAction);
+    bind(Option::ShowPath, menu.showPathAction);
     bindBallSets(menu.ballSetActions);
 }
 
@@ -89,10 +90,12 @@ void GameOptions::read(ProgramSettings &settings, const Guard &guard)
 {
     for (Option option : {Option::ShowNext, Option::Music, Option::Sound, Option::Symbols})
         guard([&] { set(option, settings.option(option)); });
+    guard([&] { m_musicDefaulted = !settings.optionStored(Option::Music); });
     int ballSet = 0;
     guard([&] { ballSet = settings.ballSet(); });
     setBallSet(ballSet);
     guard([&] { set(Option::ContinueGame, settings.option(Option::ContinueGame)); });
+    guard([&] { set(Option::ShowPath, settings.option(Option::ShowPath)); });
 }
 
 void GameOptions::write(ProgramSettings &settings) const
@@ -104,4 +107,5 @@ void GameOptions::write(ProgramSettings &settings) const
     settings.setOption(Option::Symbols, chosen(Option::Symbols));
     settings.setBallSet(m_ballSet);
     settings.setOption(Option::ContinueGame, chosen(Option::ContinueGame));
+    settings.setOption(Option::ShowPath, chosen(Option::ShowPath));
 }

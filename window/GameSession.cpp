@@ -4,9 +4,13 @@
 #include "Announcer.h"
 #include "Assistive.h"
 #include "BestResultsDialog.h"
+#include "BoardKeys.h"
+#include "BoardOverview.h"
+#include "CommandReports.h"
 #include "BoardView.h"
 #include "DialogFrame.h"
 #include "ErrorGuard.h"
+#include "FocusKeeper.h"
 #include "GameOptions.h"
 #include "GameSetupDialog.h"
 #include "GameSound.h"
@@ -15,10 +19,12 @@
 #include "PreferencesDialog.h"
 #include "SavedGameFile.h"
 #include "SessionClock.h"
+#include "SpokenNames.h"
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
 #include "TurnReport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -56,6 +62,7 @@ void GameSession::attach(const SessionView &view)
     m_engine.setCursorFrame(true);
     connect(m_view.board, &BoardView::cursorFrameShown, this, [this](bool shown) { m_engine.setCursorFrame(shown); });
     m_input.attach(m_view.board, m_view.panels);
+    m_input.setSpokenNext([this] { return spokenNext(); });
     connect(m_view.board, &BoardView::mouseDown, this,
             [this](Qt::MouseButton b) { guarded([&] { m_input.press(b); }); });
     connect(m_view.board, &BoardView::mouseUp, this,
@@ -63,6 +70,35 @@ void GameSession::attach(const SessionView &view)
     connect(m_view.board, &BoardView::keyPress, this, [this](QChar c) { guarded([&] { m_input.key(c); }); });
     // a press from assistive technology is a click on the cell
     connect(m_view.board, &BoardView::cellPressed, this, [this] { guarded([this] { clickCell(); }); });
+    Announcer *announcer = m_view.panels->announcer();
+    m_boardKeys = std::make_unique<BoardKeys>(m_engine, *m_view.board, *announcer);
+    m_view.board->setKeyHandler([this](QKeyEvent *event) { return m_boardKeys->key(event); });
+    new FocusKeeper(m_view.window, m_view.board, announcer, this);
+    new CommandReports(*m_view.menu, m_engine, *announcer, this);
+}
+
+QString GameSession::spokenNext() const
+{
+    return m_view.options->isOn(Option::ShowNext) ? BoardOverview::nextBalls(m_engine.state()) : QString();
+}
+
+void GameSession::announceGameStart()
+{
+    if (!Assistive::listening())
+        return;
+    const GameState &state = m_engine.state();
+    QString text;
+    if (m_loading) {
+        int balls = 0;
+        for (int col = 0; col < state.BWidth; ++col)
+            for (int row = 0; row < state.BHeight; ++row)
+                balls += state.Board[col][row] >= 1 && state.Board[col][row] <= 8;
+        text = tr("Game loaded. Score %1, %2 balls.").arg(state.Score).arg(balls);
+    } else {
+        text = tr("New game. %1.").arg(BoardOverview::balls(state));
+    }
+    const QString next = spokenNext();
+    m_view.panels->announcer()->announce(next.isEmpty() ? text : text + QLatin1Char(' ') + next);
 }
 
 bool GameSession::guarded(const std::function<void()> &f)
@@ -79,7 +115,8 @@ void GameSession::setAnimSpeed(int32_t ms)
 void GameSession::applyTimers()
 {
     m_jumpTimer->setInterval(m_engine.state().AnimSpeed * 2 + 50);
-    setBonusInterval(m_engine.state().AnimSpeed * 50);
+    // the bonus stays long enough to be read, at the fastest speed too
+    setBonusInterval(std::max(m_engine.state().AnimSpeed * 50, ShortestBonusMs));
 }
 
 void GameSession::readSetup()
@@ -102,28 +139,54 @@ void GameSession::rememberSavedGamesFolder()
 
 void GameSession::startFirstGame(bool resume)
 {
-    if (resume && m_kept.exists()) {
-        const QString why = m_kept.resume([this](const SavedGame &game) { resumeLastGame(game); });
-        if (why.isEmpty())
+    if (resume) {
+        // claimed for this copy under the store's lock: a second copy
+        // begins a new game
+        QString aside;
+        bool resumed = false;
+        const QString why = m_kept.resume([this](const std::function<void()> &work) { m_store.locked(work); },
+                                          [this, &resumed](const SavedGame &game) {
+                                              resumeLastGame(game);
+                                              resumed = true;
+                                          },
+                                          &aside);
+        if (resumed)
             return;
-        const QString told = tr("The last game cannot be continued: %1\nA new game begins.").arg(why);
-        // told once the window is up, over the new game
-        QTimer::singleShot(0, this, [this, told] {
-            if (!m_runner.isShutDown())
-                DialogFrame::showErrorBox(m_view.window, told);
-        });
+        // a file moved aside is named, for the player who wants it back
+        const QString told = aside.isEmpty()
+            ? tr("The last game cannot be continued: %1\nA new game begins.").arg(why)
+            : tr("The last game cannot be continued: %1\nThe file is kept as %2.\nA new game begins.").arg(why, aside);
+        if (!why.isEmpty())
+            tellOnceShown(told, 0);
     }
     guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
+}
+
+void GameSession::tellOnceShown(const QString &told, int after)
+{
+    // Over the new game, once the window is up: the new game's own waits
+    // run the event loop before the window is shown.
+    QTimer::singleShot(after, this, [this, told] {
+        if (m_runner.isShutDown())
+            return;
+        if (!m_view.window->isVisible())
+            tellOnceShown(told, 50);
+        else
+            DialogFrame::showErrorBox(m_view.window, told);
+    });
 }
 
 void GameSession::resumeLastGame(const SavedGame &game)
 {
     runEngineOp([&] {
+        // the balls to come are not those of every earlier start
+        m_engine.reseedGenerator();
         applySavedGame(game);
-        if (game.HasNextBalls)
-            m_engine.restoreNextBalls(game.NextBalls);
+        if (!game.HasNextBalls || !m_engine.restoreNextBalls(game.NextBalls))
+            m_engine.RollNextBalls();
         // a game kept at close always had a move made
         m_resumedGame = true;
+        m_keptWithoutMove = true;
         // a board kept full (the program stopped at the game's end) ends
         // now, and its score enters the best results
         m_engine.ContinueLoadedGame();
@@ -134,15 +197,23 @@ void GameSession::applySavedGame(const SavedGame &game)
 {
     m_engine.EndSelection();
     m_engine.loadGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
-    ApplySetup();
+    // a screen reader hears a loaded game, not a new one
+    m_loading = true;
+    try {
+        ApplySetup();
+    } catch (...) {
+        m_loading = false;
+        throw;
+    }
+    m_loading = false;
 }
 
-void GameSession::keepLastGame()
+void GameSession::keepLastGame(const std::function<void(const QString &)> &report)
 {
     // the demo's game is never kept
     if (m_demo)
         return;
-    m_kept.keep(m_engine, m_resumedGame, m_view.window);
+    m_kept.keep(m_engine, m_keptWithoutMove, report);
 }
 
 void GameSession::forgetLastGame()
@@ -166,6 +237,12 @@ void GameSession::recordAbandonedGame()
 void GameSession::playersOpened()
 {
     m_music->playersOpened();
+    // A player who listens to a screen reader hears the game's messages
+    // better without music: at the first start the music then begins off.
+    // Assistive technology is known to listen by now, once the window has
+    // been shown and the accessibility bus has answered.
+    if (m_view.options->musicDefaulted() && QAccessible::isActive() && m_view.options->isOn(Option::Music))
+        m_view.options->set(Option::Music, false);
     PlayEffect(Effect::Start);
     m_music->startIfWanted(m_engine.state().Paused);
 }
@@ -234,6 +311,7 @@ void GameSession::RedrawCell(int col, int row)
         m_view.board->markCell(col, row);
     else
         m_view.board->RedrawCell(col, row);
+    m_input.cellChanged(col, row, m_engine.state().Board[col][row]);
 }
 
 void GameSession::RedrawBoard()
@@ -246,6 +324,7 @@ void GameSession::RedrawBoard()
 
 void GameSession::PlayEffect(Effect effect)
 {
+    m_view.board->effectPlayed(effect);
     if (m_view.options->isOn(Option::Sound))
         m_sound.playEffect(effect);
 }
@@ -258,6 +337,7 @@ void GameSession::PaceDelay(int32_t ms)
 void GameSession::ShowScore(int32_t score)
 {
     m_view.panels->ShowScore(score);
+    m_view.board->scoreShown(score);
 }
 
 void GameSession::ShowRank(int32_t place)
@@ -344,7 +424,14 @@ void GameSession::ApplySetup()
     emit boardResized(state.BWidth, state.BHeight);
     RedrawBoard();
     m_view.panels->showSetup(state.BWidth, state.BHeight, state.NColors, state.NPut, state.NGet);
-    // a new or loaded game: not the one kept at the last close
+    // A new or loaded game: not the one kept at the last close, whose claim
+    // a crash from now on must not bring back (it is counted already). The
+    // demo's games come and go over the player's game, which comes back.
+    if (!m_demo) {
+        if (m_resumedGame)
+            m_kept.release();
+        m_keptWithoutMove = false;
+    }
     m_resumedGame = false;
     m_hintUsed = false;
 
@@ -357,6 +444,7 @@ void GameSession::ApplySetup()
     if (state.Paused)
         m_commands.togglePause();
     m_engine.RollNextBalls();
+    announceGameStart();
 }
 
 void GameSession::GameOver()
@@ -368,8 +456,6 @@ void GameSession::GameOver()
     }
     m_input.gameEnded();
     const GameState &state = m_engine.state();
-    if (Assistive::listening())
-        m_view.panels->announcer()->announce(tr("Game over. Score: %1.").arg(state.Score));
     // the statistics first: the result dialog may be closed from outside
     if (m_hintUsed) {
         guarded([&] { m_store.recordHintedGame(m_engine, state.Score, m_engine.longestStreak()); });
@@ -389,6 +475,9 @@ void GameSession::GameOver()
         // the table of this game's start is shown and entered instead
     }
     m_engine.EnterResult();
+    if (Assistive::listening())
+        m_view.panels->announcer()->announce(
+            tr("Game over. Score %1, %2.").arg(m_engine.state().Score).arg(SpokenNames::rank(m_engine.state().Rank)));
     // the full board is shown before the table asks for a name
     const bool held = m_runner.holdingPaint();
     m_runner.releasePainting();

@@ -19,6 +19,7 @@
 #include <memory>
 
 class BestResultsDialog;
+class BoardKeys;
 class BoardView;
 class GameOptions;
 class GameSetupDialog;
@@ -73,7 +74,9 @@ public:
     bool busy() const { return m_runner.busy(); }
     // Milliseconds per animation step; the jump and bonus intervals follow.
     void setAnimSpeed(int32_t ms);
-    // The jump and bonus intervals that follow AnimSpeed.
+    // The jump and bonus intervals that follow AnimSpeed; a bonus stays
+    // AnimSpeed x 50 ms, but never less than ShortestBonusMs.
+    static constexpr int ShortestBonusMs = 1500;
     void applyTimers();
     // The bonus period's length; 0 means it never ends by itself.
     void setBonusInterval(int ms);
@@ -89,9 +92,10 @@ public:
     void setLastGameFile(const QString &path) { m_kept.setFile(path); }
     QString lastGameFile() const { return m_kept.file(); }
     // Keeps the game in progress for the next start (see KeptGame::keep); a
-    // failure is shown.
-    void keepLastGame();
-    // Removes the kept game, so that the next start begins a new one.
+    // failure goes to report.
+    void keepLastGame(const std::function<void(const QString &)> &report);
+    // Removes the kept game, so that the next start begins a new one;
+    // throws SavedGameError with the reason when it cannot be removed.
     void forgetLastGame();
     // The sound players have been opened (or have failed to), after the
     // first game began: its start is heard now and its music starts.
@@ -189,6 +193,8 @@ private:
     // setup): it enters the statistics when a move was made in it.
     void recordAbandonedGame();
     void resumeLastGame(const SavedGame &game);
+    // Shows told in an error box once the window is shown, after ms.
+    void tellOnceShown(const QString &told, int after);
     // The end of a game played with hints: its score is shown, and it
     // enters no best results.
     void endHintedGame();
@@ -217,6 +223,17 @@ private:
     bool m_boardInput = true;
     bool m_focusWanted = false;
     bool m_resumedGame = false; // the game on the board is the one kept at the last close
+    // the game came from a file (resumed or loaded): kept without a move
+    bool m_keptWithoutMove = false;
     bool m_hintUsed = false;
     bool m_demo = false;
+    // what a screen reader hears: the overview keys, and whether the game
+    // beginning is a loaded one
+    std::unique_ptr<BoardKeys> m_boardKeys;
+    bool m_loading = false;
+    // The next balls as a turn's message ends with them: empty while the
+    // "Show next" option is off.
+    QString spokenNext() const;
+    // The new or loaded game as a screen reader hears it.
+    void announceGameStart();
 };

@@ -76,6 +76,9 @@ HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
     // the file is ours and local: links stay inside it
     m_browser->setOpenExternalLinks(false);
     m_browser->setOpenLinks(true);
+    // a caret that the arrows move and a screen reader follows, line by
+    // line and word by word, as in any text; Tab still goes from link to link
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
     auto *contents = new QPushButton(tr("&Contents"), this);
     auto *close = new QPushButton(tr("Close"), this);
@@ -124,6 +127,7 @@ QString HelpViewer::anchorOf(int topic)
     case HelpTopic::SetupSchemes:
     case HelpTopic::Preferences:
     case HelpTopic::BestResults:
+    case HelpTopic::Statistics:
     case HelpTopic::AboutText:
     case HelpTopic::AboutBox:
         return QStringLiteral("topic%1").arg(topic);

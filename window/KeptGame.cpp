@@ -1,24 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeptGame.h"
 
-#include "DialogFrame.h"
 #include "GameEngine.h"
 #include "SavedGameFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-bool KeptGame::exists() const
-{
-    return !m_file.isEmpty() && QFileInfo::exists(m_file);
-}
-
-QString KeptGame::resume(const std::function<void(const SavedGame &)> &resume) const
+QString KeptGame::resume(const UnderLock &underLock, const std::function<void(const SavedGame &)> &resume,
+                         QString *movedAside)
 {
     try {
-        // read and checked as a whole before the engine changes
-        resume(loadSavedGame(m_file));
+        const KeptGameFile::Taken taken = m_file.take(underLock);
+        if (movedAside)
+            *movedAside = taken.movedAside;
+        if (!taken.game)
+            return taken.failure;
+        resume(*taken.game);
         return QString();
     } catch (const SavedGameError &e) {
         return savedGameMessage(e);
@@ -27,35 +22,33 @@ QString KeptGame::resume(const std::function<void(const SavedGame &)> &resume) c
     }
 }
 
-void KeptGame::keep(const GameEngine &engine, bool resumed, QWidget *window)
+void KeptGame::keep(const GameEngine &engine, bool keptWithoutMove, const std::function<void(const QString &)> &report)
 {
     try {
-        write(engine, resumed);
+        write(engine, keptWithoutMove);
     } catch (const SavedGameError &e) {
-        DialogFrame::showErrorBox(window, savedGameMessage(e));
+        report(savedGameMessage(e));
     } catch (const std::exception &e) {
-        DialogFrame::showErrorBox(window, QString::fromUtf8(e.what()));
+        report(QString::fromUtf8(e.what()));
     }
 }
 
-void KeptGame::write(const GameEngine &engine, bool resumed)
+void KeptGame::write(const GameEngine &engine, bool keptWithoutMove)
 {
     if (m_file.isEmpty())
         return;
-    if (engine.movesMade() == 0 && !resumed) {
+    if (engine.movesMade() == 0 && !keptWithoutMove) {
         forget();
         return;
     }
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
     SavedGame game = SavedGame::fromEngine(engine);
     for (int k = 1; k <= 5; ++k)
         game.NextBalls[std::size_t(k - 1)] = engine.state().NextBalls[k];
     game.HasNextBalls = true;
-    saveSavedGame(m_file, game);
+    m_file.keep(game);
 }
 
 void KeptGame::forget()
 {
-    if (!m_file.isEmpty())
-        QFile::remove(m_file);
+    m_file.forget();
 }

@@ -54,7 +54,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     musicAction = item(optionsMenu, "musicAction", tr("&Music"), Qt::Key_F5);
     soundAction = item(optionsMenu, "soundAction", tr("&Sound"), Qt::Key_F6);
     symbolsAction = item(optionsMenu, "symbolsAction", tr("S&ymbols on balls"));
-    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction}) {
+    showPathAction = item(optionsMenu, "showPathAction", tr("Show &path"));
+    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction, showPathAction}) {
         option->setCheckable(true);
         option->setChecked(true);
     }
@@ -83,6 +84,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     smallerAction = item(sizeMenu, "smallerAction", tr("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     sizeMenu->addSeparator();
     auto *sizes = new QActionGroup(sizeMenu);
+    sizes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (qreal zoom : Zooms) {
         QAction *a = sizeMenu->addAction(QStringLiteral("\u00d7%1").arg(zoom));
         a->setObjectName(QStringLiteral("sizeAction%1").arg(qRound(zoom * 100)));
@@ -92,6 +94,8 @@ MainMenu::MainMenu(QMenuBar *bar)
         sizeActions << a;
     }
     sizeActions.first()->setChecked(true);
+    fullScreenAction = item(optionsMenu, "fullScreenAction", tr("&Full screen"), Qt::Key_F11);
+    fullScreenAction->setCheckable(true);
     optionsMenu->addSeparator();
     gameSetupAction = item(optionsMenu, "gameSetupAction", tr("&Game setup..."), Qt::Key_F10);
 

@@ -70,12 +70,13 @@ public:
     // The pictures that the board, the "Next:" panel and the dialogs draw
     // their balls from.
     const PictureLists &pictures() const { return m_pictures; }
-    // The window's zoom: 1 is the layout's own size.
+    // The window's zoom: 1 is the layout's own size. It follows the window's
+    // size; setZoom gives the window the size of that zoom (a preset).
     qreal zoom() const { return m_zoom; }
     void setZoom(qreal zoom);
     // The zoom a first start picks for a screen of that available size: the
-    // largest whose window fills at most a third of the screen's height and
-    // fits its width; 1 at the least.
+    // largest preset whose window fills at most 60 % of the screen's height
+    // and fits its width; 1 at the least.
     static qreal firstZoom(const QSize &screen);
 
     // Closes the program as the window's close does, from outside the
@@ -84,6 +85,12 @@ public:
     // bar's close does), a move under way ends, then the options and the
     // setup are stored and the program ends.
     void closeFromOutside();
+    // The process ends without the window's close (the display has gone
+    // away): the options, the setup and the game in progress are stored as
+    // the close stores them, without asking the window system anything and
+    // with failures written to the standard error. Nothing is stored when
+    // the window has closed already.
+    void storeLeftBehind();
 
     // The colour depth that start() compares with 16; by default the
     // primary screen's, 8 without a screen.
@@ -91,6 +98,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -99,11 +108,24 @@ private:
     void connectMenu();
     void readOptions();
     void writeOptions();
+    // What the close stores, with the window's position given; failures go
+    // to report.
+    void storeOnExit(const QPoint &position, const std::function<void(const QString &)> &report);
     void placeOnScreen(int left, int top);
     void fitToBoard(int cols, int rows);
-    void fitClientArea(int width, int height);
     // One size larger or smaller, within the sizes offered.
     void stepZoom(int step);
+    // The board and the panels at that zoom; followZoom brings the menus,
+    // the help and the dialogs after them.
+    void applyZoom(qreal zoom);
+    void followZoom();
+    // The window at the size of its zoom; the layout placed in the client
+    // area at the zoom its size gives.
+    void resizeToZoom();
+    void relayout();
+    void showFullScreenWindow(bool on);
+    // Where the window stands as neither maximised nor full screen.
+    QPoint normalPosition() const;
     // The "Symbols on balls" option: every ball picture shows it at once.
     void applySymbols();
     // The "Ball set" chosen: every ball picture takes it at once.
@@ -142,6 +164,12 @@ private:
 
     std::function<int()> m_colourDepth;
     qreal m_zoom = 1;
+    // the zoom and place of the window as neither maximised nor full screen
+    qreal m_normalZoom = 1;
+    QPoint m_normalPos;
+    bool m_maximisedUnderFullScreen = false;
+    int m_menuPixels = 0;
+    QTimer *m_followZoom = nullptr;
     // A stored size too large for the screen, kept for a larger one while
     // the window stays at the size it was brought down to (0 for none).
     int m_sizeKeptAbove = 0;

@@ -32,9 +32,45 @@ QString SpokenNames::cell(int32_t code)
     }
 }
 
+QString SpokenNames::column(int col)
+{
+    return QString(QChar(QLatin1Char('A').unicode() + col));
+}
+
 QString SpokenNames::place(int col, int row)
 {
-    return tr("column %1, row %2").arg(col + 1).arg(row + 1);
+    return column(col) + QString::number(row + 1);
+}
+
+QString SpokenNames::ball(int32_t code, int col, int row)
+{
+    //: a ball and its cell, "red D5"
+    return tr("%1 %2").arg(colour(code), place(col, row));
+}
+
+QString SpokenNames::boardCell(int32_t code, int col, int row, bool selected)
+{
+    // an empty cell is its place alone: a row read out cell by cell stays short
+    if (code < 1 || code > 8)
+        return place(col, row);
+    if (selected)
+        return tr("%1 selected").arg(ball(code, col, row));
+    return ball(code, col, row);
+}
+
+bool SpokenNames::parsePlace(const QString &text, int cols, int rows, int &col, int &row)
+{
+    const QString t = text.trimmed().toUpper();
+    if (t.size() < 2 || t.size() > 3)
+        return false;
+    const int c = t.at(0).unicode() - QLatin1Char('A').unicode();
+    bool number = false;
+    const int r = t.mid(1).toInt(&number) - 1;
+    if (!number || !t.at(1).isDigit() || c < 0 || c >= cols || r < 0 || r >= rows)
+        return false;
+    col = c;
+    row = r;
+    return true;
 }
 
 QString SpokenNames::rank(int32_t place)

@@ -5,6 +5,17 @@
 
 #include <QStringList>
 
+namespace {
+
+constexpr int LineDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+
+bool isBall(int32_t code)
+{
+    return code >= 1 && code <= 8;
+}
+
+} // namespace
+
 TurnReport::TurnReport(const GameState &before, int col, int row, int gamesOver)
     : m_board(before.Board)
     , m_score(before.Score)
@@ -15,37 +26,58 @@ TurnReport::TurnReport(const GameState &before, int col, int row, int gamesOver)
     , m_row(row)
     , m_gamesOver(gamesOver)
 {
+    m_changes.reserve(64);
 }
 
-int TurnReport::linesThrough(const BoardCodes &board, int width, int height, int get, int col, int row, int32_t code)
+void TurnReport::cellChanged(int col, int row, int32_t code)
 {
-    static constexpr int Directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    int lines = 0;
-    for (const auto &d : Directions) {
+    m_changes.push_back({col, row, isBall(code) ? code : 0});
+}
+
+QStringList TurnReport::lineEnds(const BoardCodes &board, int width, int height, int get, int col, int row, int32_t code)
+{
+    QStringList lines;
+    for (const auto &d : LineDirections) {
+        int ends[2][2] = {{col, row}, {col, row}};
         int run = 1;
-        for (int sign : {1, -1}) {
+        for (int side = 0; side < 2; ++side) {
+            const int sign = side == 0 ? -1 : 1;
             int c = col + sign * d[0];
             int r = row + sign * d[1];
             while (c >= 0 && r >= 0 && c < width && r < height && board[c][r] == code) {
                 ++run;
+                ends[side][0] = c;
+                ends[side][1] = r;
                 c += sign * d[0];
                 r += sign * d[1];
             }
         }
-        if (run >= get)
-            ++lines;
+        if (run < get)
+            continue;
+        // the end nearer the top left first, as the board is read
+        int first = 0;
+        if (ends[1][1] < ends[0][1] || (ends[1][1] == ends[0][1] && ends[1][0] < ends[0][0]))
+            first = 1;
+        lines << tr("%1 to %2").arg(SpokenNames::place(ends[first][0], ends[first][1]),
+                                    SpokenNames::place(ends[1 - first][0], ends[1 - first][1]));
     }
     return lines;
 }
 
-QString TurnReport::message(const GameState &after, int gamesOver) const
+int TurnReport::linesThrough(const BoardCodes &board, int width, int height, int get, int col, int row, int32_t code)
+{
+    return static_cast<int>(lineEnds(board, width, height, get, col, row, code).size());
+}
+
+QString TurnReport::message(const GameState &after, int gamesOver, const QString &next) const
 {
     if (gamesOver != m_gamesOver)
         return QString();
     if (!m_moveTried) {
-        // a ball picked up: screen readers do not say a cell's selection
+        // a ball picked up: screen readers do not say a cell's selection;
+        // the ball is the cursor's, whose name was said as it got there
         if (after.Selected && after.SelCol == m_col && after.SelRow == m_row)
-            return tr("%1 selected.").arg(SpokenNames::cell(after.Board[m_col][m_row]));
+            return tr("Selected.");
         return QString();
     }
     const int32_t ball = m_board[m_fromCol][m_fromRow];
@@ -55,20 +87,82 @@ QString TurnReport::message(const GameState &after, int gamesOver) const
     BoardCodes arrived = m_board;
     arrived[m_fromCol][m_fromRow] = 0;
     arrived[m_col][m_row] = ball;
+    QString text;
     if (after.Score > m_score) {
-        const int lines = linesThrough(arrived, after.BWidth, after.BHeight, after.NGet, m_col, m_row, ball);
+        const QStringList lines = lineEnds(arrived, after.BWidth, after.BHeight, after.NGet, m_col, m_row, ball);
         const QString colour = SpokenNames::colour(ball);
-        const QString what = lines > 1 ? tr("%1 lines of %2").arg(lines).arg(colour) : tr("a line of %1").arg(colour);
+        const QString where = lines.size() > 1
+                                  ? tr("%1 lines %2").arg(colour, lines.join(tr(" and ")))
+                                  : tr("%1 line %2").arg(colour, lines.value(0));
         const int32_t points = after.Score - m_score;
-        return points == 1 ? tr("1 point: %1.").arg(what) : tr("%1 points: %2.").arg(points).arg(what);
+        text = points == 1 ? tr("1 point, %1.").arg(where) : tr("%1 points, %2.").arg(points).arg(where);
+    } else {
+        text = putMessage(arrived, after);
     }
-    // the balls put after the move, the cell the ball left included
+    if (!next.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + next;
+    return text;
+}
+
+QString TurnReport::putMessage(const BoardCodes &arrived, const GameState &after) const
+{
     QStringList put;
-    for (int row = 0; row < after.BHeight; ++row)
-        for (int col = 0; col < after.BWidth; ++col)
-            if (arrived[col][row] == 0 && after.Board[col][row] > 0 && after.Board[col][row] < 9)
-                put << tr("%1 at %2").arg(SpokenNames::colour(after.Board[col][row]), SpokenNames::place(col, row));
+    // The changes the game showed: the walk first, which ends when the
+    // ball reaches its cell; then every ball put, and the balls of a line
+    // that a put completed, taken away after it.
+    size_t from = m_changes.size();
+    for (size_t i = 0; i < m_changes.size(); ++i)
+        if (m_changes[i].col == m_col && m_changes[i].row == m_row && m_changes[i].code == arrived[m_col][m_row]) {
+            from = i + 1;
+            break;
+        }
+    BoardCodes board = arrived;
+    for (size_t i = from; i < m_changes.size(); ++i) {
+        const Change &c = m_changes[i];
+        if (c.code != 0 && board[c.col][c.row] == 0) {
+            board[c.col][c.row] = c.code;
+            QString entry = SpokenNames::ball(c.code, c.col, c.row);
+            const QStringList lines = lineEnds(board, after.BWidth, after.BHeight, after.NGet, c.col, c.row, c.code);
+            if (!lines.isEmpty())
+                entry = tr("%1 closed line %2, removed, no points").arg(entry, lines.join(tr(" and ")));
+            put << entry;
+        } else {
+            board[c.col][c.row] = c.code;
+        }
+    }
+    if (put.isEmpty()) {
+        // nothing was seen (the report was made without the game's
+        // changes): the balls that stand where the board was empty
+        for (int row = 0; row < after.BHeight; ++row)
+            for (int col = 0; col < after.BWidth; ++col)
+                if (arrived[col][row] == 0 && isBall(after.Board[col][row]))
+                    put << SpokenNames::ball(after.Board[col][row], col, row);
+    }
     if (put.isEmpty())
         return QString();
-    return tr("New balls: %1.").arg(put.join(QStringLiteral("; ")));
+    return tr("New, %1.").arg(put.join(QStringLiteral(", ")));
+}
+
+QString TurnReport::undone(const BoardCodes &before, const GameState &after)
+{
+    QStringList back;
+    QStringList gone;
+    for (int row = 0; row < after.BHeight; ++row)
+        for (int col = 0; col < after.BWidth; ++col) {
+            const int32_t was = isBall(before[col][row]) ? before[col][row] : 0;
+            const int32_t now = isBall(after.Board[col][row]) ? after.Board[col][row] : 0;
+            if (was == now)
+                continue;
+            if (now != 0)
+                back << SpokenNames::ball(now, col, row);
+            if (was != 0)
+                gone << SpokenNames::ball(was, col, row);
+        }
+    QStringList parts{tr("Undone.")};
+    if (!back.isEmpty())
+        parts << tr("Back %1.").arg(back.join(QStringLiteral(", ")));
+    if (!gone.isEmpty())
+        parts << tr("Gone %1.").arg(gone.join(QStringLiteral(", ")));
+    parts << tr("Score %1.").arg(after.Score);
+    return parts.join(QLatin1Char(' '));
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AbruptExit.h"
 #include "AudioDevice.h"
 #include "CommandLine.h"
 #include "DataDir.h"
@@ -35,6 +36,8 @@ int run(int argc, char *argv[])
     if (!program.window.start())
         return 0;
     program.window.show();
+    // the display gone (Qt ends the process then): stored as at SIGHUP
+    AbruptExit displayGone([&program] { program.window.storeLeftBehind(); });
     // a saved game named on the command line (a file opened from the file
     // manager) replaces the first game; a bad one is reported over it
     if (!options.savedGame.isEmpty()) {

@@ -3,12 +3,14 @@
 #include "QtTestClasses.h"
 
 #include "FileDialogs.h"
+#include "PlainFileIcons.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -234,6 +236,47 @@ private slots:
         answer = answerFileDialog(seen, QString());
         dialogs.chooseOpenFile(nullptr);
         QCOMPARE(seen.folder, QDir(FileDialogs::firstFolder()).absolutePath());
+    }
+
+    // The kernel's folders, whose files may never answer a read, are not
+    // opened by themselves, also through a link; a folder that only looks
+    // like one is.
+    void systemFoldersAreNotOpened()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("proc"));
+        QVERIFY(QFile::link(QStringLiteral("/proc"), dir.filePath("to-proc")));
+        for (const QString &system : {QStringLiteral("/proc"), QStringLiteral("/proc/self"), QStringLiteral("/sys"),
+                                      QStringLiteral("/dev"), dir.filePath("to-proc")})
+            QVERIFY2(FileDialogs::systemFolder(system), qPrintable(system));
+        QVERIFY(!FileDialogs::systemFolder(dir.filePath("proc")));
+        QVERIFY(!FileDialogs::systemFolder(QDir::rootPath()));
+
+        FileDialogs dialogs;
+        dialogs.setFolder(dir.path());
+        dialogs.setFolder(QStringLiteral("/proc"));
+        QCOMPARE(dialogs.folder(), dir.path());
+        Seen seen;
+        auto answer = answerFileDialog(seen, QString());
+        dialogs.chooseOpenFile(nullptr);
+        QCOMPARE(seen.folder, dir.path());
+    }
+
+    // The dialogs' list names a file's type from its name alone: a file
+    // without a known ending that holds a picture is not read to say so.
+    void typesComeFromNamesAlone()
+    {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("no-ending");
+        {
+            QFile f(picture);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+        }
+        QMimeDatabase mimes;
+        QCOMPARE(mimes.mimeTypeForFile(picture).name(), QStringLiteral("image/png"));
+        const QString unknown = mimes.mimeTypeForName(QStringLiteral("application/octet-stream")).comment();
+        QCOMPARE(PlainFileIcons().type(QFileInfo(picture)), unknown);
     }
 };
 

@@ -50,7 +50,7 @@ QStringList storedNames(SettingsStore &store)
 // Answers the "Confirm" question with the button of that text and keeps what it asked.
 struct ConfirmAnswer
 {
-    QString caption, text;
+    QString caption, text, defaultButton;
     QStringList buttons;
     std::unique_ptr<ModalAnswer> answer;
 
@@ -59,6 +59,8 @@ struct ConfirmAnswer
         answer = ModalAnswer::when<QMessageBox>([this, button](QMessageBox *box) {
             caption = box->windowTitle();
             text = box->text();
+            if (box->defaultButton())
+                defaultButton = box->defaultButton()->text();
             for (QAbstractButton *b : box->buttons())
                 buttons << b->text();
             for (QAbstractButton *b : box->buttons()) {
@@ -391,7 +393,9 @@ private slots:
         f.deleteButton()->click();
         QVERIFY(confirm.answer->seen());
         QCOMPARE(confirm.caption, QString("Confirm"));
-        QCOMPARE(confirm.text, QString("Are you sure you want to delete this scheme?"));
+        // it names the scheme that goes, and No is its default
+        QCOMPARE(confirm.text, QString("Delete the setup scheme \"%1\"?").arg(all[deleted]));
+        QCOMPARE(confirm.defaultButton, QString("&No"));
         QCOMPARE(confirm.buttons.size(), 2);
         QVERIFY(confirm.buttons.contains("&Yes") && confirm.buttons.contains("&No"));
 

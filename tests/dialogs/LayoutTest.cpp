@@ -172,11 +172,11 @@ private slots:
         }
     }
 
-    // Message boxes open centred on the screen, as the dialogs do.
+    // Message boxes open centred over their window, as the dialogs do.
     void messageBoxesAreCentred()
     {
         QWidget owner;
-        owner.setGeometry(0, 0, 200, 100);
+        owner.setGeometry(300, 200, 400, 300);
         owner.show();
         QRect shown;
         auto answer = ModalAnswer::when<QMessageBox>([&](QMessageBox *box) {
@@ -185,9 +185,9 @@ private slots:
         });
         DialogFrame::showErrorBox(&owner, QStringLiteral("Something went wrong"));
         QVERIFY(answer->seen());
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(qAbs(shown.center().x() - screen.center().x()) <= 2);
-        QVERIFY(qAbs(shown.center().y() - screen.center().y()) <= 2);
+        const QRect over = owner.frameGeometry();
+        QVERIFY(qAbs(shown.center().x() - over.center().x()) <= 2);
+        QVERIFY(qAbs(shown.center().y() - over.center().y()) <= 2);
     }
 
     // The dialogs' font is the real Liberation Sans at 11 pixels, not a fallback.
@@ -211,7 +211,7 @@ private slots:
             {setup.saveSchemeDialog(),
              QSize(std::max(148, DialogFrame::captionWidth(SaveSchemeDialog::tr("Save setup scheme"))), 78),
              SaveSchemeDialog::tr("Save setup scheme")},
-            {&preferences, QSize(357, 157), PreferencesDialog::tr("Preferences")}};
+            {&preferences, QSize(357, 221), PreferencesDialog::tr("Preferences")}};
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto &[dialog, size, caption] : dialogs) {
             dialog->show();

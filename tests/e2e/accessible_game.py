@@ -1,14 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A whole game played through the accessibility bus alone, as a screen
-# reader's user plays it: the board is read from the table's cells, a move
-# is chosen from that reading, the cells' press actions carry it out, and
-# the score is read from the named score object. After every move the game
-# is saved with the keyboard (Ctrl+S), and the saved file must hold exactly
-# the board and the score that were read. At the end every dialog is opened
-# and every control in it that takes the focus must have a name.
+# Whole games played through the accessibility bus alone, as a screen
+# reader's user plays them: the picture of the board comes from what the
+# game says (the opening balls of a new game, then every turn's message), a
+# move is chosen from that picture, the cells' press actions carry it out,
+# and the score is read from the named score object. After every move the
+# game is saved with the keyboard (Ctrl+S), and the saved file and the
+# cells must hold exactly the board of the picture and the score that was
+# read. Games follow one another until one of them had a put that closed a
+# line. A saved game is then loaded: back on the board the cursor's cell
+# must be the last focus, in the active main window. At the end every
+# dialog is opened, every control in it that takes the focus must have a
+# name, and the best results and the statistics must be readable. What was
+# said is written to spoken.txt for the measure of its length.
 #
 # Arguments: the program's process id, its main window (X id), a folder to
 # save into. Exit status 0 when all holds, 1 with a message otherwise.
+import os
 import re
 import subprocess
 import sys
@@ -23,6 +30,11 @@ WORK = sys.argv[3]
 
 COLOURS = {"black": 1, "blue": 2, "green": 3, "violet": 4, "red": 5, "brown": 6, "grey": 7, "orange": 8}
 SCORE_NAME = re.compile(r"^Score: (-?\d+)$")
+CELL = r"([A-J])(\d+)"
+BALL_CELL = re.compile(r"^(\w+) " + CELL + r"( selected)?$")
+EMPTY_CELL = re.compile(r"^" + CELL + r"$")
+SPOKEN = open("%s/spoken.txt" % WORK, "w")
+MEASURE = int(os.environ.get("E2E_MEASURE") or 0)
 
 
 def fail(message):
@@ -98,23 +110,103 @@ def score_object(frame):
     return None
 
 
+def place(col, row):
+    return "%s%d" % (chr(ord("A") + col), row + 1)
+
+
+def cell_of(name):
+    """(col, row) of a cell's name such as "D5"."""
+    return ord(name[0]) - ord("A"), int(name[1:]) - 1
+
+
 def read_board(table):
-    """The board as the cells name it: rows of colour codes, 0 for empty."""
+    """The board as the cells name it ("red D5", "D5"): rows of colour codes, 0 for empty."""
     t = table.queryTable()
     board = []
     for row in range(t.nRows):
         line = []
         for col in range(t.nColumns):
-            cell = t.getAccessibleAt(row, col)
-            name = cell.name
-            if name == "empty":
+            name = t.getAccessibleAt(row, col).name
+            ball = BALL_CELL.match(name)
+            empty = EMPTY_CELL.match(name)
+            if empty and empty.group(0) == place(col, row):
                 line.append(0)
-            elif name.endswith(" ball") and name[:-5] in COLOURS:
-                line.append(COLOURS[name[:-5]])
+            elif ball and ball.group(1) in COLOURS and ball.group(2) + ball.group(3) == place(col, row):
+                line.append(COLOURS[ball.group(1)])
             else:
                 fail("cell at column %d, row %d is named '%s'" % (col, row, name))
         board.append(line)
     return board
+
+
+def announcer(frame):
+    for node in descendants(frame):
+        if node.getRole() == pyatspi.ROLE_NOTIFICATION:
+            return node
+    return None
+
+
+def said(node):
+    return node.name or ""
+
+
+def log_spoken(kind, text):
+    SPOKEN.write("%s\t%s\n" % (kind, text))
+    SPOKEN.flush()
+
+
+def cells_between(first, last):
+    """The cells of a line from one end to the other."""
+    (c0, r0), (c1, r1) = cell_of(first), cell_of(last)
+    n = max(abs(c1 - c0), abs(r1 - r0))
+    dc = (c1 > c0) - (c1 < c0)
+    dr = (r1 > r0) - (r1 < r0)
+    return [(c0 + i * dc, r0 + i * dr) for i in range(n + 1)]
+
+
+LINE = re.compile(CELL.replace("(", "(?:") + " to " + CELL.replace("(", "(?:"))
+PUT = re.compile(r"(\w+) ([A-J]\d+)(?: closed line (.+?), removed, no points)?(?:, |$)")
+
+
+def remove_lines(picture, text):
+    for first, last in re.findall(r"([A-J]\d+) to ([A-J]\d+)", text):
+        for c, r in cells_between(first, last):
+            picture[r][c] = 0
+
+
+def opening_picture(message, height, width):
+    """The board of "New game. green A5, red D6. Next, ..."."""
+    m = re.match(r"^New game\. (.*?)\.(?: Next, .*)?$", message)
+    if not m:
+        fail("a new game is said as '%s'" % message)
+    picture = [[0] * width for _ in range(height)]
+    for colour, name in re.findall(r"(\w+) ([A-J]\d+)", m.group(1)):
+        c, r = cell_of(name)
+        picture[r][c] = COLOURS[colour]
+    return picture
+
+
+def apply_turn(picture, message, fc, fr, tc, tr):
+    """The picture after the move from (fc, fr) to (tc, tr) that was said as message;
+    True when a put closed a line."""
+    picture[tr][tc] = picture[fr][fc]
+    picture[fr][fc] = 0
+    body = re.sub(r" Next, [\w, ]*\.$", "", message)
+    scored = re.match(r"^\d+ points?, (\w+) lines? (.*)\.$", body)
+    if scored:
+        remove_lines(picture, scored.group(2))
+        return False
+    new = re.match(r"^New, (.*)\.$", body)
+    if not new:
+        fail("a move is said as '%s'" % message)
+    closed = False
+    for colour, name, lines in PUT.findall(new.group(1)):
+        c, r = cell_of(name)
+        picture[r][c] = COLOURS[colour]
+        if lines:
+            remove_lines(picture, lines)
+            closed = True
+    return closed
 
 
 def read_score(node):
@@ -251,46 +343,100 @@ def settled_board(table, before):
         last = now
 
 
-def play_game(app):
+def wait_said(node, what, probe, seconds=20):
+    text = wait_for(what, seconds, lambda: probe(said(node)) and said(node))
+    return text
+
+
+def new_game_said(frame, node, table):
+    message = wait_said(node, "the new game's opening balls", lambda t: t.startswith("New game. "))
+    log_spoken("new game", message)
+    t = table.queryTable()
+    return opening_picture(message, t.nRows, t.nColumns)
+
+
+def play_game(app, picture, game):
+    """One game from its opening picture to its end: the game-over dialog, the
+    last score read, the moves made and whether a put closed a line."""
     frame = main_frame(app)
     table = board_table(frame)
     score_node = score_object(frame)
-    if table is None or score_node is None:
-        fail("the board table or the score object is missing")
-    t = table.queryTable()
-    note("board table of %d columns and %d rows" % (t.nColumns, t.nRows))
-    board = read_board(table)
+    node = announcer(frame)
     score = read_score(score_node)
     move = 0
+    closed_any = False
     while True:
-        choice = choose_move(board)
+        choice = choose_move(picture)
         if choice is None:
-            fail("no ball can move on a board that is not full: %s" % board)
+            fail("no ball can move on a board that is not full: %s" % picture)
         run, (fc, fr), (tc, tr) = choice
         move += 1
-        note("move %d: the %s at column %d, row %d to column %d, row %d (a run of %d)"
-             % (move, table.queryTable().getAccessibleAt(fr, fc).name, fc, fr, tc, tr, run))
+        ball = table.queryTable().getAccessibleAt(fr, fc).name
+        note("game %d, move %d: %s to %s (a run of %d)" % (game, move, ball, place(tc, tr), run))
+        log_spoken("turn", "%d %d %d %d %s" % (fc, fr, tc, tr, "/".join("".join(map(str, line)) for line in picture)))
         press(table, fc, fr)
-        wait_for("the ball to be selected", 10, lambda: selected_cell(table) == (fc, fr))
-        if move == 1:
+        selected = wait_said(node, "the ball's selection to be said", lambda t: t == "Selected.")
+        log_spoken("select", selected)
+        if game == 1 and move == 1:
             # what the player sees meanwhile: the selected ball jumps
             subprocess.run(["import", "-window", MAIN_WINDOW, "%s/selected.png" % WORK], check=True)
         press(table, tc, tr)
-        # the move ends in a board of its own, or in the game-over dialog
-        ended = wait_for("the move to end", 20,
-                         lambda: game_over_dialog(app) or (read_board(table) != board and "moved"))
-        if ended != "moved":
-            return ended, score, move
-        board = settled_board(table, board)
+        # the move ends in a message of its own, or in the game-over dialog
+        ended = wait_for("the move to be said", 20,
+                         lambda: game_over_dialog(app) or (said(node) != selected and "said"))
+        if ended != "said" or said(node).startswith("Game over"):
+            over = wait_for("the game-over dialog", 20, lambda: game_over_dialog(app))
+            log_spoken("game over", said(node))
+            return over, score, move, closed_any
+        message = said(node)
+        log_spoken("move", message)
+        closed_any |= apply_turn(picture, message, fc, fr, tc, tr)
         if game_over_dialog(app):
-            return game_over_dialog(app), score, move
+            return game_over_dialog(app), score, move, closed_any
+        board = settled_board(table, None)
         score = read_score(score_node)
-        note("  read: score %d, board %s" % (score, board))
-        saved_score, saved_board = save_game("%s/move%d.qvs" % (WORK, move))
+        note("  said: %s" % message)
+        if board != picture:
+            fail("after '%s' the picture is %s, the cells say %s" % (message, picture, board))
+        if MEASURE and move >= MEASURE:
+            SPOKEN.close()
+            sys.exit(0)
+        saved_score, saved_board = save_game("%s/game%d-move%d.qvs" % (WORK, game, move))
         if saved_score != score:
             fail("the score object said %d, the saved game holds %d" % (score, saved_score))
-        if saved_board != board:
-            fail("the cells said %s, the saved game holds %s" % (board, saved_board))
+        if saved_board != picture:
+            fail("the picture from what was said is %s, the saved game holds %s" % (picture, saved_board))
+
+
+def check_load_returns_to_cell(app, path):
+    """Ctrl+O, a saved game chosen, and nothing else: the main window is active
+    again and the last focus a screen reader hears of is the cursor's cell."""
+    xdotool("windowfocus", "--sync", MAIN_WINDOW)
+    xdotool("key", "--delay", "60", "ctrl+o")
+    dialog = wait_for("the load dialog", 10, other_x_window)
+
+    def choose():
+        xdotool("windowfocus", "--sync", dialog)
+        xdotool("key", "--delay", "60", "ctrl+a")
+        xdotool("type", "--delay", "20", path)
+        xdotool("key", "--delay", "60", "Return")
+        wait_for("the load dialog to close", 10, lambda: x_window_gone(dialog))
+
+    taken = focus_events(choose, 3.0)
+    if not taken or taken[-1].getRole() != pyatspi.ROLE_TABLE_CELL:
+        fail("after Load the focus ended on %s" % (taken[-1].getRoleName() if taken else "nothing"))
+    frame = main_frame(app)
+    if not frame.getState().contains(pyatspi.STATE_ACTIVE):
+        fail("after Load the main window is not active")
+    table = board_table(frame)
+    t = table.queryTable()
+    cells = [t.getAccessibleAt(r, c) for r in range(t.nRows) for c in range(t.nColumns)]
+    focused = [c.name for c in cells if c.getState().contains(pyatspi.STATE_FOCUSED)]
+    if focused != [taken[-1].name]:
+        fail("after Load the cell '%s' took the focus, the focused cells are %s" % (taken[-1].name, focused))
+    message = wait_said(announcer(frame), "the loaded game to be said", lambda m: m.startswith("Game loaded."))
+    log_spoken("load", message)
+    note("after Load the focus is on the cell '%s'; said: %s" % (taken[-1].name, message))
 
 
 # The items of a list or a table (a file dialog's folder that shows no size)
@@ -392,26 +538,73 @@ def check_focus_returns_to_cell():
     note("back on the board, the focus ends on the cell '%s'" % last.name)
 
 
+def readable(app, keys, caption, close_keys, expected):
+    """The dialog's text reaches a screen reader that ran before the game: its
+    description, which the screen reader says as it opens, and the texts of
+    its focused control hold every expected piece."""
+    xdotool("windowfocus", "--sync", MAIN_WINDOW)
+    xdotool("key", "--delay", "60", *keys)
+    dialog = wait_for("the dialog '%s'" % caption, 10,
+                      lambda: next((w for w in windows(app) if w.name == caption and showing(w)), None))
+    time.sleep(0.3)
+    focused = [n for n in descendants(dialog) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    heard = " ".join([dialog.description or ""] + ["%s %s" % (n.name, n.description) for n in focused])
+    missing = [e for e in expected if e not in heard]
+    if missing:
+        fail("'%s' does not say %s: it says '%s'" % (caption, missing, heard))
+    log_spoken("dialog", heard)
+    note("'%s' says: %s" % (caption, heard))
+    x_dialog = wait_for("its window", 10, other_x_window)
+    xdotool("windowfocus", "--sync", x_dialog)
+    xdotool("key", "--delay", "60", *close_keys)
+    wait_for("'%s' to close" % caption, 10, lambda: x_window_gone(x_dialog))
+
+
 def main():
     app = wait_for("the program on the accessibility bus", 30, find_app)
     wait_for("the main window's board", 30, lambda: main_frame(app) and board_table(main_frame(app)))
     check_focus_returns_to_cell()
 
-    dialog, last_score, moves = play_game(app)
-    note("game over after %d moves" % moves)
-    # the final move scored nothing (the board filled up), so the score read
-    # after the move before it is the final score: the table shows it
-    scores = [int(n.name) for n in descendants(dialog)
-              if n.getRole() == pyatspi.ROLE_LABEL and re.fullmatch(r"\d+", n.name or "")]
-    if max(scores, default=-1) != last_score:
-        fail("the game-over table shows %s, the score read was %d" % (scores, last_score))
-    bad = unnamed_focusables(dialog)
-    press_button(dialog, "OK")
-    wait_for("the game-over dialog to close", 10, lambda: game_over_dialog(app) is None)
-
-    # a new game has begun: its score reads 0
+    # a new game, so that its opening balls are said
     frame = main_frame(app)
-    wait_for("the new game's score", 10, lambda: read_score(score_object(frame)) == 0)
+    table = board_table(frame)
+    xdotool("windowfocus", "--sync", MAIN_WINDOW)
+    xdotool("key", "--delay", "60", "F2")
+    picture = new_game_said(frame, announcer(frame), table)
+    if picture != read_board(table):
+        fail("the new game was said as %s, the cells say %s" % (picture, read_board(table)))
+
+    scores = []
+    bad = []
+    game = 0
+    closed = False
+    while not closed:
+        game += 1
+        if game > 12:
+            fail("no put closed a line in %d games" % (game - 1))
+        dialog, last_score, moves, closed = play_game(app, picture, game)
+        note("game %d over after %d moves%s" % (game, moves, ", a put closed a line" if closed else ""))
+        # the final move scored nothing (the board filled up), so the score
+        # read after the move before it is the final score: the table shows it
+        shown = [int(n.name) for n in descendants(dialog)
+                 if n.getRole() == pyatspi.ROLE_LABEL and re.fullmatch(r"\d+", n.name or "")]
+        if last_score not in shown and max(shown, default=-1) < last_score:
+            fail("the game-over table shows %s, the score read was %d" % (shown, last_score))
+        scores.append(last_score)
+        bad += unnamed_focusables(dialog)
+        press_button(dialog, "OK")
+        wait_for("the game-over dialog to close", 10, lambda: game_over_dialog(app) is None)
+        # a new game has begun, said with its opening balls
+        frame = main_frame(app)
+        wait_for("the new game's score", 10, lambda: read_score(score_object(frame)) == 0)
+        picture = new_game_said(frame, announcer(frame), board_table(frame))
+        if picture != read_board(board_table(frame)):
+            fail("the new game was said as %s, the cells say %s" % (picture, read_board(board_table(frame))))
+
+    check_load_returns_to_cell(app, "%s/game1-move1.qvs" % WORK)
+
+    readable(app, ["F9"], "Best results", ["Return"], ["Place 1, ", str(max(scores))])
+    readable(app, ["alt+g", "t"], "Statistics", ["Return"], ["Games played ", "Last "])
 
     for keys, caption, close in ((["F10"], "Game Setup", ["Escape"]),
                                  (["F9"], "Best results", ["Return"]),

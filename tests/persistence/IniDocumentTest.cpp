@@ -197,6 +197,34 @@ TEST_F(IniDocumentTest, SectionsMoveAndGoAsWhole)
     EXPECT_EQ(document.serialize(), QByteArray("[General]\nTop=1\n\n[Setup0]\nName=B\nInner\\Name=C\n"));
 }
 
+// Sections moved to names not yet in the file, while the table of sections
+// grows with every new name, and sections that lines under [General] fed:
+// each keeps its values, and the sections left alone keep their bytes.
+TEST_F(IniDocumentTest, SectionsMovedWhileTheTableGrowsKeepTheirValues)
+{
+    QByteArray text = "[General]\nFed\\x=1\nTop=2\n";
+    for (int n = 0; n < 300; ++n)
+        text += "[S" + QByteArray::number(n) + "]\nName=s" + QByteArray::number(n) + "\n";
+    text += "[Kept]\n; theirs\nk = v\n";
+    IniDocument document = IniDocument::parse(text);
+    for (int n = 0; n < 300; ++n)
+        document.moveGroup(QStringLiteral("S%1").arg(n), QStringLiteral("T%1").arg(n));
+    document.moveGroup(QStringLiteral("Fed"), QStringLiteral("Moved"));
+    const IniDocument read = IniDocument::parse(document.serialize());
+    for (const IniDocument *d : {static_cast<const IniDocument *>(&document), &read}) {
+        for (int n = 0; n < 300; ++n) {
+            EXPECT_EQ(d->value(QStringLiteral("S%1").arg(n), QStringLiteral("Name")), nullptr);
+            const QByteArray *name = d->value(QStringLiteral("T%1").arg(n), QStringLiteral("Name"));
+            ASSERT_NE(name, nullptr) << n;
+            EXPECT_EQ(*name, "s" + QByteArray::number(n));
+        }
+        ASSERT_NE(d->value(QStringLiteral("Moved"), QStringLiteral("x")), nullptr);
+        EXPECT_EQ(d->value(QStringLiteral("Fed"), QStringLiteral("x")), nullptr);
+        ASSERT_NE(d->value(QString(), QStringLiteral("Top")), nullptr);
+    }
+    EXPECT_TRUE(document.serialize().contains("[Kept]\n; theirs\nk = v\n"));
+}
+
 // A file of many sections and of one huge section is read in one pass;
 // a value given again later replaces the earlier one at any size.
 TEST_F(IniDocumentTest, LargeSectionsKeepOneValuePerName)

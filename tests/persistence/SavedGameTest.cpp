@@ -241,6 +241,21 @@ TEST_F(SavedGameTest, QueueLineAfterTheBoard)
     EXPECT_EQ(back.NextBalls, kept.NextBalls);
     EXPECT_EQ(back.Score, 120);
 
+    // on every board height, the tallest (whose queue is the file's last
+    // line the reader takes) included
+    for (int32_t height = GameSetup::MinSide; height <= GameSetup::MaxSide; ++height) {
+        SavedGame tall;
+        tall.BHeight = height;
+        tall.BWidth = 10;
+        tall.NPut = 5;
+        tall.InitBalls = 5;
+        tall.NextBalls = {1, 2, 3, 4, 5};
+        tall.HasNextBalls = true;
+        const SavedGame read = SavedGame::parse(tall.format());
+        EXPECT_TRUE(read.HasNextBalls) << height;
+        EXPECT_EQ(read.NextBalls, tall.NextBalls) << height;
+    }
+
     for (const char *other : {"3160", "316000", "31a00", "", " 3160"}) {
         std::vector<std::string> lines = kExampleLines;
         lines.push_back(other);
@@ -567,7 +582,7 @@ TEST_F(SavedGameTest, FilesThatCannotBeOpenedOrCreated)
         saveSavedGame(noFolder, SavedGame());
         ADD_FAILURE() << "saved into a missing folder";
     } catch (const SavedGameError &e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + noFolder.toStdString());
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + noFolder.toStdString() + ": No such file or directory");
     }
 }
 
@@ -594,7 +609,8 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(error, "Cannot create file " + path.toStdString());
+    // the system's reason, as the store's errors give it
+    EXPECT_EQ(error, "Cannot create file " + path.toStdString() + ": File too large");
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("game.qvs")});
 }

@@ -25,7 +25,9 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <tuple>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,6 +196,28 @@ TEST_F(SettingsStoreTest, EmptyLockFileLeftBehindIsTakenOver)
     EXPECT_EQ(SettingsStore(path()).ReadInteger(QString(), QStringLiteral("NPut"), 3), 4);
 }
 
+// A lock that a live copy holds is waited for, however long it has been
+// held: the two copies' changes follow one another and neither is lost.
+TEST_F(SettingsStoreTest, LockOfALiveCopyIsWaitedFor)
+{
+    SettingsStore store(path());
+    store.WriteInteger(QStringLiteral("Count"), QStringLiteral("N"), 0);
+    QProcess other;
+    other.start(QStringLiteral(STORE_TOOL), {QStringLiteral("add-slowly"), path(), QStringLiteral("Count"),
+                                             QStringLiteral("N"), QStringLiteral("1500")});
+    ASSERT_TRUE(other.waitForReadyRead(10000));
+    ASSERT_EQ(other.readLine().trimmed(), QByteArray("held"));
+    // well past the time after which a lock left empty counts as stale
+    ::usleep(400000);
+    store.locked([&] {
+        store.WriteInteger(QStringLiteral("Count"), QStringLiteral("N"),
+                           store.ReadInteger(QStringLiteral("Count"), QStringLiteral("N"), 0) + 1);
+    });
+    ASSERT_TRUE(other.waitForFinished(10000));
+    EXPECT_EQ(other.exitCode(), 0);
+    EXPECT_EQ(SettingsStore(path()).ReadInteger(QStringLiteral("Count"), QStringLiteral("N"), 0), 2);
+}
+
 // The first run meets an empty store: the file is made and every read gives
 // its default.
 TEST_F(SettingsStoreTest, FirstRunCreatesTheFileAndReadsDefaults)
@@ -259,6 +283,10 @@ TEST_F(SettingsStoreTest, StoredTextsFollowTheReadingRules)
     store.WriteText(top, QStringLiteral("NPut"), withNul);
     EXPECT_EQ(store.ReadText(top, QStringLiteral("NPut"), QString()), QStringLiteral("12"));
     EXPECT_EQ(store.ReadInteger(top, QStringLiteral("NPut"), 3), 12);
+    // a text that begins with NUL is the empty text
+    store.WriteText(top, QStringLiteral("NPut"), QString(QChar(0)) + QStringLiteral("34"));
+    EXPECT_EQ(store.ReadText(top, QStringLiteral("NPut"), QStringLiteral("default")), QString());
+    EXPECT_EQ(store.ReadInteger(top, QStringLiteral("NPut"), 3), 3);
 
     // An empty value is the empty text, and no integer.
     store.WriteText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString());
@@ -641,21 +669,42 @@ TEST_F(SettingsStoreTest, FileOfTheLargestSizeIsRead)
 }
 
 // A text longer than any name box holds was not written by the program: it
-// reads as missing, and at opening it is dropped from the file, so that no
-// later write has to carry it.
-TEST_F(SettingsStoreTest, OverlongValuesAreRefused)
+// reads as missing. Whatever the file's size, it and every other value the
+// program cannot hold (a long list, a long quote left open at the end) go
+// back to the file exactly as they were read, in a section the program
+// writes to as in one it leaves alone.
+TEST_F(SettingsStoreTest, OverlongValuesAreKeptButNotRead)
 {
     const QByteArray overlong(100000, 'm');
     const QByteArray longest(SettingsStore::MaxTextLength, 'n');
-    writeFile("[General]\nMIDI%20Music=" + overlong + "\nTop=7\n[HS99356]\nHS%20Player0=" + longest + "\n");
+    const QByteArray longList = "a," + QByteArray(40000, 'l');
+    const QByteArray otherProgram = "[Other]\nlong=" + overlong + "\nlist=" + longList + "\n\n";
+    writeFile("[General]\nMIDI%20Music=" + overlong + "\nTop=7\nList=" + longList + "\n\n" + otherProgram
+              + "[HS99356]\nHS%20Player0=" + longest + "\n\n[Open]\nq=\"" + overlong);
     SettingsStore store(path());
     EXPECT_EQ(store.ReadText(QString(), QStringLiteral("MIDI Music"), QStringLiteral("Clouds.mid")),
               QStringLiteral("Clouds.mid"));
     EXPECT_EQ(store.ReadInteger(QString(), QStringLiteral("Top"), 0), 7);
     EXPECT_EQ(store.ReadText(QStringLiteral("HS99356"), QStringLiteral("HS Player0"), QString()).size(),
               SettingsStore::MaxTextLength);
-    EXPECT_FALSE(fileText().contains("mmmm"));
-    EXPECT_LT(fileText().size(), 40000);
+    EXPECT_EQ(storeErrorOf([&] { store.ReadText(QString(), QStringLiteral("List"), QString()); }),
+              inFile("Invalid data type for 'List'"));
+
+    store.WriteInteger(QString(), QStringLiteral("Top"), 8);
+    store.WriteText(QStringLiteral("Added"), QStringLiteral("Name"), QStringLiteral("new"));
+    const QByteArray text = fileText();
+    EXPECT_TRUE(text.contains("MIDI%20Music=" + overlong + "\n"));
+    EXPECT_TRUE(text.contains("List=" + longList + "\n"));
+    EXPECT_TRUE(text.contains(otherProgram));
+    {
+        QSettings theirs(path(), QSettings::IniFormat);
+        EXPECT_EQ(theirs.value(QStringLiteral("MIDI Music")).toString().size(), overlong.size());
+        EXPECT_EQ(theirs.value(QStringLiteral("Other/long")).toString().size(), overlong.size());
+        EXPECT_EQ(theirs.value(QStringLiteral("Other/list")).toStringList().size(), 2);
+        EXPECT_EQ(theirs.value(QStringLiteral("Open/q")).toString().size(), overlong.size());
+        EXPECT_EQ(theirs.value(QStringLiteral("Added/Name")).toString(), QStringLiteral("new"));
+        EXPECT_EQ(theirs.value(QStringLiteral("Top")).toString(), QStringLiteral("8"));
+    }
 
     // one just too long, written by another program while this one runs
     {
@@ -761,22 +810,35 @@ TEST_F(SettingsStoreTest, FiveCopiesWritingAtOnceLoseNothing)
     }
 }
 
+// Another copy's change that leaves the file's size, times and inode as
+// they were (written through a mapping of the file, which stamps the time
+// only on the first write to a page) is seen under the lock all the same.
 TEST_F(SettingsStoreTest, ReadsUnderTheLockAreFreshEvenWhenSizeAndTimeMatch)
 {
-    auto writeWithTime = [this](const QByteArray &contents, const timespec &when) {
-        writeFile(contents);
-        const timespec times[2] = {when, when};
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), times, 0), 0);
+    writeFile("[HS1]\nName=Ann\n");
+    const int fd = ::open(QFile::encodeName(path()).constData(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    const auto size = static_cast<std::size_t>(QFileInfo(path()).size());
+    void *mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    char *bytes = static_cast<char *>(mapped);
+    bytes[11] = 'A'; // the page is written once, before the store reads the file
+    auto stamp = [&] {
+        struct stat st {};
+        ::fstat(fd, &st);
+        return std::make_tuple(st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
+                               st.st_ctim.tv_nsec);
     };
-    const timespec when{1700000000, 250000000};
-    writeWithTime("[HS1]\nName=Ann\n", when);
     SettingsStore mine(path());
     EXPECT_EQ(mine.ReadText(QStringLiteral("HS1"), QStringLiteral("Name"), QString()), QStringLiteral("Ann"));
-    // the same size and the same time, to the nanosecond
-    writeWithTime("[HS1]\nName=Bob\n", when);
+    const auto before = stamp();
+    std::memcpy(bytes + 11, "Bob", 3);
+    ASSERT_EQ(stamp(), before) << "the change was stamped: the case this test makes did not come about";
     QString seen;
     mine.locked([&] { seen = mine.ReadText(QStringLiteral("HS1"), QStringLiteral("Name"), QString()); });
     EXPECT_EQ(seen, QStringLiteral("Bob"));
+    ::munmap(mapped, size);
+    ::close(fd);
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 //   StoreTool game <path> <score> <streak>      adds a game to the default
 //                                               setup's statistics
 //   StoreTool save-scheme <path> <name> <width> saves a scheme as Game Setup does
+//   StoreTool add-slowly <path> <section> <name> <ms>
+//                                               under the lock: reads the
+//                                               value, prints "held", waits
+//                                               <ms>, writes it plus one
 //   StoreTool delete-scheme <path> <shown> <name>
 //                                               deletes the scheme that a stale
 //                                               list showed as number <shown>;
@@ -63,6 +67,18 @@ int main(int argc, char **argv)
         }
         if (std::strcmp(argv[1], "delete-scheme") == 0 && argc == 5) {
             std::printf("%d", SetupSchemes(store).remove(std::atoi(argv[3]), QString::fromLocal8Bit(argv[4])));
+            return 0;
+        }
+        if (std::strcmp(argv[1], "add-slowly") == 0 && argc == 6) {
+            const QString section = QString::fromLocal8Bit(argv[3]);
+            const QString name = QString::fromLocal8Bit(argv[4]);
+            store.locked([&] {
+                const int32_t value = store.ReadInteger(section, name, 0);
+                std::printf("held\n");
+                std::fflush(stdout);
+                QThread::msleep(static_cast<unsigned long>(std::atoi(argv[5])));
+                store.WriteInteger(section, name, value + 1);
+            });
             return 0;
         }
         if (std::strcmp(argv[1], "write-at") == 0 && argc == 6) {

@@ -15,6 +15,7 @@
 #include "HelpViewer.h"
 #include "ResultsTable.h"
 #include "SaveSchemeDialog.h"
+#include "SpokenNames.h"
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
 
@@ -105,7 +106,7 @@ void TestAccessibility::init()
 void TestAccessibility::boardReadsAsATable()
 {
     // A table of BHeight rows and BWidth columns, one cell per board cell
-    // named by its ball, row by row among the children, with the cursor's
+    // named by its ball and its place, row by row among the children, with the cursor's
     // cell focused while the board has the focus.
     Rig rig;
     rig.start();
@@ -124,14 +125,15 @@ void TestAccessibility::boardReadsAsATable()
     {
         int col, row;
         const char *name;
-    } cells[] = {{0, 0, "red ball"}, {2, 1, "blue ball"}, {4, 3, "orange ball"}, {1, 0, "empty"}, {4, 2, "empty"}};
+    } cells[] = {{0, 0, "red A1"}, {2, 1, "blue C2"}, {4, 3, "orange E4"}, {1, 0, "B1"}, {4, 2, "E3"}};
     for (const auto &c : cells) {
         QAccessibleInterface *iface = cell(board, c.col, c.row);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(c.name));
         QCOMPARE(iface->role(), QAccessible::Cell);
         QCOMPARE(iface->tableCellInterface()->columnIndex(), c.col);
         QCOMPARE(iface->tableCellInterface()->rowIndex(), c.row);
-        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("column %1, row %2").arg(c.col + 1).arg(c.row + 1));
+        QCOMPARE(t->columnDescription(c.col), QString(QChar('A' + c.col)));
+        QCOMPARE(t->rowDescription(c.row), QString::number(c.row + 1));
         const int index = c.row * 5 + c.col;
         QCOMPARE(table->child(index), iface);
         QCOMPARE(table->indexOfChild(iface), index);
@@ -167,7 +169,8 @@ void TestAccessibility::pressIsAClick()
     press(board, 0, 0);
     QVERIFY(rig.e().state().Selected);
     QVERIFY(cell(board, 0, 0)->state().selected);
-    QCOMPARE(announced(rig), QStringLiteral("red ball selected."));
+    QCOMPARE(announced(rig), QStringLiteral("Selected."));
+    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("red A1 selected"));
     QCOMPARE(QAccessible::queryAccessibleInterface(board)->tableInterface()->selectedCells().value(0),
              cell(board, 0, 0));
 
@@ -180,7 +183,7 @@ void TestAccessibility::pressIsAClick()
     press(board, 2, 4);
     QTRY_COMPARE(rig.e().state().Board[2][4], 2);
     QVERIFY(!rig.e().state().Selected);
-    QCOMPARE(cell(board, 2, 4)->text(QAccessible::Name), QStringLiteral("blue ball"));
+    QCOMPARE(cell(board, 2, 4)->text(QAccessible::Name), QStringLiteral("blue C5"));
     QCOMPARE(board->currentCol(), 2);
     QCOMPARE(board->currentRow(), 4);
 
@@ -225,8 +228,8 @@ void TestAccessibility::changesAreReported()
     // the ball left its cell, arrived and went with its line
     QVERIFY(countHeard(QAccessible::NameChanged, board, 8 * 9 + 8) >= 1);
     QVERIFY(countHeard(QAccessible::NameChanged, board, 0) >= 1);
-    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("empty"));
-    QCOMPARE(cell(board, 8, 8)->text(QAccessible::Name), QStringLiteral("empty"));
+    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("A1"));
+    QCOMPARE(cell(board, 8, 8)->text(QAccessible::Name), QStringLiteral("I9"));
     // Qt itself reports the change of a widget's name
     QLabel *score = rig.window->panels()->scoreLabel();
     QCOMPARE(QAccessible::queryAccessibleInterface(score)->text(QAccessible::Name),
@@ -238,21 +241,23 @@ void TestAccessibility::turnsAreAnnounced_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
-    QTest::addColumn<QString>("said"); // %1: the points scored
+    QTest::addColumn<QString>("said"); // %1: the points scored, %2: the next balls
     // a walled cell, a line, two lines at once, and a move after which
-    // balls come (said with their places, checked against the board)
+    // balls come (said with their places, checked against the board); a
+    // turn ends with the next balls
     QTest::newRow("no path") << QStringList{".1.......", "1........", ".........", ".........", ".........",
                                             ".........", ".........", ".........", "........3"}
-                             << QPoint(8, 8) << QPoint(0, 0) << QStringLiteral("No free path to column 1, row 1.");
+                             << QPoint(8, 8) << QPoint(0, 0) << QStringLiteral("No free path to A1.");
     QTest::newRow("one line") << QStringList{"5555.....", ".........", ".........", ".........", ".........",
                                              ".........", ".........", ".........", "........5"}
-                              << QPoint(8, 8) << QPoint(4, 0) << QStringLiteral("%1 points: a line of red.");
+                              << QPoint(8, 8) << QPoint(4, 0) << QStringLiteral("%1 points, red line A1 to E1. %2");
     QTest::newRow("two lines") << QStringList{"3333.....", "....3....", "....3....", "....3....", "....3....",
                                               ".........", ".........", ".........", "........3"}
-                               << QPoint(8, 8) << QPoint(4, 0) << QStringLiteral("%1 points: 2 lines of green.");
+                               << QPoint(8, 8) << QPoint(4, 0)
+                               << QStringLiteral("%1 points, green lines A1 to E1 and E1 to E5. %2");
     QTest::newRow("new balls") << QStringList{"2........", ".........", ".........", ".........", ".........",
                                               ".........", ".........", ".........", "........."}
-                               << QPoint(0, 0) << QPoint(5, 5) << QStringLiteral("New balls: ");
+                               << QPoint(0, 0) << QPoint(5, 5) << QStringLiteral("New, ");
 }
 
 void TestAccessibility::turnsAreAnnounced()
@@ -275,30 +280,35 @@ void TestAccessibility::turnsAreAnnounced()
     QVERIFY(rig.e().state().Selected);
     press(board, to.x(), to.y());
     QTRY_VERIFY(!announced(rig).isEmpty());
-    if (!said.startsWith(QStringLiteral("New balls"))) {
-        QCOMPARE(announced(rig), said.contains(QStringLiteral("%1")) ? said.arg(rig.e().state().Score) : said);
+    const GameState &state = rig.e().state();
+    const QString next = QStringLiteral("Next, %1, %2, %3.")
+                             .arg(SpokenNames::colour(state.NextBalls[1]), SpokenNames::colour(state.NextBalls[2]),
+                                  SpokenNames::colour(state.NextBalls[3]));
+    if (!said.startsWith(QStringLiteral("New"))) {
+        QCOMPARE(announced(rig), said.contains(QStringLiteral("%1")) ? said.arg(state.Score).arg(next) : said);
         return;
     }
     // every ball named is on the board where it is said to be, and as many
     // as a move puts
     const QString message = announced(rig);
-    QVERIFY2(message.startsWith(said) && message.endsWith(QLatin1Char('.')), qPrintable(message));
-    const QStringList balls = message.mid(said.size()).chopped(1).split(QStringLiteral("; "));
-    QCOMPARE(balls.size(), int(rig.e().state().NPut));
+    QVERIFY2(message.startsWith(said) && message.endsWith(QLatin1Char(' ') + next), qPrintable(message));
+    const QStringList balls = message.mid(said.size()).chopped(next.size() + 2).split(QStringLiteral(", "));
+    QCOMPARE(balls.size(), int(state.NPut));
     for (const QString &ball : balls) {
+        // "<colour> <cell>", the cell's own name
         const QStringList words = ball.split(QLatin1Char(' '));
-        // "<colour> at column <c>, row <r>"
-        QCOMPARE(words.size(), 6);
-        const int col = words[3].chopped(1).toInt() - 1;
-        const int row = words[5].toInt() - 1;
-        QCOMPARE(cell(board, col, row)->text(QAccessible::Name), words[0] + QStringLiteral(" ball"));
+        QCOMPARE(words.size(), 2);
+        int col = 0;
+        int row = 0;
+        QVERIFY(SpokenNames::parsePlace(words[1], 9, 9, col, row));
+        QCOMPARE(cell(board, col, row)->text(QAccessible::Name), ball);
     }
 }
 
 void TestAccessibility::gameOverIsAnnounced()
 {
     // The move that fills the board ends the game; that is said with the
-    // final score, once, before the table asks for a name.
+    // final score and its place, once, before the table asks for a name.
     Rig rig;
     rig.start();
     testState(rig.e()).NPut = 3;
@@ -312,7 +322,7 @@ void TestAccessibility::gameOverIsAnnounced()
     press(board, 1, 0);
     press(board, 2, 0);
     QTRY_VERIFY(!heardBeforeDialog.isEmpty());
-    QCOMPARE(heardBeforeDialog, QStringLiteral("Game over. Score: 0."));
+    QCOMPARE(heardBeforeDialog, QStringLiteral("Game over. Score 0, no place."));
 }
 
 void TestAccessibility::panelsNameTheirPictures()

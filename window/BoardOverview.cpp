@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardOverview.h"
+
+#include "SpokenNames.h"
+
+#include <QStringList>
+
+bool BoardOverview::ball(const GameState &state, int col, int row)
+{
+    const int32_t code = state.Board[col][row];
+    return code >= 1 && code <= 8;
+}
+
+namespace {
+
+// "Row 5, red C, blue G, 7 empty.": the balls already joined, the empty
+// cells counted after them
+QString overviewLine(const QString &title, const QStringList &balls, int empty)
+{
+    QStringList parts{title};
+    if (balls.isEmpty())
+        parts << BoardOverview::tr("empty");
+    else
+        parts << balls;
+    if (!balls.isEmpty() && empty > 0)
+        parts << BoardOverview::tr("%1 empty").arg(empty);
+    return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+} // namespace
+
+QString BoardOverview::row(const GameState &state, int row)
+{
+    QStringList balls;
+    int empty = 0;
+    for (int col = 0; col < state.BWidth; ++col) {
+        if (ball(state, col, row))
+            balls << SpokenNames::tr("%1 %2").arg(SpokenNames::colour(state.Board[col][row]), SpokenNames::column(col));
+        else
+            ++empty;
+    }
+    return overviewLine(tr("Row %1").arg(row + 1), balls, empty);
+}
+
+QString BoardOverview::column(const GameState &state, int col)
+{
+    QStringList balls;
+    int empty = 0;
+    for (int row = 0; row < state.BHeight; ++row) {
+        if (ball(state, col, row))
+            balls << SpokenNames::tr("%1 %2").arg(SpokenNames::colour(state.Board[col][row])).arg(row + 1);
+        else
+            ++empty;
+    }
+    return overviewLine(tr("Column %1").arg(SpokenNames::column(col)), balls, empty);
+}
+
+QString BoardOverview::diagonal(const GameState &state, int col, int row, bool falling)
+{
+    // falling: down to the right; rising: up to the right
+    const int dr = falling ? 1 : -1;
+    int c = col;
+    int r = row;
+    while (c > 0 && r - dr >= 0 && r - dr < state.BHeight) {
+        --c;
+        r -= dr;
+    }
+    const int startCol = c;
+    const int startRow = r;
+    QStringList balls;
+    int empty = 0;
+    int endCol = c;
+    int endRow = r;
+    for (; c < state.BWidth && r >= 0 && r < state.BHeight; ++c, r += dr) {
+        if (ball(state, c, r))
+            balls << SpokenNames::ball(state.Board[c][r], c, r);
+        else
+            ++empty;
+        endCol = c;
+        endRow = r;
+    }
+    const QString title = (startCol == endCol) ? tr("Diagonal %1").arg(SpokenNames::place(startCol, startRow))
+                                               : tr("Diagonal %1 to %2")
+                                                     .arg(SpokenNames::place(startCol, startRow),
+                                                          SpokenNames::place(endCol, endRow));
+    return overviewLine(title, balls, empty);
+}
+
+QString BoardOverview::colour(const GameState &state, int32_t code)
+{
+    if (code >= 1 && code <= 8) {
+        QStringList cells;
+        for (int row = 0; row < state.BHeight; ++row)
+            for (int col = 0; col < state.BWidth; ++col)
+                if (state.Board[col][row] == code)
+                    cells << SpokenNames::place(col, row);
+        QString name = SpokenNames::colour(code);
+        name[0] = name[0].toUpper();
+        if (cells.size() == 1)
+            return tr("%1, 1 ball, %2.").arg(name, cells.first());
+        return tr("%1, %2 balls, %3.").arg(name).arg(cells.size()).arg(cells.join(QStringLiteral(", ")));
+    }
+    QStringList counts;
+    int empty = 0;
+    std::array<int, 9> count{};
+    for (int row = 0; row < state.BHeight; ++row)
+        for (int col = 0; col < state.BWidth; ++col) {
+            if (ball(state, col, row))
+                ++count[static_cast<size_t>(state.Board[col][row])];
+            else
+                ++empty;
+        }
+    for (int32_t k = 1; k <= 8; ++k)
+        if (count[static_cast<size_t>(k)] > 0)
+            counts << SpokenNames::tr("%1 %2").arg(SpokenNames::colour(k)).arg(count[static_cast<size_t>(k)]);
+    counts << tr("%1 empty").arg(empty);
+    QString text = counts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QString BoardOverview::score(const GameState &state)
+{
+    return tr("Score %1, best result %2, %3.")
+        .arg(state.Score)
+        .arg(state.BestResult)
+        .arg(SpokenNames::rank(state.Rank));
+}
+
+QString BoardOverview::nextBalls(const GameState &state)
+{
+    QStringList colours{tr("Next")};
+    for (int k = 1; k <= state.NPut && k <= 5; ++k)
+        if (state.NextBalls[k] >= 1 && state.NextBalls[k] <= 8)
+            colours << SpokenNames::colour(state.NextBalls[k]);
+    return colours.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString BoardOverview::balls(const GameState &state)
+{
+    QStringList balls;
+    for (int row = 0; row < state.BHeight; ++row)
+        for (int col = 0; col < state.BWidth; ++col)
+            if (ball(state, col, row))
+                balls << SpokenNames::ball(state.Board[col][row], col, row);
+    return balls.join(QStringLiteral(", "));
+}
+
+bool BoardOverview::nextBall(const GameState &state, int &col, int &row, int32_t code, bool backwards)
+{
+    const int cells = state.BWidth * state.BHeight;
+    const int from = row * state.BWidth + col;
+    for (int step = 1; step < cells; ++step) {
+        const int at = ((backwards ? from - step : from + step) % cells + cells) % cells;
+        const int c = at % state.BWidth;
+        const int r = at / state.BWidth;
+        if (ball(state, c, r) && (code == 0 || state.Board[c][r] == code)) {
+            col = c;
+            row = r;
+            return true;
+        }
+    }
+    return false;
+}
