@@ -82,6 +82,9 @@ void DemoPlayer::bringBack()
     m_away = false;
     m_session.bringBackGame(m_aside);
     m_session.setDemo(false);
+    // the demo's balls stop moving and its points stop rising
+    m_board->motion().endAll();
+    m_board->update();
     m_board->setCurrentCell(m_asideCol, m_asideRow);
     // the hint's marks shown when the demo began, for the time they had left
     m_marks->clear();

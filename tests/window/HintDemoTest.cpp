@@ -202,6 +202,7 @@ void TestHintDemo::playersGameComesBackWithWhatShowedOfIt()
         rig.click(2, 2);
         rig.click(2, 4); // a move that takes no line: it can be taken back
         QVERIFY2(e.state().UndoAvailable, c.name);
+        rig.setBoard(OpenLine); // the balls it put out of the way of the line
         const int32_t ball = e.state().Board[8][8];
         QVERIFY(ball != 0);
         rig.click(8, 8);
@@ -228,6 +229,7 @@ void TestHintDemo::playersGameComesBackWithWhatShowedOfIt()
         QTRY_VERIFY(!rig.session->demo());
 
         QCOMPARE(boardText(e), before);
+        QVERIFY2(!board->motion().active(), c.name);
         QVERIFY2(e.state().Selected && e.state().SelCol == 8 && e.state().SelRow == 8, c.name);
         QVERIFY(e.state().UndoAvailable);
         QVERIFY(rig.window->menu()->undoAction->isEnabled());
