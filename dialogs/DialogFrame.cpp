@@ -91,17 +91,11 @@ DialogFrame::DialogFrame(int clientWidth, int clientHeight, int helpContext, QWi
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_clientSize(clientWidth, clientHeight),
-      m_helpContext(helpContext),
-      m_reportError(&DialogFrame::showErrorBox)
+      m_helpContext(helpContext)
 {
     setModal(true);
     setFont(dialogFont());
     setFixedSize(clientWidth, clientHeight);
-}
-
-void DialogFrame::setErrorReporter(ErrorReporter reporter)
-{
-    m_reportError = reporter ? std::move(reporter) : ErrorReporter(&DialogFrame::showErrorBox);
 }
 
 QFont DialogFrame::dialogFont()

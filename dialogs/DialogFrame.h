@@ -24,8 +24,7 @@ class QShowEvent;
 //
 // Handlers that can fail (a store error) run through guarded(): the failure
 // ends the handler and is shown in the standard error box, so no exception
-// crosses the event loop. setErrorReporter() lets the main window route it
-// through its own box instead.
+// crosses the event loop.
 class DialogFrame : public QDialog
 {
     Q_OBJECT
@@ -36,7 +35,6 @@ public:
     int helpContext() const { return m_helpContext; }
     // The zoom the dialog is shown at: the program's as it last opened.
     qreal zoom() const { return m_zoom; }
-    void setErrorReporter(ErrorReporter reporter);
 
     // The dialogs' font: Liberation Sans at 11 px, standing in for MS Sans Serif.
     static QFont dialogFont();
@@ -87,7 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
     // Runs a handler; a failure it throws ends it and is reported.
-    void guarded(const std::function<void()> &handler) { runGuarded(this, handler, m_reportError); }
+    void guarded(const std::function<void()> &handler) { runGuarded(this, handler); }
 
 private:
     static bool ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
@@ -97,7 +95,6 @@ private:
     QSize m_clientSize;
     qreal m_zoom = 1;
     int m_helpContext;
-    ErrorReporter m_reportError;
     QPushButton *m_okButton = nullptr;
     bool m_hasCancel = false;
 };

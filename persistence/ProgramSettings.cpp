@@ -47,10 +47,14 @@ const QString kFullScreen = QStringLiteral("Full Screen");
 
 } // namespace
 
+bool ProgramSettings::onByDefault(Option option)
+{
+    return option != Option::Symbols && option != Option::ContinueGame;
+}
+
 bool ProgramSettings::option(Option option)
 {
-    const bool onByDefault = option != Option::Symbols && option != Option::ContinueGame;
-    return m_store.ReadBool(kTop, optionName(option), onByDefault);
+    return m_store.ReadBool(kTop, optionName(option), onByDefault(option));
 }
 
 bool ProgramSettings::optionStored(Option option)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 #include <exception>
@@ -31,6 +32,11 @@ class ProgramSettings
 public:
     // The check-mark options of the menu, each stored as "1" or "0".
     enum class Option { ShowNext, Music, Sound, Symbols, ContinueGame, ShowPath };
+    // Every option, in the order they are read and written.
+    static constexpr std::array<Option, 6> Options{Option::ShowNext, Option::Music, Option::Sound,
+                                                   Option::Symbols, Option::ContinueGame, Option::ShowPath};
+    // The option's value when nothing is stored.
+    static bool onByDefault(Option option);
 
     // The store is not owned and must outlive this object.
     explicit ProgramSettings(SettingsStore &store) : m_store(store) {}

@@ -64,11 +64,11 @@ public:
     void write(ProgramSettings &settings) const;
 
 private:
-    static constexpr int Count = 6;
+    static constexpr int Count = static_cast<int>(ProgramSettings::Options.size());
     static int index(Option option) { return static_cast<int>(option); }
     void showMark(Option option);
 
-    std::array<bool, Count> m_chosen{true, true, true, false, false, true};
+    std::array<bool, Count> m_chosen{};
     std::array<bool, Count> m_offForRun{};
     bool m_musicDefaulted = false;
     std::array<QAction *, Count> m_marks{};

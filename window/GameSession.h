@@ -5,6 +5,8 @@
 #include "BoardInput.h"
 #include "FileDialogs.h"
 #include "GameCommands.h"
+#include "GameEnd.h"
+#include "GameStart.h"
 #include "GameEngine.h"
 #include "GameMusic.h"
 #include "KeptGame.h"
@@ -87,7 +89,7 @@ public:
     // Starts the first game: the game kept at the last close when resume is
     // set and one is kept, a new one otherwise. A kept game that cannot be
     // read is reported once the window is up, and a new game begins.
-    void startFirstGame(bool resume = false);
+    void startFirstGame(bool resume = false) { m_start.startFirstGame(resume); }
     // Where the game in progress is kept between runs; empty for nowhere.
     void setLastGameFile(const QString &path) { m_kept.setFile(path); }
     QString lastGameFile() const { return m_kept.file(); }
@@ -151,26 +153,15 @@ public:
     // True while the game on the board is the one kept at the last close.
     bool resumedGame() const { return m_resumedGame; }
     // The game on the board with all that goes with it, as the demo sets it
-    // aside: the engine's whole game, the generator that puts its balls,
-    // whether hints were used and whether it is the kept game, and the bonus
-    // period with the time it has left.
-    struct AsideGame
-    {
-        GameEngine::Snapshot game;
-        MersenneGenerator random;
-        bool hintUsed = false;
-        bool resumedGame = false;
-        int32_t bonus = -1;      // the bonus on the panel, -1 for none
-        qint64 bonusLeftMs = -1; // -1: the period lasts until the speed is set above 0
-    };
-    // Sets the game on the board aside: its bonus period ends on the panel
-    // (the time it had left goes with the game).
-    AsideGame setGameAside();
+    // aside (see AsideGame); its bonus period ends on the panel, the time it
+    // had left going with the game.
+    using AsideGame = ::AsideGame;
+    AsideGame setGameAside() { return m_start.setGameAside(); }
     // A new game for the demo, the game on the board recorded nowhere.
-    void startDemoGame();
+    void startDemoGame() { m_start.startDemoGame(); }
     // Puts a game set aside back on the board exactly as it was: its pause,
     // its selected ball jumping, its bonus period for the time it had left.
-    void bringBackGame(const AsideGame &game);
+    void bringBackGame(const AsideGame &game) { m_start.bringBackGame(game); }
 
 signals:
     // The board now has this many columns and rows; the window fits itself.
@@ -178,6 +169,8 @@ signals:
 
 private:
     friend class GameCommands;
+    friend class GameEnd;
+    friend class GameStart;
     using Held = OperationRunner::Held;
 
     // Runs an engine operation: the board takes no input until it returns.
@@ -192,12 +185,6 @@ private:
     // The game on the board ends unfinished (a new game, a load, a new
     // setup): it enters the statistics when a move was made in it.
     void recordAbandonedGame();
-    void resumeLastGame(const SavedGame &game);
-    // Shows told in an error box once the window is shown, after ms.
-    void tellOnceShown(const QString &told, int after);
-    // The end of a game played with hints: its score is shown, and it
-    // enters no best results.
-    void endHintedGame();
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
 
@@ -216,6 +203,8 @@ private:
     std::unique_ptr<GameMusic> m_music; // from attach on
     BoardInput m_input;
     GameCommands m_commands;
+    GameEnd m_end;
+    GameStart m_start;
     bool m_bonusRunning = false;
     int32_t m_bonusShown = 0;       // the bonus of the period under way
     int m_bonusMs = 0;              // the bonus period's length
@@ -234,6 +223,4 @@ private:
     // The next balls as a turn's message ends with them: empty while the
     // "Show next" option is off.
     QString spokenNext() const;
-    // The new or loaded game as a screen reader hears it.
-    void announceGameStart();
 };

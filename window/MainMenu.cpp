@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainMenu.h"
 
+#include "WindowZoom.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <cmath>
 
 namespace {
 
@@ -118,4 +122,18 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void MainMenu::showZoom(qreal zoom)
+{
+    for (QAction *size : std::as_const(sizeActions))
+        size->setChecked(std::abs(size->data().toReal() - zoom) < 1e-6);
+    largerAction->setEnabled(zoom < Zooms.last() - 1e-6);
+    smallerAction->setEnabled(zoom > Zooms.first() + 1e-6);
+}
+
+void MainMenu::zoomMenus(qreal zoom)
+{
+    for (QMenu *menu : {gameMenu, optionsMenu, sizeMenu, helpMenu})
+        WindowZoom::apply(menu, zoom);
 }

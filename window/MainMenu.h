@@ -20,6 +20,12 @@ class MainMenu : public QObject
 public:
     explicit MainMenu(QMenuBar *bar);
 
+    // The window's zoom: its size item checked, a step up or down offered
+    // while there is one.
+    void showZoom(qreal zoom);
+    // The drop-down menus at that zoom.
+    void zoomMenus(qreal zoom);
+
     QMenu *gameMenu;
     QAction *restartAction;
     QAction *pauseAction;

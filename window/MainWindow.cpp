@@ -52,14 +52,11 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     , m_programDir(programDir)
     , m_session(new GameSession(m_gameStore, sound, m_clock, this))
     , m_soundStart(new SoundStart(sound, m_options, *m_session, this, programDir))
+    , m_colourDepth([] { return QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->depth() : 8; })
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel"));
     setFont(Look::windowFont());
-    m_colourDepth = [] {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        return screen ? screen->depth() : 8;
-    };
     buildWidgets();
     // the dialogs and the help are built just after the window's first
     // paint, or when first needed
@@ -69,15 +66,9 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
                        [this] { return statisticsDialog(); }});
     m_hints = new HintCommands(*m_session, m_board, m_panels, this);
     m_demo = new DemoPlayer(*m_session, m_board, m_panels, m_hints->marks(), this, this);
-    // the user's data folder, beside nobody else's files; none without a home
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!dataFolder.isEmpty())
-        m_session->setLastGameFile(dataFolder + QStringLiteral("/Last game.qvs"));
     connectMenu();
     readOptions();
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::buildWidgets()
 {
@@ -140,11 +131,11 @@ void MainWindow::connectMenu()
     m_session->commands().takeCommandsFrom(*m_menu);
     connect(m_menu->hintAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_hints->showHint(); }); });
     connect(m_menu->demoAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_demo->start(); }); });
-    connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
+    const QList<QAction *> looks = QList<QAction *>(m_menu->ballSetActions) << m_menu->symbolsAction;
+    for (QAction *look : looks)
+        connect(look, &QAction::triggered, this, &MainWindow::applyPictures);
     connect(m_menu->showPathAction, &QAction::triggered, this,
             [this] { m_board->setShowPath(m_options.isOn(GameOptions::Option::ShowPath)); });
-    for (QAction *set : std::as_const(m_menu->ballSetActions))
-        connect(set, &QAction::triggered, this, [this, set] { applyBallSet(set->data().toInt()); });
     connect(m_menu->continueGameAction, &QAction::triggered, this, &MainWindow::applyContinueGame);
     connect(m_menu->largerAction, &QAction::triggered, this, [this] { stepZoom(1); });
     connect(m_menu->smallerAction, &QAction::triggered, this, [this] { stepZoom(-1); });
@@ -155,8 +146,6 @@ void MainWindow::connectMenu()
     connect(m_menu->contentsAction, &QAction::triggered, this, [this] { helpViewer()->showContents(); });
     connect(m_menu->aboutAction, &QAction::triggered, this, [this] { aboutBox()->exec(); });
     connect(m_menu, &MainMenu::menuHelpRequested, this, [this] { helpViewer()->showTopic(HelpTopic::Commands); });
-    connect(&m_sound, &SoundPlayers::musicNotify, m_session,
-            [this] { m_session->guarded([this] { m_session->commands().musicNotified(); }); });
     connect(m_session, &GameSession::boardResized, this, &MainWindow::fitToBoard);
 }
 
@@ -267,19 +256,13 @@ bool MainWindow::start()
     return true;
 }
 
-void MainWindow::applySymbols()
+void MainWindow::applyPictures()
 {
+    const auto set = static_cast<BallSet>(m_options.ballSet());
     m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
-    m_board->RedrawBoard();
-    m_session->ShowNextBalls();
-}
-
-void MainWindow::applyBallSet(int set)
-{
-    const BallSet chosen = static_cast<BallSet>(std::clamp(set, 0, BallSetCount - 1));
-    m_pictures.setBallSet(chosen);
+    m_pictures.setBallSet(set);
     if (m_about)
-        m_about->setBallSet(chosen);
+        m_about->setBallSet(set);
     m_board->RedrawBoard();
     m_session->ShowNextBalls();
 }
@@ -312,10 +295,7 @@ void MainWindow::setZoom(qreal zoom)
 void MainWindow::applyZoom(qreal zoom)
 {
     m_zoom = zoom;
-    for (QAction *size : std::as_const(m_menu->sizeActions))
-        size->setChecked(std::abs(size->data().toReal() - zoom) < 1e-6);
-    m_menu->largerAction->setEnabled(zoom < Zooms.last() - 1e-6);
-    m_menu->smallerAction->setEnabled(zoom > Zooms.first() + 1e-6);
+    m_menu->showZoom(zoom);
     m_boardArea->setLineWidth(std::max(1, static_cast<int>(zoom)));
     m_board->setZoom(zoom);
     m_panels->setZoom(zoom);
@@ -334,8 +314,7 @@ void MainWindow::followZoom()
     // every other window of the program follows: the drop-down menus now,
     // the help as it stands, the dialogs and boxes as they open
     WindowZoom::setProgram(m_zoom);
-    for (QMenu *menu : {m_menu->gameMenu, m_menu->optionsMenu, m_menu->sizeMenu, m_menu->helpMenu})
-        WindowZoom::apply(menu, m_zoom);
+    m_menu->zoomMenus(m_zoom);
     if (m_help)
         m_help->setZoom(m_zoom);
 }

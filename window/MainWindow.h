@@ -44,7 +44,7 @@ public:
     // help, with its trailing separator. Construction reads the options and
     // opens the players.
     MainWindow(SettingsStore &store, SoundPlayers &sound, const QString &programDir, QWidget *parent = nullptr);
-    ~MainWindow() override;
+    ~MainWindow() override = default;
 
     // Reads the setup, asks about a low colour depth, starts the music and
     // the first game. Returns false when the player chose not to start.
@@ -61,12 +61,12 @@ public:
     QWidget *clientArea() const { return m_client; }
     // The dialogs and the help, built on first use (or just after the
     // window's first paint).
-    HelpViewer *helpViewer() { return buildDialogs(), m_help; }
-    GameSetupDialog *gameSetupDialog() { return buildDialogs(), m_gameSetup; }
-    BestResultsDialog *bestResultsDialog() { return buildDialogs(), m_bestResults; }
-    PreferencesDialog *preferencesDialog() { return buildDialogs(), m_preferences; }
-    StatisticsDialog *statisticsDialog() { return buildDialogs(), m_statistics; }
-    AboutBox *aboutBox() { return buildDialogs(), m_about; }
+    HelpViewer *helpViewer() { buildDialogs(); return m_help; }
+    GameSetupDialog *gameSetupDialog() { buildDialogs(); return m_gameSetup; }
+    BestResultsDialog *bestResultsDialog() { buildDialogs(); return m_bestResults; }
+    PreferencesDialog *preferencesDialog() { buildDialogs(); return m_preferences; }
+    StatisticsDialog *statisticsDialog() { buildDialogs(); return m_statistics; }
+    AboutBox *aboutBox() { buildDialogs(); return m_about; }
     // The pictures that the board, the "Next:" panel and the dialogs draw
     // their balls from.
     const PictureLists &pictures() const { return m_pictures; }
@@ -126,10 +126,9 @@ private:
     void showFullScreenWindow(bool on);
     // Where the window stands as neither maximised nor full screen.
     QPoint normalPosition() const;
-    // The "Symbols on balls" option: every ball picture shows it at once.
-    void applySymbols();
-    // The "Ball set" chosen: every ball picture takes it at once.
-    void applyBallSet(int set);
+    // "Symbols on balls" or a "Ball set" chosen: every ball picture shows
+    // it at once.
+    void applyPictures();
     // "Continue last game" switched: off forgets the kept game.
     void applyContinueGame();
     // The window's size and place as stored, on the screen it was on.

@@ -4,14 +4,13 @@
 
 #include "AboutBox.h"
 #include "BestResultsDialog.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "Pictures.h"
 #include "GameSetupDialog.h"
 #include "SaveSchemeDialog.h"
 #include "StatisticsDialog.h"
 #include "PreferencesDialog.h"
 #include "ProgramStyle.h"
-#include "UpDown.h"
 #include "WindowZoom.h"
 
 #include <QAbstractButton>
@@ -227,7 +226,7 @@ private slots:
     }
 
     // The controls of the setup dialog stand where the layout puts them: each
-    // box 37 x 21 with its 15 x 21 arrows right beside it.
+    // spin box 52 x 21, its arrows within it.
     void setupControlsInPlace()
     {
         StoreAndEngine env;
@@ -238,13 +237,13 @@ private slots:
         QCOMPARE(f.findChild<QGroupBox *>("ballsGroup")->geometry(), QRect(4, 120, 273, 153));
         QCOMPARE(f.okButton()->geometry(), QRect(124, 280, 75, 25));
         QCOMPARE(f.cancelButton()->geometry(), QRect(204, 280, 75, 25));
-        const QList<QPair<UpDown *, QPoint>> boxes{{f.widthUpDown(), {44, 32}}, {f.heightUpDown(), {176, 32}},
-                                                   {f.putUpDown(), {44, 60}}, {f.getUpDown(), {176, 60}},
-                                                   {f.colorsUpDown(), {44, 124}}, {f.initialUpDown(), {176, 124}}};
-        for (const auto &[arrows, place] : boxes) {
-            QCOMPARE(arrows->buddy()->geometry(), QRect(place, QSize(37, 21)));
-            QCOMPARE(arrows->geometry(), QRect(place + QPoint(37, 0), QSize(15, 21)));
-            QCOMPARE(arrows->focusPolicy(), Qt::NoFocus);
+        const QList<QPair<QSpinBox *, QPoint>> boxes{{f.widthBox(), {44, 32}}, {f.heightBox(), {176, 32}},
+                                                     {f.putBox(), {44, 60}}, {f.getBox(), {176, 60}},
+                                                     {f.colorsBox(), {44, 124}}, {f.initialBox(), {176, 124}}};
+        for (const auto &[box, place] : boxes) {
+            QCOMPARE(box->geometry(), QRect(place, QSize(52, 21)));
+            QVERIFY(!box->wrapping());
+            QCOMPARE(box->correctionMode(), QAbstractSpinBox::CorrectToPreviousValue);
         }
         QVERIFY(f.okButton()->isDefault());
         QVERIFY(!f.schemeList()->isEditable());

@@ -5,7 +5,7 @@
 #include "QtTestClasses.h"
 
 #include "MainMenu.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "SavedGameFile.h"
 #include "SettingsStore.h"
 

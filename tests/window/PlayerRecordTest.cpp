@@ -7,7 +7,7 @@
 
 #include "EngineTestAccess.h"
 #include "MainMenu.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "SavedGame.h"
 #include "SavedGameFile.h"
 #include "ScoreChart.h"

@@ -7,7 +7,7 @@
 #include "QtTestClasses.h"
 
 #include "MainMenu.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "SaveSchemeDialog.h"
 
 #include <QAction>
@@ -30,7 +30,7 @@ private slots:
 
 namespace {
 
-void setNumber(NumberBox *box, int value)
+void setNumber(QSpinBox *box, int value)
 {
     box->setFocus();
     box->selectAll();
