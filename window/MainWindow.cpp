@@ -22,24 +22,19 @@
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
 #include "Translations.h"
-#include "WindowLayout.h"
-#include "WindowPosition.h"
-#include "WindowZoom.h"
+#include "WindowSizing.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QDialog>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -87,10 +82,6 @@ void MainWindow::buildWidgets()
     m_client->setPalette(pal);
     setCentralWidget(m_client);
     m_client->installEventFilter(this);
-    m_followZoom = new QTimer(this);
-    m_followZoom->setSingleShot(true);
-    m_followZoom->setInterval(120);
-    connect(m_followZoom, &QTimer::timeout, this, &MainWindow::followZoom);
 
     m_boardArea = new BevelPanel(m_client, BevelPanel::Outer::Raised);
     m_boardArea->setObjectName(QStringLiteral("boardArea"));
@@ -100,7 +91,8 @@ void MainWindow::buildWidgets()
     // dialogs; the client area itself is covered by its panels and never
     // painted
     m_board->installEventFilter(this);
-    fitToBoard(9, 9);
+    m_sizing = new WindowSizing(this, m_menu, m_client, m_boardArea, m_board, m_panels);
+    m_sizing->fitToBoard(9, 9);
 
     m_board->setFocus();
 }
@@ -110,7 +102,7 @@ void MainWindow::buildDialogs()
     if (m_about)
         return;
     m_help = new HelpViewer(HelpViewer::helpFileIn(m_programDir, programLanguage()), this);
-    m_help->setZoom(m_zoom);
+    m_sizing->setHelp(m_help);
     m_gameSetup = new GameSetupDialog(m_settings.store(), m_session->engine().state(), this);
     connect(m_gameSetup, &GameSetupDialog::schemeRenumbered, m_session, &GameSession::chooseScheme);
     m_bestResults = new BestResultsDialog(
@@ -137,16 +129,17 @@ void MainWindow::connectMenu()
     connect(m_menu->showPathAction, &QAction::triggered, this,
             [this] { m_board->setShowPath(m_options.isOn(GameOptions::Option::ShowPath)); });
     connect(m_menu->continueGameAction, &QAction::triggered, this, &MainWindow::applyContinueGame);
-    connect(m_menu->largerAction, &QAction::triggered, this, [this] { stepZoom(1); });
-    connect(m_menu->smallerAction, &QAction::triggered, this, [this] { stepZoom(-1); });
+    connect(m_menu->largerAction, &QAction::triggered, this, [this] { m_sizing->stepZoom(1); });
+    connect(m_menu->smallerAction, &QAction::triggered, this, [this] { m_sizing->stepZoom(-1); });
     for (QAction *size : std::as_const(m_menu->sizeActions))
-        connect(size, &QAction::triggered, this, [this, size] { setZoom(size->data().toReal()); });
-    connect(m_menu->fullScreenAction, &QAction::triggered, this, [this](bool on) { showFullScreenWindow(on); });
+        connect(size, &QAction::triggered, this, [this, size] { m_sizing->setZoom(size->data().toReal()); });
+    connect(m_menu->fullScreenAction, &QAction::triggered, this,
+            [this](bool on) { m_sizing->showFullScreenWindow(on); });
     connect(m_menu->exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(m_menu->contentsAction, &QAction::triggered, this, [this] { helpViewer()->showContents(); });
     connect(m_menu->aboutAction, &QAction::triggered, this, [this] { aboutBox()->exec(); });
     connect(m_menu, &MainMenu::menuHelpRequested, this, [this] { helpViewer()->showTopic(HelpTopic::Commands); });
-    connect(m_session, &GameSession::boardResized, this, &MainWindow::fitToBoard);
+    connect(m_session, &GameSession::boardResized, m_sizing, &WindowSizing::fitToBoard);
 }
 
 void MainWindow::readOptions()
@@ -160,7 +153,7 @@ void MainWindow::readOptions()
     m_soundStart->readMusicFile(m_settings);
     int32_t speed = m_session->engine().state().AnimSpeed;
     m_session->guarded([&] { speed = m_settings.animSpeed(); });
-    readPlace();
+    m_sizing->readPlace(m_settings, [this](const std::function<void()> &f) { return m_session->guarded(f); });
     m_options.read(m_settings, [this](const std::function<void()> &f) { return m_session->guarded(f); });
     m_panels->showNextPanel(m_options.isOn(GameOptions::Option::ShowNext));
     m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
@@ -169,66 +162,6 @@ void MainWindow::readOptions()
     m_session->guarded([&] { m_sound.setEffectsVolume(m_settings.soundVolume()); });
     m_session->guarded([&] { m_sound.music.setVolume(m_settings.musicVolume()); });
     m_session->setAnimSpeed(speed);
-}
-
-void MainWindow::readPlace()
-{
-    // the size first: the window's place depends on it
-    int topEdge = 0;
-    int leftEdge = 0;
-    m_session->guarded([&] { topEdge = m_settings.windowTop(); });
-    m_session->guarded([&] { leftEdge = m_settings.windowLeft(); });
-    QScreen *screen = QGuiApplication::screenAt(QPoint(leftEdge, topEdge));
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->availableGeometry().size() : QSize(800, 600);
-    const int firstSize = qRound(100 * firstZoom(room));
-    int sizePercent = firstSize;
-    bool placed = false;
-    m_session->guarded([&] { sizePercent = m_settings.windowSize(firstSize); });
-    m_session->guarded([&] { placed = m_settings.windowPositionStored(); });
-    // any size from x1 up, as the player left it
-    const qreal stored = std::clamp(sizePercent / 100.0, Zooms.first(), 2 * Zooms.last());
-    setZoom(stored);
-    // A size too large for this screen shows at the largest preset that
-    // fits; the stored size stays for a larger screen unless the player
-    // picks another.
-    while (m_zoom > Zooms.first() && (width() > room.width() || height() > room.height()))
-        stepZoom(-1);
-    if (m_zoom != stored) {
-        m_sizeKeptAbove = sizePercent;
-        m_sizeBroughtDownTo = m_zoom;
-    }
-    if (placed || !screen) {
-        placeOnScreen(leftEdge, topEdge);
-    } else {
-        // a first start stands in the middle of its screen
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
-    m_normalPos = pos();
-    bool maximised = false;
-    bool fullScreen = false;
-    m_session->guarded([&] { maximised = m_settings.windowMaximised(); });
-    m_session->guarded([&] { fullScreen = m_settings.windowFullScreen(); });
-    m_maximisedUnderFullScreen = maximised;
-    if (fullScreen)
-        setWindowState(Qt::WindowFullScreen);
-    else if (maximised)
-        setWindowState(Qt::WindowMaximized);
-    m_menu->fullScreenAction->setChecked(fullScreen);
-}
-
-void MainWindow::placeOnScreen(int left, int top)
-{
-    // A stored position off every screen (a monitor since removed, or any
-    // number at all) brings the whole window back onto a screen.
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, width(), height());
-    move(windowPositionOnScreen(QPoint(left, top), frameGeometry().size(), areas, primaryArea));
 }
 
 bool MainWindow::start()
@@ -274,141 +207,27 @@ void MainWindow::applyContinueGame()
         m_session->guarded([this] { m_session->forgetLastGame(); });
 }
 
-qreal MainWindow::firstZoom(const QSize &screen)
-{
-    // the window's size at x1 with its menu bar
-    return WindowLayout::firstZoom(screen, QSize(310, 237), Zooms);
-}
-
-void MainWindow::setZoom(qreal zoom)
-{
-    // a preset: the window takes its size, out of maximised or full screen
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    applyZoom(zoom);
-    m_menuPixels = 0;
-    followZoom();
-    m_normalZoom = zoom;
-    resizeToZoom();
-}
-
-void MainWindow::applyZoom(qreal zoom)
-{
-    m_zoom = zoom;
-    m_menu->showZoom(zoom);
-    m_boardArea->setLineWidth(std::max(1, static_cast<int>(zoom)));
-    m_board->setZoom(zoom);
-    m_panels->setZoom(zoom);
-}
-
-void MainWindow::followZoom()
-{
-    // A menu bar whose font grows makes the client area smaller, and with it
-    // the zoom: the font changes only by a clear step, so that the two never
-    // chase each other.
-    const qreal pixels = 11 * m_zoom;
-    if (m_menuPixels == 0 || std::abs(pixels - m_menuPixels) > 0.75) {
-        m_menuPixels = qRound(pixels);
-        menuBar()->setFont(Look::font(m_menuPixels));
-    }
-    // every other window of the program follows: the drop-down menus now,
-    // the help as it stands, the dialogs and boxes as they open
-    WindowZoom::setProgram(m_zoom);
-    m_menu->zoomMenus(m_zoom);
-    if (m_help)
-        m_help->setZoom(m_zoom);
-}
-
-void MainWindow::stepZoom(int step)
-{
-    const qreal next = WindowLayout::presetStep(m_zoom, step, Zooms);
-    if (next != m_zoom)
-        setZoom(next);
-}
-
-void MainWindow::fitToBoard(int cols, int rows)
-{
-    m_board->setBoardSize(cols, rows);
-    m_panels->showLogo(rows >= 6);
-    m_client->setMinimumSize(WindowLayout::ownSize(cols, rows));
-    // A window of its own size grows and shrinks with the board setup at its
-    // zoom; a maximised or full-screen one keeps its size.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resizeToZoom();
-    relayout();
-}
-
-void MainWindow::resizeToZoom()
-{
-    const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount());
-    const QSize client(qRound(own.width() * m_zoom), qRound(own.height() * m_zoom));
-    // the window's least size follows the setup first, so that it may shrink
-    layout()->invalidate();
-    layout()->activate();
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
-    // The client area takes its place at once, shown or not; a menu bar
-    // whose new font has not reached its size yet is made up for.
-    for (int i = 0; i < 2; ++i) {
-        layout()->invalidate();
-        layout()->activate();
-        const QSize missing = client - m_client->size();
-        if (missing.isNull())
-            break;
-        resize(size() + missing);
-    }
-    relayout();
-}
-
-void MainWindow::relayout()
-{
-    const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount());
-    const qreal zoom = WindowLayout::keptZoom(m_client->size(), own, m_zoom);
-    if (zoom != m_zoom) {
-        applyZoom(zoom);
-        m_followZoom->start();
-    }
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        m_normalZoom = m_zoom;
-    WindowLayout::arrange(WindowLayout::placed(m_client->size(), own, m_zoom), m_zoom, m_boardArea, m_board,
-                          m_panels);
-}
-
-void MainWindow::showFullScreenWindow(bool on)
-{
-    if (on == isFullScreen())
-        return;
-    if (on) {
-        m_maximisedUnderFullScreen = isMaximized();
-        showFullScreen();
-    } else if (m_maximisedUnderFullScreen) {
-        showMaximized();
-    } else {
-        showNormal();
-    }
-}
-
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        m_menu->fullScreenAction->setChecked(isFullScreen());
+        m_sizing->windowStateChanged();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        m_normalPos = pos();
+    m_sizing->windowMoved();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
-        relayout();
+        m_sizing->relayout();
     // Esc leaves full screen, once no ball is selected (which it puts down)
     if (watched == m_board && event->type() == QEvent::KeyPress && isFullScreen()
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && !m_session->engine().state().Selected) {
-        showFullScreenWindow(false);
+        m_sizing->showFullScreenWindow(false);
         return true;
     }
     if (watched == m_board && event->type() == QEvent::Paint && (m_soundStart->waitsForFirstFrame() || !m_about))
@@ -466,17 +285,11 @@ void MainWindow::closeFromOutside()
 void MainWindow::writeOptions()
 {
     // The window goes at once; the values it leaves are saved after.
-    const QPoint position = normalPosition();
+    const QPoint position = m_sizing->normalPosition();
     hide();
     m_soundStart->finish();
     m_closed = true;
     storeOnExit(position, [this](const QString &text) { DialogFrame::showErrorBox(this, text); });
-}
-
-QPoint MainWindow::normalPosition() const
-{
-    // a maximised or full-screen window keeps the place it comes back to
-    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? m_normalPos : pos();
 }
 
 void MainWindow::storeLeftBehind()
@@ -485,7 +298,8 @@ void MainWindow::storeLeftBehind()
         return;
     m_closed = true;
     // what the window last showed: no window is asked, no box shown
-    storeOnExit(normalPosition(), [](const QString &text) { std::fprintf(stderr, "quorvel: %s\n", qPrintable(text)); });
+    storeOnExit(m_sizing->normalPosition(),
+                [](const QString &text) { std::fprintf(stderr, "quorvel: %s\n", qPrintable(text)); });
 }
 
 void MainWindow::storeOnExit(const QPoint &position, const std::function<void(const QString &)> &report)
@@ -494,7 +308,7 @@ void MainWindow::storeOnExit(const QPoint &position, const std::function<void(co
         return;
     // a maximised or full-screen window keeps the size it comes back to
     const bool fullScreen = isFullScreen();
-    const bool maximised = fullScreen ? m_maximisedUnderFullScreen : isMaximized();
+    const bool maximised = m_sizing->maximisedToStore();
 
     // All the values go to the disk in one save. The program closes even
     // when the store fails; the first failure is shown.
@@ -504,9 +318,7 @@ void MainWindow::storeOnExit(const QPoint &position, const std::function<void(co
             m_settings.setWindowLeft(position.x());
             m_options.write(m_settings);
             m_settings.writeSetup(m_session->engine());
-            m_settings.setWindowSize(m_sizeKeptAbove != 0 && m_normalZoom == m_sizeBroughtDownTo
-                                         ? m_sizeKeptAbove
-                                         : qRound(m_normalZoom * 100));
+            m_settings.setWindowSize(m_sizing->sizeToStore());
             m_settings.setWindowMaximised(maximised);
             m_settings.setWindowFullScreen(fullScreen);
         });

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "ProgramSettings.h"
 #include "SettingsGameStore.h"
+#include "WindowSizing.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -23,7 +24,6 @@ class HelpViewer;
 class HintCommands;
 class MainMenu;
 class PreferencesDialog;
-class QTimer;
 class SettingsStore;
 class SoundPlayers;
 class SoundStart;
@@ -72,12 +72,12 @@ public:
     const PictureLists &pictures() const { return m_pictures; }
     // The window's zoom: 1 is the layout's own size. It follows the window's
     // size; setZoom gives the window the size of that zoom (a preset).
-    qreal zoom() const { return m_zoom; }
-    void setZoom(qreal zoom);
+    qreal zoom() const { return m_sizing->zoom(); }
+    void setZoom(qreal zoom) { m_sizing->setZoom(zoom); }
     // The zoom a first start picks for a screen of that available size: the
     // largest preset whose window fills at most 60 % of the screen's height
     // and fits its width; 1 at the least.
-    static qreal firstZoom(const QSize &screen);
+    static qreal firstZoom(const QSize &screen) { return WindowSizing::firstZoom(screen); }
 
     // Closes the program as the window's close does, from outside the
     // window (the desktop's session ending, a kill): dialogs that are open
@@ -111,28 +111,11 @@ private:
     // What the close stores, with the window's position given; failures go
     // to report.
     void storeOnExit(const QPoint &position, const std::function<void(const QString &)> &report);
-    void placeOnScreen(int left, int top);
-    void fitToBoard(int cols, int rows);
-    // One size larger or smaller, within the sizes offered.
-    void stepZoom(int step);
-    // The board and the panels at that zoom; followZoom brings the menus,
-    // the help and the dialogs after them.
-    void applyZoom(qreal zoom);
-    void followZoom();
-    // The window at the size of its zoom; the layout placed in the client
-    // area at the zoom its size gives.
-    void resizeToZoom();
-    void relayout();
-    void showFullScreenWindow(bool on);
-    // Where the window stands as neither maximised nor full screen.
-    QPoint normalPosition() const;
     // "Symbols on balls" or a "Ball set" chosen: every ball picture shows
     // it at once.
     void applyPictures();
     // "Continue last game" switched: off forgets the kept game.
     void applyContinueGame();
-    // The window's size and place as stored, on the screen it was on.
-    void readPlace();
     // What waits for the window's first frame: the window icon, the sound
     // and the dialogs.
     void afterFirstFrame();
@@ -162,16 +145,6 @@ private:
     AboutBox *m_about = nullptr;
 
     std::function<int()> m_colourDepth;
-    qreal m_zoom = 1;
-    // the zoom and place of the window as neither maximised nor full screen
-    qreal m_normalZoom = 1;
-    QPoint m_normalPos;
-    bool m_maximisedUnderFullScreen = false;
-    int m_menuPixels = 0;
-    QTimer *m_followZoom = nullptr;
-    // A stored size too large for the screen, kept for a larger one while
-    // the window stays at the size it was brought down to (0 for none).
-    int m_sizeKeptAbove = 0;
-    qreal m_sizeBroughtDownTo = 0;
+    WindowSizing *m_sizing = nullptr;
     bool m_closed = false;
 };
