@@ -303,6 +303,26 @@ def game_over_dialog(app):
     return None
 
 
+def check_name_box(dialog):
+    """The name box of a game over that reached a place: focused, its whole
+    text selected, and the selection the text interface reports is the
+    whole name, which a screen reader says followed by "selected"."""
+    boxes = [n for n in descendants(dialog)
+             if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and n.getState().contains(pyatspi.STATE_FOCUSED)]
+    if len(boxes) != 1:
+        fail("the game-over dialog has %d focused name boxes" % len(boxes))
+    text = boxes[0].queryText()
+    whole = text.getText(0, -1)
+    if text.getNSelections() != 1:
+        fail("the name box '%s' has %d selections" % (whole, text.getNSelections()))
+    start, end = text.getSelection(0)
+    chosen = text.getText(start, end)
+    note("the name box holds '%s', selected %d to %d: '%s'" % (whole, start, end, chosen))
+    if not whole or chosen != whole or (start, end) != (0, text.characterCount):
+        fail("the name box holds '%s' and reports '%s' (%d to %d of %d) selected"
+             % (whole, chosen, start, end, text.characterCount))
+
+
 def press_button(window, caption):
     for node in descendants(window):
         if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == caption:
@@ -609,6 +629,9 @@ def main():
         if last_score not in shown and max(shown, default=-1) < last_score:
             fail("the game-over table shows %s, the score read was %d" % (shown, last_score))
         scores.append(last_score)
+        # the table starts empty: every game with points takes a place
+        if last_score > 0:
+            check_name_box(dialog)
         bad += unnamed_focusables(dialog)
         press_button(dialog, "OK")
         wait_for("the game-over dialog to close", 10, lambda: game_over_dialog(app) is None)
