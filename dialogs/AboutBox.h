@@ -13,7 +13,7 @@ class QTextEdit;
 
 // The About box "About Quorvel": the program's logo, a picture and a few
 // words about the game, its version and its makers, and OK. A fixed 229 x 274
-// client area, centred on the screen whenever it is shown.
+// client area, centred over the main window whenever it is shown.
 class AboutBox : public DialogFrame
 {
     Q_OBJECT

@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidget *parent)
-    : DialogFrame(259, 182, HelpTopic::BestResults, parent)
+    : DialogFrame(259, 216, HelpTopic::BestResults, parent)
     , m_places(places)
 {
     setObjectName(QStringLiteral("bestResultsDialog"));
@@ -76,13 +76,25 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
     auto *table = new ResultsTable(tableRows, this);
     table->setGeometry(0, 25, 1, 1);
 
-    m_ok = addOkButton(QRect(100, 152, 75, 25));
+    // what the game came to (at game over) or whose table this is
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("gameMessage"));
+    m_message->setGeometry(6, 148, 247, 32);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+
+    m_ok = addOkButton(QRect(100, 186, 75, 25));
     m_ok->setObjectName(QStringLiteral("okButton"));
 
     m_reset = new QPushButton(tr("&Reset"), this);
     m_reset->setObjectName(QStringLiteral("resetButton"));
-    m_reset->setGeometry(180, 152, 75, 25);
-    connect(m_reset, &QPushButton::clicked, this, [this] { done(ResetResult); });
+    m_reset->setGeometry(180, 186, 75, 25);
+    // the table goes for good: only a deliberate Yes erases it
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        if (askBeforeErasing(this, tr("Erase the best results of this setup?")))
+            done(ResetResult);
+    });
 }
 
 void BestResultsDialog::fillRows(const GameState &state)
@@ -124,6 +136,9 @@ void BestResultsDialog::prepareGameOver(const GameState &state)
     }
     m_reset->setEnabled(true);
     setWindowTitle(tr("Game over"));
+    showMessage(gameOverMessage(state.Score, state.Rank));
+    // a screen reader hears what the game came to before the table
+    setAccessibleDescription(message() + QLatin1Char(' ') + accessibleDescription());
 }
 
 void BestResultsDialog::prepareBestResults(const GameState &state)
@@ -131,6 +146,13 @@ void BestResultsDialog::prepareBestResults(const GameState &state)
     fillRows(state);
     m_reset->setEnabled(false);
     setWindowTitle(tr("Best results"));
+    const GameState &s = state;
+    showMessage(tr("The best results of the setup %1x%2 / %3 colors, Put: %4 / Get: %5.")
+                    .arg(s.BWidth)
+                    .arg(s.BHeight)
+                    .arg(s.NColors)
+                    .arg(s.NPut)
+                    .arg(s.NGet));
     m_focusOnShow = m_ok;
 }
 
@@ -146,6 +168,25 @@ void BestResultsDialog::zoomChanged(qreal zoom)
         shown.setDevicePixelRatio(devicePixelRatioF());
         m_pictures[p - 1]->setPixmap(shown);
     }
+}
+
+QString BestResultsDialog::gameOverMessage(int32_t score, int32_t rank)
+{
+    if (rank == 1)
+        return tr("Your score: %1. A new best result: place 1!").arg(score);
+    if (rank == 2 || rank == 3)
+        return tr("Your score: %1. It takes place %2 of the best results.").arg(score).arg(rank);
+    return tr("Your score: %1. It reached no place in the best results.").arg(score);
+}
+
+void BestResultsDialog::showMessage(const QString &text)
+{
+    m_message->setText(text);
+}
+
+QString BestResultsDialog::message() const
+{
+    return m_message->text();
 }
 
 QString BestResultsDialog::nameText(int place) const

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <cstdint>
 
 struct GameState;
 class QLabel;
@@ -34,6 +35,13 @@ public:
     // "Best results...": the table read-only, Reset disabled, OK focused.
     void prepareBestResults(const GameState &state);
 
+    // What a game over says of the game: its score, and the place it took
+    // (1 a new best result) or that it took none (rank 4).
+    static QString gameOverMessage(int32_t score, int32_t rank);
+    // The line below the table: that message at game over, the setup
+    // otherwise.
+    QString message() const;
+
     // The text of the name box of place 1 to 3.
     QString nameText(int place) const;
 
@@ -48,6 +56,7 @@ protected:
 
 private:
     void fillRows(const GameState &state);
+    void showMessage(const QString &text);
 
     std::array<QPixmap, 3> m_places;
     std::array<QLabel *, 3> m_pictures{};
@@ -55,5 +64,6 @@ private:
     std::array<QLabel *, 3> m_scores{};
     QPushButton *m_ok;
     QPushButton *m_reset;
+    QLabel *m_message;
     QWidget *m_focusOnShow = nullptr;
 };

@@ -17,20 +17,26 @@
 
 namespace {
 
-// Centres a window's frame on its parent's screen (the primary one without a
-// parent); its size is the client's until the window system tells its margins.
-void centreOnScreen(QWidget *window)
+// Centres a window's frame over its parent's window, within that window's
+// screen (on the primary screen without a parent, or while the parent is
+// hidden); its size is the client's until the window system tells its margins.
+void centreOverParent(QWidget *window)
 {
-    QWidget *parent = window->parentWidget();
+    QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QSize frame = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    const QPoint centre = parent && parent->isVisible() ? parent->frameGeometry().center() : area.center();
+    QPoint at(centre.x() - frame.width() / 2, centre.y() - frame.height() / 2);
+    // wholly on the screen where it fits
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+    window->move(at);
 }
 
-// A message box that opens centred on the screen, as the dialogs do, and
+// A message box that opens centred over its window, as the dialogs do, and
 // hands the keyboard back to its window when it closes.
 class CentredMessageBox : public QMessageBox
 {
@@ -74,7 +80,7 @@ protected:
         // the box takes its size as it is shown, before it is placed
         QMessageBox::showEvent(event);
         if (!event->spontaneous())
-            centreOnScreen(this);
+            centreOverParent(this);
     }
 };
 
@@ -85,17 +91,11 @@ DialogFrame::DialogFrame(int clientWidth, int clientHeight, int helpContext, QWi
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_clientSize(clientWidth, clientHeight),
-      m_helpContext(helpContext),
-      m_reportError(&DialogFrame::showErrorBox)
+      m_helpContext(helpContext)
 {
     setModal(true);
     setFont(dialogFont());
     setFixedSize(clientWidth, clientHeight);
-}
-
-void DialogFrame::setErrorReporter(ErrorReporter reporter)
-{
-    m_reportError = reporter ? std::move(reporter) : ErrorReporter(&DialogFrame::showErrorBox);
 }
 
 QFont DialogFrame::dialogFont()
@@ -126,11 +126,22 @@ void DialogFrame::showErrorBox(QWidget *parent, const QString &message)
 
 bool DialogFrame::askYesNo(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
+    return ask(parent, icon, caption, text, true);
+}
+
+bool DialogFrame::askBeforeErasing(QWidget *parent, const QString &text)
+{
+    return ask(parent, QMessageBox::Question, tr("Confirm"), text, false);
+}
+
+bool DialogFrame::ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+                      bool yesByDefault)
+{
     CentredMessageBox question(icon, caption, text, QMessageBox::NoButton, parent);
     question.setTextFormat(Qt::PlainText);
     QPushButton *yes = question.addButton(tr("&Yes"), QMessageBox::YesRole);
     QPushButton *no = question.addButton(tr("&No"), QMessageBox::NoRole);
-    question.setDefaultButton(yes);
+    question.setDefaultButton(yesByDefault ? yes : no);
     question.setEscapeButton(no);
     question.exec();
     return question.clickedButton() == yes;
@@ -186,7 +197,7 @@ void DialogFrame::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         applyZoom(WindowZoom::program());
-        centreOnScreen(this);
+        centreOverParent(this);
     }
     QDialog::showEvent(event);
 }

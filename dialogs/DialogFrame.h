@@ -17,15 +17,14 @@ class QHideEvent;
 class QShowEvent;
 
 // The common frame of the program's dialogs: modal, fixed client size, centred
-// on the screen each time it opens, in the dialogs' font, at the program's
+// over its window each time it opens, in the dialogs' font, at the program's
 // size (WindowZoom) as it opens: layout, fonts and bevels at that zoom. F1 asks for the
 // dialog's help topic through helpRequested(), which the main window answers.
 // Esc is Cancel's where the dialog has one, and OK's where it has none.
 //
 // Handlers that can fail (a store error) run through guarded(): the failure
 // ends the handler and is shown in the standard error box, so no exception
-// crosses the event loop. setErrorReporter() lets the main window route it
-// through its own box instead.
+// crosses the event loop.
 class DialogFrame : public QDialog
 {
     Q_OBJECT
@@ -36,7 +35,6 @@ public:
     int helpContext() const { return m_helpContext; }
     // The zoom the dialog is shown at: the program's as it last opened.
     qreal zoom() const { return m_zoom; }
-    void setErrorReporter(ErrorReporter reporter);
 
     // The dialogs' font: Liberation Sans at 11 px, standing in for MS Sans Serif.
     static QFont dialogFont();
@@ -53,6 +51,10 @@ public:
     // A question with the buttons "&Yes" (the default) and "&No" (Esc); true
     // when the answer is Yes.
     static bool askYesNo(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text);
+    // A question before something is erased or deleted for good: caption
+    // "Confirm", No the default button (Enter) and Esc's, so that only a
+    // deliberate Yes erases. The text names what goes.
+    static bool askBeforeErasing(QWidget *parent, const QString &text);
     // A label at the given place. A single-line label grows to the right to
     // fit its text, as an auto-sized label does; a word-wrapped one keeps its box.
     static QLabel *placeLabel(const QString &text, QWidget *parent, int x, int y, int width, int height,
@@ -83,15 +85,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
     // Runs a handler; a failure it throws ends it and is reported.
-    void guarded(const std::function<void()> &handler) { runGuarded(this, handler, m_reportError); }
+    void guarded(const std::function<void()> &handler) { runGuarded(this, handler); }
 
 private:
+    static bool ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+                    bool yesByDefault);
     void applyZoom(qreal zoom);
 
     QSize m_clientSize;
     qreal m_zoom = 1;
     int m_helpContext;
-    ErrorReporter m_reportError;
     QPushButton *m_okButton = nullptr;
     bool m_hasCancel = false;
 };

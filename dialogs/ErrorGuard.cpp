@@ -7,9 +7,9 @@
 
 #include <exception>
 
-bool runGuarded(QWidget *parent, const std::function<void()> &handler, const ErrorReporter &report)
+bool runGuarded(QWidget *parent, const std::function<void()> &handler)
 {
-    const ErrorReporter &show = report ? report : ErrorReporter(&DialogFrame::showErrorBox);
+    const auto show = &DialogFrame::showErrorBox;
     try {
         handler();
         return true;

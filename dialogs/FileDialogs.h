@@ -27,7 +27,6 @@ public:
     // empty text on cancel.
     QString chooseOpenFile(QWidget *parent);
 
-    QString lastSaveName() const { return m_saveName; }
 
     // The folder the saved-game dialogs open in next.
     QString folder() const { return m_folder; }

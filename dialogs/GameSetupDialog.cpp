@@ -3,34 +3,52 @@
 
 #include "GameEngine.h"
 #include "HelpTopics.h"
-#include "NumberBox.h"
 #include "SaveSchemeDialog.h"
 #include "SettingsStore.h"
-#include "UpDown.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
-// A labelled number box with its up-down; the label's access key focuses the box.
-void makeNumber(QWidget *parent, const QString &name, const QString &caption, int labelX, int labelY, int labelW,
-                int boxX, int boxY, int minimum, int maximum, int value, NumberBox *&box, UpDown *&upDown)
+// A labelled spin box; the label's access key focuses the box. The spin
+// box's own rules are the dialog's: the value stays within the limits, the
+// arrows and the Up and Down keys stop at them, and a number typed counts
+// once it is within them (the box shows the last that counted when left).
+QSpinBox *makeNumber(QWidget *parent, const QString &name, const QString &caption, int labelX, int labelY,
+                     int labelW, int boxX, int boxY, int minimum, int maximum, int value)
 {
     QLabel *label = DialogFrame::placeLabel(caption, parent, labelX, labelY, labelW, 13);
     label->setObjectName(name + QStringLiteral("Label"));
-    box = new NumberBox(minimum, maximum, value, parent);
+    auto *box = new QSpinBox(parent);
     box->setObjectName(name + QStringLiteral("Box"));
-    box->setGeometry(boxX, boxY, 37, 21);
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    box->setGeometry(boxX, boxY, 52, 21);
     label->setBuddy(box);
-    upDown = new UpDown(box, parent);
-    upDown->setObjectName(name + QStringLiteral("UpDown"));
-    upDown->setGeometry(boxX + 37, boxY, 15, 21);
+    // the keyboard's focus is in the box's text, which a screen reader names
+    // as the box
+    if (auto *text = box->findChild<QLineEdit *>())
+        text->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return box;
+}
+
+// The limits of a box that follow the other values; the text that the
+// player is typing stays while they do not change.
+void setLimits(QSpinBox *box, int minimum, int maximum)
+{
+    if (box->minimum() != minimum || box->maximum() != std::max(minimum, maximum))
+        box->setRange(minimum, maximum);
 }
 
 QLabel *hint(const QString &name, const QString &text, QWidget *parent, int x, int y, int w, int h,
@@ -62,10 +80,14 @@ GameSetupDialog::GameSetupDialog(SettingsStore &store, const GameState &state, Q
 
     connect(m_schemeList, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { guarded([&] { loadScheme(index); }); });
-    for (UpDown *u : {m_widthUpDown, m_heightUpDown, m_putUpDown, m_getUpDown, m_colorsUpDown, m_initialUpDown})
-        connect(u, &UpDown::clicked, this, &GameSetupDialog::valueChangedByPlayer);
-    for (NumberBox *b : {m_widthBox, m_heightBox, m_putBox, m_getBox, m_colorsBox, m_initialBox})
-        connect(b, &NumberBox::typed, this, &GameSetupDialog::valueChangedByPlayer);
+    // the dialog's own changes to the boxes come with their signals blocked:
+    // what comes through is the player's stepping and typing, also of a
+    // number that does not count yet
+    for (QSpinBox *b : boxes()) {
+        connect(b, &QSpinBox::valueChanged, this, &GameSetupDialog::valueChangedByPlayer);
+        if (auto *text = b->findChild<QLineEdit *>())
+            connect(text, &QLineEdit::textEdited, this, &GameSetupDialog::valueChangedByPlayer);
+    }
     // with no scheme chosen the box shows nothing, which a screen reader
     // would say as nothing: its name says so instead
     auto nameSchemeList = [this](int index) {
@@ -95,10 +117,10 @@ void GameSetupDialog::buildLayout()
 
     QGroupBox *sizeGroup = group(QStringLiteral("sizeGroup"), tr("Dimensions"), this, {4, 52, 273, 65});
     hint(QStringLiteral("sizeHint"), tr("Sets the dimensions of game board"), sizeGroup, 8, 16, 165, 13);
-    makeNumber(sizeGroup, QStringLiteral("width"), tr("&Width"), 8, 36, 28, 44, 32, GameSetup::MinSide,
-               GameSetup::MaxSide, 9, m_widthBox, m_widthUpDown);
-    makeNumber(sizeGroup, QStringLiteral("height"), tr("&Height"), 140, 36, 31, 176, 32, GameSetup::MinSide,
-               GameSetup::MaxSide, 9, m_heightBox, m_heightUpDown);
+    m_widthBox = makeNumber(sizeGroup, QStringLiteral("width"), tr("&Width"), 8, 36, 28, 44, 32, GameSetup::MinSide,
+               GameSetup::MaxSide, 9);
+    m_heightBox = makeNumber(sizeGroup, QStringLiteral("height"), tr("&Height"), 140, 36, 31, 176, 32, GameSetup::MinSide,
+               GameSetup::MaxSide, 9);
 
     QGroupBox *ballsGroup = group(QStringLiteral("ballsGroup"), tr("Balls"), this, {4, 120, 273, 153});
     hint(QStringLiteral("putHint"), tr("Sets the number of balls to put on game step"), ballsGroup, 8, 16,
@@ -106,21 +128,20 @@ void GameSetupDialog::buildLayout()
     hint(QStringLiteral("getHint"), tr("Number of balls you need to put in line to get them out of board"),
          ballsGroup, 140, 16, 114, 39, true);
     //: the balls put on the board each move; a short label before its number box
-    makeNumber(ballsGroup, QStringLiteral("put"), tr("&Put"), 8, 64, 16, 44, 60, GameSetup::MinPut,
-               GameSetup::MaxPut, 3, m_putBox, m_putUpDown);
+    m_putBox = makeNumber(ballsGroup, QStringLiteral("put"), tr("&Put"), 8, 64, 16, 44, 60, GameSetup::MinPut,
+               GameSetup::MaxPut, 3);
     //: the balls in a line that leave the board; a short label before its number box
-    makeNumber(ballsGroup, QStringLiteral("get"), tr("&Get"), 140, 64, 17, 176, 60, GameSetup::MinGet,
-               GameSetup::MaxGet, 5, m_getBox, m_getUpDown);
+    m_getBox = makeNumber(ballsGroup, QStringLiteral("get"), tr("&Get"), 140, 64, 17, 176, 60, GameSetup::MinGet,
+               GameSetup::MaxGet, 5);
     hint(QStringLiteral("colorsHint"), tr("Sets the number of ball colors "), ballsGroup, 8, 92, 92, 26,
          true);
     // in this font the text needs a third line at the original width of 92, which would run into the box below
     hint(QStringLiteral("initialHint"), tr("Sets the number of balls to put initially"), ballsGroup, 140,
          92, 126, 26, true);
-    makeNumber(ballsGroup, QStringLiteral("colors"), tr("C&olors"), 8, 128, 29, 44, 124,
-               GameSetup::MinColors, GameSetup::MaxColors, 6, m_colorsBox, m_colorsUpDown);
+    m_colorsBox = makeNumber(ballsGroup, QStringLiteral("colors"), tr("C&olors"), 8, 128, 29, 44, 124,
+               GameSetup::MinColors, GameSetup::MaxColors, 6);
     //: the balls on the board when a game starts; a short label before its number box
-    makeNumber(ballsGroup, QStringLiteral("initial"), tr("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1,
-               m_initialBox, m_initialUpDown);
+    m_initialBox = makeNumber(ballsGroup, QStringLiteral("initial"), tr("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1);
     //: after the number of initial balls: the number of cells; a few characters only
     m_initialMaxLabel = hint(QStringLiteral("initialMaxLabel"), tr("of %1").arg(81), ballsGroup, 236, 128, 24, 13);
 
@@ -150,8 +171,10 @@ void GameSetupDialog::applyLimits()
     const GameSetup shown = shownSetup();
     const GameSetup::Range get = shown.range(GameSetup::Field::Get);
     const GameSetup::Range initial = shown.range(GameSetup::Field::InitBalls);
-    m_getBox->setRange(get.low, get.high);
-    m_initialBox->setRange(initial.low, initial.high);
+    const QSignalBlocker getBlocked(m_getBox);
+    const QSignalBlocker initialBlocked(m_initialBox);
+    setLimits(m_getBox, get.low, get.high);
+    setLimits(m_initialBox, initial.low, initial.high);
     setLabelText(m_initialMaxLabel, tr("of %1").arg(initial.high + 1));
 }
 
@@ -168,6 +191,9 @@ void GameSetupDialog::showSetup(const GameSetup &setup)
 {
     // the sides first, as the line's limit follows them, and the initial
     // balls last, as theirs follows all the others
+    std::vector<std::unique_ptr<QSignalBlocker>> blocked;
+    for (QSpinBox *b : boxes())
+        blocked.push_back(std::make_unique<QSignalBlocker>(b));
     m_widthBox->setValue(setup.BWidth);
     m_heightBox->setValue(setup.BHeight);
     applyLimits();
@@ -234,8 +260,7 @@ void GameSetupDialog::deleteScheme()
         return;
     const QString name = m_schemeList->currentText();
 
-    if (!askYesNo(this, QMessageBox::Question, tr("Confirm"),
-                  tr("Are you sure you want to delete this scheme?")))
+    if (!askBeforeErasing(this, tr("Delete the setup scheme \"%1\"?").arg(name)))
         return;
 
     const int deleted = m_schemes.remove(s, name);
@@ -244,6 +269,11 @@ void GameSetupDialog::deleteScheme()
     fillFromGame();
     if (deleted < 0)
         showErrorBox(this, tr("The scheme \"%1\" is no longer stored: another copy of Quorvel deleted it").arg(name));
+}
+
+std::array<QSpinBox *, 6> GameSetupDialog::boxes() const
+{
+    return {m_widthBox, m_heightBox, m_putBox, m_getBox, m_colorsBox, m_initialBox};
 }
 
 GameSetupDialog::Choice GameSetupDialog::choice()

@@ -4,17 +4,17 @@
 #include "DialogFrame.h"
 #include "SetupSchemes.h"
 
+#include <array>
 #include <cstdint>
 
 struct GameState;
-class NumberBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QShowEvent;
+class QSpinBox;
 class SaveSchemeDialog;
 class SettingsStore;
-class UpDown;
 
 // The "Game Setup" dialog. It reads the current setup and the chosen scheme
 // from the game's state each time it opens, and keeps the named setup
@@ -51,8 +51,8 @@ public:
     void applyLimits();
     // A scheme picked in the list: loads its values.
     void loadScheme(int index);
-    // A value changed by the player (up-down or typing): the values shown no
-    // longer belong to a scheme.
+    // A value changed by the player (the arrows, the Up and Down keys or
+    // typing): the values shown no longer belong to a scheme.
     void valueChangedByPlayer();
     // "Sa&ve as...": saves the shown values as a scheme, asking for its name.
     void saveScheme();
@@ -65,18 +65,12 @@ public:
     QComboBox *schemeList() const { return m_schemeList; }
     QPushButton *saveAsButton() const { return m_saveAsButton; }
     QPushButton *deleteButton() const { return m_deleteButton; }
-    NumberBox *widthBox() const { return m_widthBox; }
-    NumberBox *heightBox() const { return m_heightBox; }
-    NumberBox *putBox() const { return m_putBox; }
-    NumberBox *getBox() const { return m_getBox; }
-    NumberBox *colorsBox() const { return m_colorsBox; }
-    NumberBox *initialBox() const { return m_initialBox; }
-    UpDown *widthUpDown() const { return m_widthUpDown; }
-    UpDown *heightUpDown() const { return m_heightUpDown; }
-    UpDown *putUpDown() const { return m_putUpDown; }
-    UpDown *getUpDown() const { return m_getUpDown; }
-    UpDown *colorsUpDown() const { return m_colorsUpDown; }
-    UpDown *initialUpDown() const { return m_initialUpDown; }
+    QSpinBox *widthBox() const { return m_widthBox; }
+    QSpinBox *heightBox() const { return m_heightBox; }
+    QSpinBox *putBox() const { return m_putBox; }
+    QSpinBox *getBox() const { return m_getBox; }
+    QSpinBox *colorsBox() const { return m_colorsBox; }
+    QSpinBox *initialBox() const { return m_initialBox; }
     // "of 81": how many cells the initial balls may take at most, plus one.
     QLabel *initialMaxLabel() const { return m_initialMaxLabel; }
     QPushButton *okButton() const { return m_okButton; }
@@ -95,6 +89,7 @@ private:
     void showSetup(const GameSetup &setup);
     void buildLayout();
     void fillSchemeList();
+    std::array<QSpinBox *, 6> boxes() const;
 
     SetupSchemes m_schemes;
     const GameState &m_state;
@@ -103,18 +98,12 @@ private:
     QComboBox *m_schemeList;
     QPushButton *m_saveAsButton;
     QPushButton *m_deleteButton;
-    NumberBox *m_widthBox;
-    UpDown *m_widthUpDown;
-    NumberBox *m_heightBox;
-    UpDown *m_heightUpDown;
-    NumberBox *m_putBox;
-    UpDown *m_putUpDown;
-    NumberBox *m_getBox;
-    UpDown *m_getUpDown;
-    NumberBox *m_colorsBox;
-    UpDown *m_colorsUpDown;
-    NumberBox *m_initialBox;
-    UpDown *m_initialUpDown;
+    QSpinBox *m_widthBox;
+    QSpinBox *m_heightBox;
+    QSpinBox *m_putBox;
+    QSpinBox *m_getBox;
+    QSpinBox *m_colorsBox;
+    QSpinBox *m_initialBox;
     QLabel *m_initialMaxLabel;
     QPushButton *m_okButton;
     QPushButton *m_cancelButton;

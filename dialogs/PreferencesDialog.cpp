@@ -37,7 +37,7 @@ QString PreferencesDialog::browseTitle()
 }
 
 PreferencesDialog::PreferencesDialog(QWidget *parent)
-    : DialogFrame(357, 157, HelpTopic::Preferences, parent)
+    : DialogFrame(357, 221, HelpTopic::Preferences, parent)
 {
     setWindowTitle(tr("Preferences"));
 
@@ -83,12 +83,41 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     label(QStringLiteral("fastestLabel"), tr("Fastest"), speedGroup, 124, 36, 34, 13);
     label(QStringLiteral("slowestLabel"), tr("Slowest"), speedGroup, 300, 36, 37, 13);
 
-    m_okButton = addOkButton(QRect(192, 128, 75, 25));
-    m_cancelButton = addCancelButton(QRect(272, 128, 75, 25));
+    auto *volumeGroup = new QGroupBox(tr("Volume"), this);
+    volumeGroup->setObjectName(QStringLiteral("volumeGroup"));
+    volumeGroup->setGeometry(4, 124, 345, 61);
+    auto volumeRow = [this, volumeGroup](const char *name, const QString &caption, int y) {
+        QLabel *title = label(QString::fromLatin1(name) + QStringLiteral("Label"), caption, volumeGroup, 8, y + 4, 80, 13);
+        auto *slider = new QSlider(Qt::Horizontal, volumeGroup);
+        slider->setObjectName(QString::fromLatin1(name) + QStringLiteral("Slider"));
+        slider->setGeometry(96, y, 189, 21);
+        slider->setRange(0, 100);
+        slider->setSingleStep(5);
+        slider->setPageStep(10);
+        slider->setValue(100);
+        slider->setFocusPolicy(Qt::StrongFocus);
+        title->setBuddy(slider);
+        QLabel *value = label(QString::fromLatin1(name) + QStringLiteral("Value"), QString(), volumeGroup, 292, y + 4, 45, 13);
+        auto show = [this, slider, value](int percent) {
+            value->setText(tr("%1 %").arg(percent));
+            slider->setAccessibleDescription(value->text());
+        };
+        show(slider->value());
+        connect(slider, &QSlider::valueChanged, this, show);
+        connect(slider, &QSlider::valueChanged, this, [this] { emit volumesChanged(effectsVolume(), musicVolume()); });
+        return slider;
+    };
+    m_effectsSlider = volumeRow("effectsVolume", tr("&Effects"), 12);
+    m_musicSlider = volumeRow("musicVolume", tr("M&usic"), 34);
+
+    m_okButton = addOkButton(QRect(192, 192, 75, 25));
+    m_cancelButton = addCancelButton(QRect(272, 192, 75, 25));
 
     setTabOrder(m_musicFileBox, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
     setTabOrder(m_cancelButton, m_speedSlider);
+    setTabOrder(m_speedSlider, m_effectsSlider);
+    setTabOrder(m_effectsSlider, m_musicSlider);
 
     connect(m_browseButton, &QToolButton::clicked, this, &PreferencesDialog::browseMusicFile);
 }
@@ -112,6 +141,22 @@ void PreferencesDialog::setAnimSpeed(int speed)
 int PreferencesDialog::animSpeed() const
 {
     return m_speedSlider->value();
+}
+
+void PreferencesDialog::setVolumes(int effects, int music)
+{
+    m_effectsSlider->setValue(effects);
+    m_musicSlider->setValue(music);
+}
+
+int PreferencesDialog::effectsVolume() const
+{
+    return m_effectsSlider->value();
+}
+
+int PreferencesDialog::musicVolume() const
+{
+    return m_musicSlider->value();
 }
 
 bool PreferencesDialog::eventFilter(QObject *watched, QEvent *event)

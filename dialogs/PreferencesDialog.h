@@ -12,7 +12,10 @@ class QPushButton;
 class QSlider;
 class QToolButton;
 
-// The "Preferences" dialog: the background music file and the animation speed.
+// The "Preferences" dialog: the background music file, the animation speed
+// and the loudness of the effects and of the music. The loudness is heard as
+// it is moved (volumesChanged), so the game applies it at once and puts the
+// old one back when the dialog is cancelled.
 // It only holds the choice; the game applies it after OK:
 //     preferences->setMusicFile(music.fileName());
 //     preferences->setAnimSpeed(engine.state().AnimSpeed);
@@ -29,6 +32,10 @@ public:
     // 0 (fastest) to 100 (slowest); a value outside is brought to the nearest end.
     void setAnimSpeed(int speed);
     int animSpeed() const;
+    // 0 (silent) to 100 per cent; a value outside is brought to the nearest end.
+    void setVolumes(int effects, int music);
+    int effectsVolume() const;
+    int musicVolume() const;
 
     // The "..." button: lets the player pick the music file. A file that the
     // music check refuses is reported in the standard error box and the
@@ -48,8 +55,14 @@ public:
     QLineEdit *musicFileBox() const { return m_musicFileBox; }
     QToolButton *browseButton() const { return m_browseButton; }
     QSlider *speedSlider() const { return m_speedSlider; }
+    QSlider *effectsVolumeSlider() const { return m_effectsSlider; }
+    QSlider *musicVolumeSlider() const { return m_musicSlider; }
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
+
+signals:
+    // A volume slider moved (also by setVolumes).
+    void volumesChanged(int effects, int music);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +72,8 @@ private:
     QLineEdit *m_musicFileBox;
     QToolButton *m_browseButton;
     QSlider *m_speedSlider;
+    QSlider *m_effectsSlider;
+    QSlider *m_musicSlider;
     QPushButton *m_okButton;
     QPushButton *m_cancelButton;
 };

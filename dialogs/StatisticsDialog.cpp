@@ -101,8 +101,7 @@ void StatisticsDialog::clearAsked()
 {
     if (!m_clear)
         return;
-    if (!askYesNo(this, QMessageBox::Question, tr("Confirm"),
-                  tr("Clear the statistics of this board setup?")))
+    if (!askBeforeErasing(this, tr("Clear the statistics of this board setup?")))
         return;
     fill(m_setup->text(), m_clear());
 }

@@ -381,16 +381,22 @@ void GameEngine::clearWaveMarks()
                 Board[c][r] = 0;
 }
 
-void GameEngine::climbRank()
+int32_t GameEngine::placeOfScore(int32_t from) const
 {
-    // A score equal to a place's score does not pass it.
-    while (Rank > 1 && HighScores[Rank - 1] < Score) {
+    // A score equal to a place's score does not pass it; 0 passes none.
+    int32_t place = from;
+    if (Score > 0) {
+        while (place > 1 && HighScores[place - 1] < Score)
+            --place;
+    }
+    return place;
+}
+
+void GameEngine::climbTo(int32_t place)
+{
+    while (Rank > place) {
         --Rank;
         m_hooks.ShowRank(Rank);
-    }
-    if (Rank == 1) {
-        BestResult = Score;
-        m_hooks.ShowBestResult(BestResult);
     }
 }
 
@@ -466,7 +472,11 @@ bool GameEngine::MoveBall(uint8_t srcCol, uint8_t srcRow, uint8_t dstCol, uint8_
         } else {
             Score = addUpTo(Score, points, MaxScore);
             m_hooks.ShowScore(Score);
-            climbRank();
+            climbTo(placeOfScore(Rank));
+            if (Rank == 1) {
+                BestResult = Score;
+                m_hooks.ShowBestResult(BestResult);
+            }
             if (bonus > 0)
                 m_hooks.ShowBonus(bonus);
         }
@@ -513,16 +523,7 @@ void GameEngine::RankFromTable()
     m_hooks.ShowScore(Score);
     Rank = 4;
     m_hooks.ShowRank(4);
-    if (Score > 0) {
-        for (int p = 3; p >= 1; --p) {
-            if (Score > HighScores[p]) {
-                Rank = p;
-                m_hooks.ShowRank(p);
-            } else {
-                break;
-            }
-        }
-    }
+    climbTo(placeOfScore(4));
     BestResult = Rank == 1 ? Score : HighScores[1];
     m_hooks.ShowBestResult(BestResult);
 }
@@ -541,7 +542,6 @@ void GameEngine::EnterResult()
     HighScoreNames[Rank] = PlayerName;
 }
 
-// ----------------------------------------------------- the player's clicks
 
 bool GameEngine::clickSends(uint8_t col, uint8_t row) const
 {
@@ -593,7 +593,6 @@ void GameEngine::advanceJump()
     m_hooks.RedrawCell(SelCol, SelRow);
 }
 
-// ------------------------------------------------ changes from outside a turn
 
 void GameEngine::chooseSetup(const GameSetup &setup, int32_t scheme)
 {
@@ -606,7 +605,7 @@ void GameEngine::setSetupScheme(int32_t scheme)
     SetupScheme = std::max(scheme, -1);
 }
 
-void GameEngine::loadGame(const GameSetup &setup, int32_t scheme, int32_t score, int32_t streak,
+void GameEngine::restoreGame(const GameSetup &setup, int32_t scheme, int32_t score, int32_t streak,
                           const BoardCodes &board)
 {
     assert(setup.valid());
@@ -625,19 +624,9 @@ void GameEngine::setBestResults(const Slots<int32_t, 4> &scores, const Slots<std
     }
 }
 
-int32_t GameEngine::placeInTable() const
-{
-    int32_t place = 4;
-    if (Score > 0) {
-        for (int p = 3; p >= 1 && Score > HighScores[p]; --p)
-            place = p;
-    }
-    return place;
-}
-
 void GameEngine::placeScoreInTable()
 {
-    Rank = placeInTable();
+    Rank = placeOfScore(4);
 }
 
 void GameEngine::setPlayerName(const std::string &name)

@@ -131,7 +131,7 @@ public:
     const GameState &state() const { return *this; }
     const GameSetup &setup() const { return *this; }
 
-    // ---- the player's moves on the board
+    // The player's moves on the board.
 
     // A click on the cell: with no ball selected a ball there is selected;
     // with one selected, a click on an empty cell sends it there (a whole
@@ -145,7 +145,7 @@ public:
     // The selected ball's next jump phase, heard as it leaves the ground.
     void advanceJump();
 
-    // ---- changes from outside a turn
+    // Changes from outside a turn.
 
     // A new setup (and the scheme it was chosen as, -1 for none), brought
     // within its ranges. The game on the board is not touched: a new game
@@ -155,14 +155,13 @@ public:
     void setSetupScheme(int32_t scheme);
     // A saved game's state: the setup, scheme, score, streak and the cells in
     // play; ContinueLoadedGame or the setup hook follows.
-    void loadGame(const GameSetup &setup, int32_t scheme, int32_t score, int32_t streak,
+    void restoreGame(const GameSetup &setup, int32_t scheme, int32_t score, int32_t streak,
                   const BoardCodes &board);
     // A setup's best results, places 1 to 3.
     void setBestResults(const Slots<int32_t, 4> &scores, const Slots<std::string, 4> &names);
     // Rank becomes the place that Score takes in HighScores: below every
     // entry at least as high; 4 when it passes none (always for 0).
     void placeScoreInTable();
-    int32_t placeInTable() const;
     void setPlayerName(const std::string &name);
     // Milliseconds per animation step, 0 for none.
     void setAnimSpeed(int32_t ms);
@@ -173,7 +172,7 @@ public:
     // The last move can no longer be taken back.
     void dropUndo();
 
-    // ---- the game's operations
+    // The game's operations.
 
     // Fills FreeCells with the empty cells in play, column-major; returns
     // their number (0 to 100). Entries from that number on keep old contents.
@@ -243,7 +242,10 @@ public:
 private:
     void copyCellsInPlay(const BoardCodes &from, BoardCodes &to) const;
     void takeUndoSnapshot();
-    void climbRank();
+    // The place that Score takes in HighScores, climbing from place from.
+    int32_t placeOfScore(int32_t from) const;
+    // Rank climbs to place, each place passed shown.
+    void climbTo(int32_t place);
     int32_t countRay(int col, int row, int dc, int dr, int32_t code) const;
     void clearWaveMarks();
     friend class GameEngineTestPeer;

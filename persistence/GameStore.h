@@ -25,6 +25,8 @@ public:
     virtual void setSavedGamesFolder(const QString &folder) = 0;
     virtual void setMusicFile(const QString &path) = 0;
     virtual void setAnimSpeed(int32_t speed) = 0;
+    // The loudness of the effects and of the music, in per cent.
+    virtual void setVolumes(int32_t effects, int32_t music) = 0;
 
     virtual BestResultsTable loadBestResults(const GameEngine &setup) = 0;
     // Under the store's lock: the table as stored now goes to enter, and

@@ -27,6 +27,8 @@ QString optionName(ProgramSettings::Option option)
         return QStringLiteral("Symbols");
     case ProgramSettings::Option::ContinueGame:
         return QStringLiteral("Continue Game");
+    case ProgramSettings::Option::ShowPath:
+        return QStringLiteral("Show Path");
     }
     return QString();
 }
@@ -35,16 +37,24 @@ const QString kMusicFile = QStringLiteral("MIDI Music");
 const QString kSavedGamesFolder = QStringLiteral("Saved Games Folder");
 const QString kAnimSpeed = QStringLiteral("Anim Speed");
 const QString kBallSet = QStringLiteral("Ball Set");
+const QString kSoundVolume = QStringLiteral("Sound Volume");
+const QString kMusicVolume = QStringLiteral("Music Volume");
 const QString kTopEdge = QStringLiteral("Top");
 const QString kWindowSize = QStringLiteral("Size");
 const QString kLeftEdge = QStringLiteral("Left");
+const QString kMaximised = QStringLiteral("Maximized");
+const QString kFullScreen = QStringLiteral("Full Screen");
 
 } // namespace
 
+bool ProgramSettings::onByDefault(Option option)
+{
+    return option != Option::Symbols && option != Option::ContinueGame;
+}
+
 bool ProgramSettings::option(Option option)
 {
-    const bool onByDefault = option != Option::Symbols && option != Option::ContinueGame;
-    return m_store.ReadBool(kTop, optionName(option), onByDefault);
+    return m_store.ReadBool(kTop, optionName(option), onByDefault(option));
 }
 
 bool ProgramSettings::optionStored(Option option)
@@ -100,6 +110,26 @@ int32_t ProgramSettings::ballSet()
     return std::clamp(m_store.ReadInteger(kTop, kBallSet, 0), 0, 2);
 }
 
+int32_t ProgramSettings::soundVolume()
+{
+    return std::clamp(m_store.ReadInteger(kTop, kSoundVolume, 100), 0, 100);
+}
+
+void ProgramSettings::setSoundVolume(int32_t percent)
+{
+    m_store.WriteInteger(kTop, kSoundVolume, percent);
+}
+
+int32_t ProgramSettings::musicVolume()
+{
+    return std::clamp(m_store.ReadInteger(kTop, kMusicVolume, 100), 0, 100);
+}
+
+void ProgramSettings::setMusicVolume(int32_t percent)
+{
+    m_store.WriteInteger(kTop, kMusicVolume, percent);
+}
+
 void ProgramSettings::setBallSet(int32_t set)
 {
     m_store.WriteInteger(kTop, kBallSet, set);
@@ -143,6 +173,32 @@ void ProgramSettings::setWindowTop(int32_t top)
 void ProgramSettings::setWindowLeft(int32_t left)
 {
     m_store.WriteInteger(kTop, kLeftEdge, left);
+}
+
+bool ProgramSettings::windowPositionStored()
+{
+    return !m_store.ReadText(kTop, kTopEdge, QString()).isEmpty()
+           || !m_store.ReadText(kTop, kLeftEdge, QString()).isEmpty();
+}
+
+bool ProgramSettings::windowMaximised()
+{
+    return m_store.ReadBool(kTop, kMaximised, false);
+}
+
+bool ProgramSettings::windowFullScreen()
+{
+    return m_store.ReadBool(kTop, kFullScreen, false);
+}
+
+void ProgramSettings::setWindowMaximised(bool on)
+{
+    m_store.WriteBool(kTop, kMaximised, on);
+}
+
+void ProgramSettings::setWindowFullScreen(bool on)
+{
+    m_store.WriteBool(kTop, kFullScreen, on);
 }
 
 StoredSetup ProgramSettings::readSetup()

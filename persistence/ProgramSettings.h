@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 #include <exception>
@@ -30,14 +31,19 @@ class ProgramSettings
 {
 public:
     // The check-mark options of the menu, each stored as "1" or "0".
-    enum class Option { ShowNext, Music, Sound, Symbols, ContinueGame };
+    enum class Option { ShowNext, Music, Sound, Symbols, ContinueGame, ShowPath };
+    // Every option, in the order they are read and written.
+    static constexpr std::array<Option, 6> Options{Option::ShowNext, Option::Music, Option::Sound,
+                                                   Option::Symbols, Option::ContinueGame, Option::ShowPath};
+    // The option's value when nothing is stored.
+    static bool onByDefault(Option option);
 
     // The store is not owned and must outlive this object.
     explicit ProgramSettings(SettingsStore &store) : m_store(store) {}
 
     SettingsStore &store() { return m_store; }
 
-    // "Show Next", "Music", "Sound" (on when nothing is stored),
+    // "Show Next", "Music", "Sound", "Show Path" (on when nothing is stored),
     // "Symbols" and "Continue Game" (off when nothing is stored).
     bool option(Option option);
     void setOption(Option option, bool on);
@@ -64,8 +70,16 @@ public:
     int32_t animSpeed();
     void setAnimSpeed(int32_t speed);
 
+    // "Sound Volume" and "Music Volume": the loudness of the effects and of
+    // the music in per cent (default 100), brought into 0 to 100.
+    int32_t soundVolume();
+    void setSoundVolume(int32_t percent);
+    int32_t musicVolume();
+    void setMusicVolume(int32_t percent);
+
     // "Size": the main window's zoom in per cent (100 is the layout's own
-    // size); def when nothing is stored.
+    // size, any value between the presets too) as neither maximised nor
+    // full screen; def when nothing is stored.
     int32_t windowSize(int32_t def);
     void setWindowSize(int32_t percent);
 
@@ -74,6 +88,14 @@ public:
     int32_t windowLeft();
     void setWindowTop(int32_t top);
     void setWindowLeft(int32_t left);
+    // Whether a position was stored at all: a first start has none.
+    bool windowPositionStored();
+    // "Maximized" and "Full Screen": the window's state when it closed (off
+    // when nothing is stored).
+    bool windowMaximised();
+    bool windowFullScreen();
+    void setWindowMaximised(bool on);
+    void setWindowFullScreen(bool on);
 
     // "Setup Scheme", "BHeight", "BWidth", "NPut", "NGet", "NColors" and
     // "InitBalls", read and written in that order (defaults -1, 9, 9, 3, 5,

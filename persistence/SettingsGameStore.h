@@ -16,6 +16,11 @@ public:
     void setSavedGamesFolder(const QString &folder) override { m_settings.setSavedGamesFolder(folder); }
     void setMusicFile(const QString &path) override { m_settings.setMusicFile(path); }
     void setAnimSpeed(int32_t speed) override { m_settings.setAnimSpeed(speed); }
+    void setVolumes(int32_t effects, int32_t music) override
+    {
+        m_settings.setSoundVolume(effects);
+        m_settings.setMusicVolume(music);
+    }
 
     BestResultsTable loadBestResults(const GameEngine &setup) override { return ::loadBestResults(m_store, setup); }
     void enterBestResult(const GameEngine &setup,

@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +65,44 @@ QString deleteKeyText(const QString &section)
 constexpr qint64 kEmptyLockIsStaleAfterMs = 250;
 constexpr qint64 kLockWaitMs = 10000;
 
+qint64 ageMs(const QFileInfo &info)
+{
+    return info.lastModified().msecsTo(QDateTime::currentDateTime());
+}
+
+// A copy killed while it took over a dead copy's lock leaves behind the file
+// that kept that takeover to itself (and, killed while taking over that one
+// in turn, a file for it too). Nobody needs them once the lock is held again:
+// the holder clears those whose owner is gone, so they do not stay for good
+// in a folder that no copy contends for.
+void clearDeadTakeovers(const QString &lockPath)
+{
+    const QFileInfo lockInfo(lockPath);
+    const QString lockName = lockInfo.fileName();
+    const QDir folder = lockInfo.dir();
+    const QStringList found = folder.entryList({lockName + QStringLiteral(".rmlock*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : found) {
+        // the takeover files are the lock's name followed by ".rmlock" once
+        // or more, a file for each level that was itself taken over
+        QStringView rest = QStringView(name).mid(lockName.size());
+        while (rest.startsWith(QLatin1String(".rmlock")))
+            rest = rest.mid(7);
+        if (!rest.isEmpty())
+            continue;
+        const QString path = folder.filePath(name);
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const bool known = QLockFile(path).getLockInfo(&pid, &host, &application);
+        const bool alive = known && pid > 0 && host == QSysInfo::machineHostName()
+            && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        // a file with no owner written into it yet may be a live copy's
+        // first moment; it counts as left behind only once it has aged
+        if (!alive && (known || ageMs(QFileInfo(path)) > kEmptyLockIsStaleAfterMs))
+            QFile::remove(path);
+    }
+}
+
 bool takeLock(QLockFile &lock, const QString &lockPath)
 {
     QElapsedTimer waited;
@@ -70,13 +110,14 @@ bool takeLock(QLockFile &lock, const QString &lockPath)
     for (;;) {
         // QLockFile's own wait sleeps 100 ms and more between its tries;
         // the store's writes take a few milliseconds, so it tries often
-        if (lock.tryLock(0))
+        if (lock.tryLock(0)) {
+            clearDeadTakeovers(lockPath);
             return true;
+        }
         if (lock.error() != QLockFile::LockFailedError)
             return false;
         const QFileInfo info(lockPath);
-        if (info.exists() && info.size() == 0
-            && info.lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockIsStaleAfterMs) {
+        if (info.exists() && info.size() == 0 && ageMs(info) > kEmptyLockIsStaleAfterMs) {
             QFile::remove(lockPath);
             continue;
         }
@@ -84,8 +125,7 @@ bool takeLock(QLockFile &lock, const QString &lockPath)
         // a second file, which a copy killed just then leaves behind, and
         // which would then keep every later copy from the lock for good
         const QFileInfo removing(lockPath + QStringLiteral(".rmlock"));
-        if (removing.exists()
-            && removing.lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockIsStaleAfterMs) {
+        if (removing.exists() && ageMs(removing) > kEmptyLockIsStaleAfterMs) {
             QFile::remove(removing.filePath());
             continue;
         }

@@ -31,4 +31,10 @@ public:
     virtual void reopenMusic(const QString &file) = 0;
     // Asks the music for a report of its next command's completion.
     virtual void askMusicReport() = 0;
+    // The loudness of the effects and of the music, 0 to 100 per cent,
+    // heard at once.
+    virtual void setEffectsVolume(int percent) = 0;
+    virtual int effectsVolume() const = 0;
+    virtual void setMusicVolume(int percent) = 0;
+    virtual int musicVolume() const = 0;
 };

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -470,12 +471,32 @@ MediaPlayer::Mode MediaPlayer::mode() const
     }
 }
 
+int MediaPlayer::mixerLevel(int percent)
+{
+    const int p = std::clamp(percent, 0, 100);
+    return (p * p * MIX_MAX_VOLUME + 5000) / 10000;
+}
+
+void MediaPlayer::setVolume(int percent)
+{
+    m_volume = std::clamp(percent, 0, 100);
+    if (m_state == State::Closed)
+        return; // the next play sets it
+    const int level = mixerLevel(m_volume);
+    if (m_kind == DeviceKind::WaveAudio)
+        MixerThread::post([channel = m_channel, level] { sdl().Mix_Volume(channel, level); });
+    else if (MediaRegistry::instance().ownsMusic(m_mixing))
+        MixerThread::post([level] { sdl().Mix_VolumeMusic(level); });
+}
+
 void MediaPlayer::start()
 {
     const unsigned serial = ++m_serial;
     const int loops = m_looping ? -1 : 0;
+    const int level = mixerLevel(m_volume);
     if (m_kind == DeviceKind::WaveAudio) {
-        MixerThread::post([mixing = m_mixing, channel = m_channel, serial, loops] {
+        MixerThread::post([mixing = m_mixing, channel = m_channel, serial, loops, level] {
+            sdl().Mix_Volume(channel, level);
             mixing->started.store(serial);
             if (sdl().Mix_PlayChannelTimed(channel, mixing->chunk, loops, -1) < 0)
                 MediaRegistry::instance().refuse(*mixing, serial);
@@ -490,7 +511,7 @@ void MediaPlayer::start()
         // the synthesiser's.
         const bool streamed = m_looping && !m_openRendering.isEmpty();
         MixerThread::post([mixing = m_mixing, serial, loops, streamed, rendering = QFile::encodeName(m_openRendering),
-                           midi = m_midi] {
+                           midi = m_midi, level] {
             if (mixing->music && streamed != mixing->streamed) {
                 sdl().Mix_FreeMusic(mixing->music);
                 mixing->music = nullptr;
@@ -503,6 +524,7 @@ void MediaPlayer::start()
                 mixing->music = sdl().Mix_LoadMUSType_RW(sdl().SDL_RWFromConstMem(midi.constData(), int(midi.size())), MUS_MID, 1);
             }
             mixing->started.store(serial);
+            sdl().Mix_VolumeMusic(level);
             // The mixer loops the piece itself: a restart from the window's
             // thread would come only after the synthesiser reports the end,
             // two seconds after the last sound.

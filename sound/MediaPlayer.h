@@ -101,6 +101,14 @@ public:
     void setNotify(bool notify) { m_notify = notify; }
     bool notify() const { return m_notify; }
 
+    // How loud the player plays, 0 (silent) to 100 (the file as it is; the
+    // default), in steps that sound even (the mixer's level grows with the
+    // square). Heard at once in a sound that plays, and in every later play.
+    void setVolume(int percent);
+    int volume() const { return m_volume; }
+    // The mixer's level (0 to 128) for a volume.
+    static int mixerLevel(int percent);
+
     // What a player holds on the mixer; the player's own source defines it.
     struct Mixing;
 
@@ -140,6 +148,7 @@ private:
     QByteArray m_midi;             // the checked piece
     qint64 m_waveBytes = 0;        // the loaded sound's length in output bytes
     int m_channel = -1;
+    int m_volume = 100;
     bool m_notify = false;
     bool m_looping = false;
     bool m_playReportPending = false;

@@ -39,7 +39,9 @@
     X(Mix_Resume)                                                                                                      \
     X(Mix_ResumeMusic)                                                                                                 \
     X(Mix_HaltChannel)                                                                                                 \
-    X(Mix_HaltMusic)
+    X(Mix_HaltMusic)                                                                                                   \
+    X(Mix_Volume)                                                                                                      \
+    X(Mix_VolumeMusic)
 
 struct SdlLibrary
 {

@@ -98,6 +98,12 @@ void SoundPlayers::closeAll()
         player->close();
 }
 
+void SoundPlayers::setEffectsVolume(int percent)
+{
+    for (MediaPlayer *player : {&putSound, &moveSound, &errorSound, &getSound, &jumpSound, &startSound, &endSound})
+        player->setVolume(percent);
+}
+
 MediaPlayer &SoundPlayers::effectPlayer(Effect effect)
 {
     switch (effect) {

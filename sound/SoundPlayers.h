@@ -72,6 +72,12 @@ public:
 
     MediaPlayer &effectPlayer(Effect effect);
 
+    // The loudness of the seven effects together, and of the music.
+    void setEffectsVolume(int percent) override;
+    int effectsVolume() const override { return putSound.volume(); }
+    void setMusicVolume(int percent) override { music.setVolume(percent); }
+    int musicVolume() const override { return music.volume(); }
+
 signals:
     // Every completion report of the music player; the game takes these to
     // start a piece that ended again.

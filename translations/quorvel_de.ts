@@ -79,6 +79,26 @@ und andere, MIT-Lizenz.</translation>
         <translation>Name auf Platz %1</translation>
     </message>
     <message>
+        <source>Erase the best results of this setup?</source>
+        <translation>Die Bestenliste dieser Spieleinstellung löschen?</translation>
+    </message>
+    <message>
+        <source>Your score: %1. A new best result: place 1!</source>
+        <translation>Ihre Punktzahl: %1. Ein neuer Bestwert: Platz 1!</translation>
+    </message>
+    <message>
+        <source>Your score: %1. It takes place %2 of the best results.</source>
+        <translation>Ihre Punktzahl: %1. Sie erreicht Platz %2 der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Your score: %1. It reached no place in the best results.</source>
+        <translation>Ihre Punktzahl: %1. Sie erreicht keinen Platz in der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>The best results of the setup %1x%2 / %3 colors, Put: %4 / Get: %5.</source>
+        <translation>Die Bestenliste der Einstellung %1x%2 / %3 Farben, Neu: %4 / Reihe: %5.</translation>
+    </message>
+    <message>
         <source>Place %1, %2, %3.</source>
         <translation>Platz %1, %2, %3.</translation>
     </message>
@@ -247,6 +267,10 @@ und andere, MIT-Lizenz.</translation>
         <source>Cancel</source>
         <translation>Abbruch</translation>
     </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuard</name>
@@ -413,6 +437,10 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <translation>Das Schema &quot;%1&quot; ist nicht mehr gespeichert: eine andere Kopie von Quorvel hat es gelöscht</translation>
     </message>
     <message>
+        <source>Delete the setup scheme &quot;%1&quot;?</source>
+        <translation>Das Schema &quot;%1&quot; löschen?</translation>
+    </message>
+    <message>
         <source>Scheme, none chosen</source>
         <translation>Schema, keines gewählt</translation>
     </message>
@@ -518,6 +546,10 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <translation>&amp;Symbole auf Kugeln</translation>
     </message>
     <message>
+        <source>Show &amp;path</source>
+        <translation>&amp;Weg zeigen</translation>
+    </message>
+    <message>
         <source>&amp;Game setup...</source>
         <translation>Spiel&amp;einstellungen...</translation>
     </message>
@@ -568,6 +600,10 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
     <message>
         <source>&amp;Continue last game</source>
         <translation>Letztes Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -720,6 +756,22 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <source>Speed of animation</source>
         <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Effects</source>
+        <translation>&amp;Klänge</translation>
+    </message>
+    <message>
+        <source>M&amp;usic</source>
+        <translation>M&amp;usik</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Fastest</source>

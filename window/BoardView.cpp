@@ -2,6 +2,7 @@
 #include "BoardView.h"
 
 #include "BoardAccessible.h"
+#include "BoardColours.h"
 #include "Assistive.h"
 #include "GameEngine.h"
 #include "Look.h"
@@ -14,6 +15,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,10 @@ BoardView::BoardView(const GameState &state, PictureLists &pictures, QWidget *pa
     m_blockedTimer.setSingleShot(true);
     m_blockedTimer.setInterval(BlockedMarkMs);
     connect(&m_blockedTimer, &QTimer::timeout, this, &BoardView::clearBlocked);
+    connect(&m_motion, &BoardMotion::frame, this, &BoardView::motionFrame);
+    // the pointer is followed without a button held too, for the way shown
+    // to the cell under it
+    setMouseTracking(true);
     setBoardSize(9, 9);
 }
 
@@ -65,6 +72,7 @@ void BoardView::setTakesInput(bool on)
     m_takesInput = on;
     if (!on)
         m_dragTimer.stop();
+    updatePreview();
 }
 
 void BoardView::setCurrentCell(int col, int row)
@@ -90,6 +98,7 @@ void BoardView::setCurrentCell(int col, int row)
         reportName(col, row);
     }
     reportCursor();
+    updatePreview();
 }
 
 void BoardView::reportName(int col, int row)
@@ -158,8 +167,7 @@ QRect BoardView::cellRect(const Metrics &m, int col, int row) const
 
 QColor BoardView::cursorColor()
 {
-    // clearly darker than both the white cell and the silver grid line
-    return QColor(0x5a, 0x5a, 0x5a);
+    return BoardColours::cursor();
 }
 
 bool BoardView::cellAt(const QPoint &pos, int &col, int &row) const
@@ -189,15 +197,23 @@ void BoardView::RedrawCell(int col, int row)
 {
     if (!hasCell(col, row))
         return;
-    repaint(cellRect(col, row).adjusted(-1, -1, 1, 1));
+    // A ball that arrives or leaves is painted when its movement is known,
+    // at the pause that follows at once.
+    if (m_motion.cellRedrawn(col, row, m_state.Board[col][row], m_state.AnimSpeed))
+        updateCell(col, row);
+    else
+        repaint(cellRect(col, row).adjusted(-1, -1, 1, 1));
     reportCell(col, row);
+    updatePreview();
 }
 
 void BoardView::markCell(int col, int row)
 {
     if (hasCell(col, row)) {
+        m_motion.cellRedrawn(col, row, m_state.Board[col][row], m_state.AnimSpeed);
         updateCell(col, row);
         reportCell(col, row);
+        updatePreview();
     }
 }
 
@@ -315,6 +331,7 @@ void BoardView::showCursorFrame(bool shown)
         return;
     emit cursorFrameShown(shown);
     updateCell(m_curCol, m_curRow);
+    updatePreview();
 }
 
 QColor BoardView::blockedColor()
@@ -345,8 +362,170 @@ void BoardView::clearBlocked()
 
 void BoardView::RedrawBoard()
 {
+    m_motion.reset(m_state);
     repaint();
     reportAllCells();
+    updatePreview();
+}
+
+void BoardView::effectPlayed(Effect effect)
+{
+    m_motion.effectPlayed(effect, m_state.AnimSpeed);
+}
+
+void BoardView::scoreShown(int32_t score)
+{
+    m_motion.scoreShown(score, m_state.AnimSpeed);
+}
+
+void BoardView::setShowPath(bool on)
+{
+    m_showPath = on;
+    updatePreview();
+}
+
+void BoardView::updatePreview()
+{
+    const GameState &state = m_state;
+    int col = -1;
+    int row = -1;
+    // the keys' cursor while they play, the pointer's cell otherwise
+    if (state.CursorFrame) {
+        col = m_curCol;
+        row = m_curRow;
+    } else if (hasCell(m_hoverCol, m_hoverRow)) {
+        col = m_hoverCol;
+        row = m_hoverRow;
+    }
+    const bool wanted = m_showPath && state.Selected && !state.Paused && takesInput() && hasCell(col, row)
+        && state.Board[col][row] == 0;
+    std::vector<PathCell> path;
+    if (wanted)
+        path = freePath(state, state.SelCol, state.SelRow, col, row);
+    else
+        col = row = -1;
+    if (col == m_previewCol && row == m_previewRow && path == m_previewPath)
+        return;
+    for (const PathCell &c : m_previewPath)
+        updateCell(c.col, c.row);
+    if (hasCell(m_previewCol, m_previewRow))
+        updateCell(m_previewCol, m_previewRow);
+    m_previewPath = std::move(path);
+    m_previewCol = col;
+    m_previewRow = row;
+    m_previewBlocked = col >= 0 && m_previewPath.empty();
+    for (const PathCell &c : m_previewPath)
+        updateCell(c.col, c.row);
+    if (col >= 0)
+        updateCell(col, row);
+}
+
+void BoardView::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_hoverCol = m_hoverRow = -1;
+    updatePreview();
+}
+
+void BoardView::motionFrame(const std::vector<BoardMotion::Movement> &movements, const std::vector<BoardMotion::Points> &points)
+{
+    for (const BoardMotion::Movement &mv : movements) {
+        if (hasCell(mv.col, mv.row))
+            updateCell(mv.col, mv.row);
+        if (mv.kind == BoardMotion::Kind::Glide && hasCell(mv.fromCol, mv.fromRow))
+            updateCell(mv.fromCol, mv.fromRow);
+    }
+    if (points.empty())
+        return;
+    const Metrics m = metrics();
+    for (const BoardMotion::Points &pt : points) {
+        // the whole way, from its start to its end
+        const QRectF area = pointsArea(m, pt, 0).united(pointsArea(m, pt, 1));
+        const QRectF logical(area.topLeft() / m.ratio, area.size() / m.ratio);
+        update(logical.toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
+}
+
+QPointF BoardView::deviceCellCentre(const Metrics &m, qreal col, qreal row) const
+{
+    // between the centres of the cells around it
+    const int c0 = std::clamp(static_cast<int>(std::floor(col - 0.5)), 0, m_cols - 1);
+    const int r0 = std::clamp(static_cast<int>(std::floor(row - 0.5)), 0, m_rows - 1);
+    const int c1 = std::min(c0 + 1, m_cols - 1);
+    const int r1 = std::min(r0 + 1, m_rows - 1);
+    const QPointF a = QRectF(deviceCellRect(m, c0, r0)).center();
+    const QPointF b = QRectF(deviceCellRect(m, c1, r1)).center();
+    const qreal fx = c1 > c0 ? col - 0.5 - c0 : 0;
+    const qreal fy = r1 > r0 ? row - 0.5 - r0 : 0;
+    return QPointF(a.x() + (b.x() - a.x()) * fx, a.y() + (b.y() - a.y()) * fy);
+}
+
+QRectF BoardView::pointsArea(const Metrics &m, const BoardMotion::Points &points, qreal progress) const
+{
+    const QRectF cell(deviceCellRect(m, 0, 0));
+    const QPointF centre = deviceCellCentre(m, points.col, points.row) - QPointF(0, progress * cell.height());
+    const qreal w = cell.width() * 3;
+    const qreal h = cell.height() * 1.2;
+    return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
+}
+
+void BoardView::drawMotion(QPainter &painter, const Metrics &m)
+{
+    if (!m_motion.active())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const BoardMotion::Movement &mv : m_motion.movements()) {
+        if (!hasCell(mv.col, mv.row) || !hasCell(mv.fromCol, mv.fromRow))
+            continue;
+        const qreal p = m_motion.progress(mv.start, mv.duration);
+        const QPixmap &ball = m_pictures.ball(BallPose::Rest, mv.code, m.scale);
+        const QRectF to(deviceCellRect(m, mv.col, mv.row));
+        QPointF centre = to.center();
+        qreal size = 1;
+        qreal opacity = 1;
+        switch (mv.kind) {
+        case BoardMotion::Kind::Glide: {
+            // at an even pace from the cell it left
+            const QPointF from = QRectF(deviceCellRect(m, mv.fromCol, mv.fromRow)).center();
+            centre = from + (centre - from) * p;
+            break;
+        }
+        case BoardMotion::Kind::Fade:
+            size = 1 - 0.6 * p;
+            opacity = 1 - p;
+            break;
+        case BoardMotion::Kind::Grow:
+            size = 0.3 + 0.7 * p;
+            opacity = std::min<qreal>(1, 0.3 + 1.4 * p);
+            break;
+        }
+        const QSizeF drawn = QSizeF(ball.size()) * size;
+        painter.setOpacity(opacity);
+        painter.drawPixmap(QRectF(centre - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), ball, QRectF(ball.rect()));
+    }
+    painter.setOpacity(1);
+    if (!m_motion.points().empty()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QFont font = Look::font(std::max(1, qRound(deviceCellRect(m, 0, 0).height() * 0.7)), true);
+        for (const BoardMotion::Points &pt : m_motion.points()) {
+            const qreal p = m_motion.progress(pt.start, pt.duration);
+            const QRectF area = pointsArea(m, pt, p);
+            const QString text = QStringLiteral("+%1").arg(pt.value);
+            QPainterPath outline;
+            const QFontMetricsF metrics(font);
+            const QPointF base(area.center().x() - metrics.horizontalAdvance(text) / 2,
+                               area.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+            outline.addText(base, font, text);
+            // whole for the first part of the way, then fading out
+            painter.setOpacity(p < 0.4 ? 1 : (1 - p) / 0.6);
+            QPen halo(Qt::white, std::max(2.0, 3 * m.scale));
+            halo.setJoinStyle(Qt::RoundJoin);
+            painter.strokePath(outline, halo);
+            painter.fillPath(outline, QColor(0x20, 0x20, 0x20));
+        }
+    }
+    painter.restore();
 }
 
 void BoardView::paintEvent(QPaintEvent *event)
@@ -357,11 +536,13 @@ void BoardView::paintEvent(QPaintEvent *event)
     p.setTransform(QTransform::fromScale(1 / m.ratio, 1 / m.ratio), true);
     const QRect all(QPoint(0, 0), m.device);
 
-    // the sunken border, two lines wide, around the grid lines' silver
+    // the sunken border, two lines wide, around the grid lines
     Look::drawBevel(p, all, Look::shadow(), Look::highlight(), m.line);
     Look::drawBevel(p, all.adjusted(m.line, m.line, -m.line, -m.line), Look::darkShadow(), Look::buttonFace(), m.line);
-    p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), Look::silver());
+    p.fillRect(all.adjusted(m.border, m.border, -m.border, -m.border), BoardColours::grid());
 
+    // the changes of the game's last event move from now on
+    m_motion.settle(m_state.AnimSpeed);
     const QRegion region = event->region();
     for (int row = 0; row < m_rows; ++row) {
         for (int col = 0; col < m_cols; ++col) {
@@ -369,6 +550,10 @@ void BoardView::paintEvent(QPaintEvent *event)
                 drawCell(p, col, row, deviceCellRect(m, col, row), m);
         }
     }
+    p.save();
+    p.setClipRect(all.adjusted(m.border, m.border, -m.border, -m.border), Qt::IntersectClip);
+    drawMotion(p, m);
+    p.restore();
 
     if (m_state.Paused) {
         // a paused game shows as a dimmed board that takes no clicks, and
@@ -404,7 +589,7 @@ void BoardView::drawPausedText(QPainter &painter, const QRect &inside, const Met
 
 void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m)
 {
-    painter.fillRect(rect, Qt::white);
+    painter.fillRect(rect, BoardColours::cell());
     const bool selectedBall = m_state.Selected && col == m_state.SelCol && row == m_state.SelRow;
     if (col == m_curCol && row == m_curRow && m_state.CursorFrame && !selectedBall)
         Look::drawBevel(painter, rect, cursorColor(), cursorColor(), m.line);
@@ -423,8 +608,14 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
     }
 
     const int32_t code = m_state.Board[col][row];
+    const bool onPreview = (col == m_previewCol && row == m_previewRow)
+        || std::find(m_previewPath.begin(), m_previewPath.end(), PathCell{uint8_t(col), uint8_t(row)}) != m_previewPath.end();
+    if (code == 0 && onPreview)
+        drawPreview(painter, col, row, rect, m);
     if (code <= 0 || code >= 9)
         return; // wave marks of a move under way look empty
+    if (m_motion.showing(col, row))
+        return; // the ball is on its way here, or grows in
     BallPose pose = BallPose::Rest;
     if (m_state.Selected && col == m_state.SelCol && row == m_state.SelRow) {
         if (m_state.JumpPhase == 0)
@@ -436,6 +627,40 @@ void BoardView::drawCell(QPainter &painter, int col, int row, const QRect &rect,
     const QSize size = ball.size();
     const QPoint at = rect.topLeft() + QPoint((rect.width() - size.width()) / 2, (rect.height() - size.height()) / 2);
     painter.drawPixmap(QRect(at, size), ball, ball.rect());
+}
+
+void BoardView::drawPreview(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF cell(rect);
+    if (m_previewBlocked) {
+        // the blocked mark, faint: no way leads here
+        QColor faint = blockedColor();
+        faint.setAlpha(110);
+        QPen pen(faint, std::max(2.0, 2.0 * m.scale));
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        const qreal inset = 5.5 * m.scale;
+        const QRectF cross = cell.adjusted(inset, inset, -inset, -inset);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    } else {
+        // a faint dot on every cell of the way, a ring where it ends
+        QColor faint = cursorColor();
+        faint.setAlpha(120);
+        const bool target = col == m_previewCol && row == m_previewRow;
+        const qreal radius = cell.width() * (target ? 0.22 : 0.12);
+        if (target) {
+            painter.setPen(QPen(faint, std::max(1.5, 1.5 * m.scale)));
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(faint);
+        }
+        painter.drawEllipse(cell.center(), radius, radius);
+    }
+    painter.restore();
 }
 
 void BoardView::changeEvent(QEvent *event)
@@ -487,6 +712,15 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void BoardView::mouseMoveEvent(QMouseEvent *event)
 {
+    int col = -1;
+    int row = -1;
+    if (!rect().contains(event->position().toPoint()) || !cellAt(event->position().toPoint(), col, row))
+        col = row = -1;
+    if (col != m_hoverCol || row != m_hoverRow) {
+        m_hoverCol = col;
+        m_hoverRow = row;
+        updatePreview();
+    }
     if (!m_leftHeld || !m_takesInput || !(event->buttons() & Qt::LeftButton))
         return;
     followPointer(event->position().toPoint());

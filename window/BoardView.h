@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BoardMotion.h"
+#include "FreePath.h"
+
 #include <QColor>
 #include <QTimer>
 #include <QWidget>
@@ -8,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <cstdint>
+#include <vector>
 
 
 struct GameState;
@@ -117,6 +121,24 @@ public:
     // The colour of that mark.
     static QColor blockedColor();
 
+    // The game's events as the view animates them: the effect of each
+    // event (a step of the moving ball ends with the Move effect) and every
+    // score shown (the points of a scoring move rise from its line).
+    void effectPlayed(Effect effect);
+    void scoreShown(int32_t score);
+    BoardMotion &motion() { return m_motion; }
+
+    // While a ball is selected, the cell under the pointer (or the cursor's,
+    // while the keys play) shows the way the ball would take to it, faintly,
+    // or a faint blocked mark when none leads there.
+    void setShowPath(bool on);
+    bool showPath() const { return m_showPath; }
+    // The way shown now, the target last; empty for none. previewBlocked()
+    // tells a target without a way.
+    const std::vector<PathCell> &previewPath() const { return m_previewPath; }
+    bool previewBlocked() const { return m_previewBlocked; }
+    QPoint previewTarget() const { return QPoint(m_previewCol, m_previewRow); }
+
 signals:
     // Left button: a press or release for the game; right button: a press.
     void mouseDown(Qt::MouseButton button);
@@ -137,6 +159,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     // Where a column (or row) of cells begins and ends, in device pixels.
@@ -160,6 +183,13 @@ private:
     bool hasCell(int col, int row) const;
     void drawCell(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m);
     void drawPausedText(QPainter &painter, const QRect &inside, const Metrics &m);
+    void drawMotion(QPainter &painter, const Metrics &m);
+    void drawPreview(QPainter &painter, int col, int row, const QRect &rect, const Metrics &m);
+    // The rising points' area in device pixels at a point of their way.
+    QRectF pointsArea(const Metrics &m, const BoardMotion::Points &points, qreal progress) const;
+    QPointF deviceCellCentre(const Metrics &m, qreal col, qreal row) const;
+    void motionFrame(const std::vector<BoardMotion::Movement> &movements, const std::vector<BoardMotion::Points> &points);
+    void updatePreview();
     void updateCell(int col, int row);
     void followPointer(const QPoint &pos);
     void stepTowardsPointer();
@@ -185,6 +215,14 @@ private:
     QPoint m_pointer;
     QTimer m_dragTimer;
     std::function<bool(QKeyEvent *)> m_keyHandler;
+    BoardMotion m_motion;
+    bool m_showPath = true;
+    int m_hoverCol = -1; // the cell under the pointer, -1 off the board
+    int m_hoverRow = -1;
+    int m_previewCol = -1;
+    int m_previewRow = -1;
+    bool m_previewBlocked = false;
+    std::vector<PathCell> m_previewPath;
     // what assistive technology was last told of each cell (col * 10 + row):
     // its code, plus 16 while selected; 0xff before it was told anything
     std::array<uint8_t, 100> m_reported;

@@ -8,6 +8,7 @@
 #include "GameOptions.h"
 #include "GameSession.h"
 #include "GameSetupDialog.h"
+#include "GameSound.h"
 #include "GameStore.h"
 #include "MainMenu.h"
 #include "PreferencesDialog.h"
@@ -175,19 +176,45 @@ void GameCommands::showPreferences()
     PreferencesDialog *dialog = m_session.m_view.preferences();
     dialog->setMusicFile(m_session.m_music->file());
     dialog->setAnimSpeed(m_session.m_engine.state().AnimSpeed);
-    if (dialog->exec() == QDialog::Accepted) {
+    // the volumes are heard as the player moves them; Cancel puts them back
+    GameSound &sound = m_session.m_sound;
+    const int effectsBefore = sound.effectsVolume();
+    const int musicBefore = sound.musicVolume();
+    dialog->setVolumes(effectsBefore, musicBefore);
+    const QMetaObject::Connection hearing =
+        QObject::connect(dialog, &PreferencesDialog::volumesChanged, dialog, [&sound](int effects, int music) {
+            sound.setEffectsVolume(effects);
+            sound.setMusicVolume(music);
+        });
+    const int answer = dialog->exec();
+    QObject::disconnect(hearing);
+    auto restoreVolumes = [&] {
+        sound.setEffectsVolume(effectsBefore);
+        sound.setMusicVolume(musicBefore);
+    };
+    if (answer != QDialog::Accepted)
+        restoreVolumes();
+    if (answer == QDialog::Accepted) {
         const QString file = dialog->musicFile();
         // A file that is refused is reported here, and nothing of the dialog
         // is applied or stored: the music plays on as it was. One that passes
         // the check and still does not open (no sound font) leaves the music
         // closed.
-        m_session.m_music->checkFile(file);
+        try {
+            m_session.m_music->checkFile(file);
+        } catch (...) {
+            restoreVolumes();
+            throw;
+        }
         m_session.m_music->changeFile(file);
         m_session.m_store.setMusicFile(file);
         if (m_session.m_view.options->offForRun(Option::Music))
             m_session.m_view.options->setAvailable(Option::Music);
         m_session.setAnimSpeed(dialog->animSpeed());
         m_session.m_store.setAnimSpeed(m_session.m_engine.state().AnimSpeed);
+        sound.setEffectsVolume(dialog->effectsVolume());
+        sound.setMusicVolume(dialog->musicVolume());
+        m_session.m_store.setVolumes(dialog->effectsVolume(), dialog->musicVolume());
     }
     m_session.m_music->askReport();
 }

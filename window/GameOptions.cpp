@@ -10,6 +10,8 @@
 GameOptions::GameOptions(QObject *parent)
     : QObject(parent)
 {
+    for (Option option : ProgramSettings::Options)
+        m_chosen[index(option)] = ProgramSettings::onByDefault(option);
 }
 
 void GameOptions::bind(Option option, QAction *mark)
@@ -41,6 +43,7 @@ void GameOptions::bindMarks(const MainMenu &menu)
     bind(Option::Sound, menu.soundAction);
     bind(Option::Symbols, menu.symbolsAction);
     bind(Option::ContinueGame, menu.continueGameAction);
+    bind(Option::ShowPath, menu.showPathAction);
     bindBallSets(menu.ballSetActions);
 }
 
@@ -87,22 +90,17 @@ void GameOptions::showMark(Option option)
 
 void GameOptions::read(ProgramSettings &settings, const Guard &guard)
 {
-    for (Option option : {Option::ShowNext, Option::Music, Option::Sound, Option::Symbols})
+    for (Option option : ProgramSettings::Options)
         guard([&] { set(option, settings.option(option)); });
     guard([&] { m_musicDefaulted = !settings.optionStored(Option::Music); });
     int ballSet = 0;
     guard([&] { ballSet = settings.ballSet(); });
     setBallSet(ballSet);
-    guard([&] { set(Option::ContinueGame, settings.option(Option::ContinueGame)); });
 }
 
 void GameOptions::write(ProgramSettings &settings) const
 {
-    // in the order the program has always written them
-    settings.setOption(Option::ShowNext, chosen(Option::ShowNext));
-    settings.setOption(Option::Music, chosen(Option::Music));
-    settings.setOption(Option::Sound, chosen(Option::Sound));
-    settings.setOption(Option::Symbols, chosen(Option::Symbols));
+    for (Option option : ProgramSettings::Options)
+        settings.setOption(option, chosen(option));
     settings.setBallSet(m_ballSet);
-    settings.setOption(Option::ContinueGame, chosen(Option::ContinueGame));
 }

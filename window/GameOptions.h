@@ -13,7 +13,7 @@ class MainMenu;
 class QAction;
 
 // The options of the Options menu as values: Show next, Music, Sound,
-// Symbols on balls, Continue last game and the ball set. The menu's check
+// Symbols on balls, Continue last game, Show path and the ball set. The menu's check
 // marks are bound to them (a mark shows its option and the player's click
 // sets it; what the click then does is the item's own command), and they
 // are read from and written to the store in one call each.
@@ -64,11 +64,11 @@ public:
     void write(ProgramSettings &settings) const;
 
 private:
-    static constexpr int Count = 5;
+    static constexpr int Count = static_cast<int>(ProgramSettings::Options.size());
     static int index(Option option) { return static_cast<int>(option); }
     void showMark(Option option);
 
-    std::array<bool, Count> m_chosen{true, true, true, false, false};
+    std::array<bool, Count> m_chosen{};
     std::array<bool, Count> m_offForRun{};
     bool m_musicDefaulted = false;
     std::array<QAction *, Count> m_marks{};

@@ -27,10 +27,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
-#include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 using Option = GameOptions::Option;
@@ -45,7 +46,13 @@ GameSession::GameSession(GameStore &store, GameSound &sound, SessionClock &clock
     , m_bonusTimer(clock.timer("bonusTimer", [this] { endBonus(); }))
     , m_input(m_engine, *m_jumpTimer, [this](const std::function<void()> &op) { runEngineOp(op); })
     , m_commands(*this)
+    , m_end(*this)
+    , m_start(*this)
 {
+    // the user's data folder, beside nobody else's files; none without a home
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!dataFolder.isEmpty())
+        m_kept.setFile(dataFolder + QStringLiteral("/Last game.qvs"));
 }
 
 GameSession::~GameSession() = default;
@@ -81,25 +88,6 @@ QString GameSession::spokenNext() const
     return m_view.options->isOn(Option::ShowNext) ? BoardOverview::nextBalls(m_engine.state()) : QString();
 }
 
-void GameSession::announceGameStart()
-{
-    if (!Assistive::listening())
-        return;
-    const GameState &state = m_engine.state();
-    QString text;
-    if (m_loading) {
-        int balls = 0;
-        for (int col = 0; col < state.BWidth; ++col)
-            for (int row = 0; row < state.BHeight; ++row)
-                balls += state.Board[col][row] >= 1 && state.Board[col][row] <= 8;
-        text = tr("Game loaded. Score %1, %2 balls.").arg(state.Score).arg(balls);
-    } else {
-        text = tr("New game. %1.").arg(BoardOverview::balls(state));
-    }
-    const QString next = spokenNext();
-    m_view.panels->announcer()->announce(next.isEmpty() ? text : text + QLatin1Char(' ') + next);
-}
-
 bool GameSession::guarded(const std::function<void()> &f)
 {
     return runGuarded(m_view.window, f);
@@ -114,7 +102,8 @@ void GameSession::setAnimSpeed(int32_t ms)
 void GameSession::applyTimers()
 {
     m_jumpTimer->setInterval(m_engine.state().AnimSpeed * 2 + 50);
-    setBonusInterval(m_engine.state().AnimSpeed * 50);
+    // the bonus stays long enough to be read, at the fastest speed too
+    setBonusInterval(std::max(m_engine.state().AnimSpeed * 50, ShortestBonusMs));
 }
 
 void GameSession::readSetup()
@@ -135,66 +124,10 @@ void GameSession::rememberSavedGamesFolder()
     guarded([this] { m_store.setSavedGamesFolder(m_fileDialogs.folder()); });
 }
 
-void GameSession::startFirstGame(bool resume)
-{
-    if (resume) {
-        // claimed for this copy under the store's lock: a second copy
-        // begins a new game
-        QString aside;
-        bool resumed = false;
-        const QString why = m_kept.resume([this](const std::function<void()> &work) { m_store.locked(work); },
-                                          [this, &resumed](const SavedGame &game) {
-                                              resumeLastGame(game);
-                                              resumed = true;
-                                          },
-                                          &aside);
-        if (resumed)
-            return;
-        // a file moved aside is named, for the player who wants it back
-        const QString told = aside.isEmpty()
-            ? tr("The last game cannot be continued: %1\nA new game begins.").arg(why)
-            : tr("The last game cannot be continued: %1\nThe file is kept as %2.\nA new game begins.").arg(why, aside);
-        if (!why.isEmpty())
-            tellOnceShown(told, 0);
-    }
-    guarded([this] { runEngineOp([this] { m_engine.StartNewGame(); }); });
-}
-
-void GameSession::tellOnceShown(const QString &told, int after)
-{
-    // Over the new game, once the window is up: the new game's own waits
-    // run the event loop before the window is shown.
-    QTimer::singleShot(after, this, [this, told] {
-        if (m_runner.isShutDown())
-            return;
-        if (!m_view.window->isVisible())
-            tellOnceShown(told, 50);
-        else
-            DialogFrame::showErrorBox(m_view.window, told);
-    });
-}
-
-void GameSession::resumeLastGame(const SavedGame &game)
-{
-    runEngineOp([&] {
-        // the balls to come are not those of every earlier start
-        m_engine.reseedGenerator();
-        applySavedGame(game);
-        if (!game.HasNextBalls || !m_engine.restoreNextBalls(game.NextBalls))
-            m_engine.RollNextBalls();
-        // a game kept at close always had a move made
-        m_resumedGame = true;
-        m_keptWithoutMove = true;
-        // a board kept full (the program stopped at the game's end) ends
-        // now, and its score enters the best results
-        m_engine.ContinueLoadedGame();
-    });
-}
-
 void GameSession::applySavedGame(const SavedGame &game)
 {
     m_engine.EndSelection();
-    m_engine.loadGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
+    m_engine.restoreGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
     // a screen reader hears a loaded game, not a new one
     m_loading = true;
     try {
@@ -322,6 +255,7 @@ void GameSession::RedrawBoard()
 
 void GameSession::PlayEffect(Effect effect)
 {
+    m_view.board->effectPlayed(effect);
     if (m_view.options->isOn(Option::Sound))
         m_sound.playEffect(effect);
 }
@@ -334,6 +268,7 @@ void GameSession::PaceDelay(int32_t ms)
 void GameSession::ShowScore(int32_t score)
 {
     m_view.panels->ShowScore(score);
+    m_view.board->scoreShown(score);
 }
 
 void GameSession::ShowRank(int32_t place)
@@ -427,63 +362,13 @@ void GameSession::ApplySetup()
     if (state.Paused)
         m_commands.togglePause();
     m_engine.RollNextBalls();
-    announceGameStart();
+    m_start.announceGameStart();
 }
 
 void GameSession::GameOver()
 {
     StopJump();
-    if (m_demo) {
-        m_engine.StartNewGame();
-        return;
-    }
-    m_input.gameEnded();
-    const GameState &state = m_engine.state();
-    // the statistics first: the result dialog may be closed from outside
-    if (m_hintUsed) {
-        guarded([&] { m_store.recordHintedGame(m_engine, state.Score, m_engine.longestStreak()); });
-        endHintedGame();
-        return;
-    }
-    guarded([&] { m_store.recordGame(m_engine, state.Score, m_engine.longestStreak()); });
-    // the table as it stands now: another running copy may have entered a
-    // result since this game began
-    auto enterInto = [this](const BestResultsTable &table) {
-        m_engine.setBestResults(table.scores, table.names);
-        m_engine.placeScoreInTable();
-    };
-    try {
-        enterInto(m_store.loadBestResults(m_engine));
-    } catch (const StoreError &) {
-        // the table of this game's start is shown and entered instead
-    }
-    m_engine.EnterResult();
-    if (Assistive::listening())
-        m_view.panels->announcer()->announce(
-            tr("Game over. Score %1, %2.").arg(m_engine.state().Score).arg(SpokenNames::rank(m_engine.state().Rank)));
-    // the full board is shown before the table asks for a name
-    const bool held = m_runner.holdingPaint();
-    m_runner.releasePainting();
-    BestResultsDialog *dialog = m_view.bestResults();
-    dialog->prepareGameOver(state);
-    PlayEffect(Effect::End);
-    // closing the dialog by its title bar keeps the result, as OK does
-    if (dialog->exec() != BestResultsDialog::ResetResult) {
-        if (state.Rank <= 3)
-            m_engine.setPlayerName(dialog->nameText(state.Rank).toStdString());
-        // entered again under the store's lock, so that two copies ending
-        // their games together keep both results
-        m_store.enterBestResult(m_engine, [&](const BestResultsTable &table) {
-            enterInto(table);
-            m_engine.EnterResult();
-            return BestResultsTable{state.HighScores, state.HighScoreNames};
-        });
-    } else {
-        m_store.eraseBestResults(m_engine);
-    }
-    if (held)
-        m_runner.holdPainting();
-    m_engine.StartNewGame();
+    m_end.gameOver();
 }
 
 void GameSession::clickCell()
@@ -501,46 +386,3 @@ void GameSession::chooseScheme(int32_t scheme)
     m_engine.setSetupScheme(scheme);
 }
 
-// ------------------------------------------------------ the hint and the demo
-
-void GameSession::endHintedGame()
-{
-    // the full board is shown, and the score; the table is not offered
-    const bool held = m_runner.holdingPaint();
-    m_runner.releasePainting();
-    PlayEffect(Effect::End);
-    QMessageBox box(QMessageBox::Information, tr("Game over"),
-                    tr("Score: %1.\nA game played with hints does not enter the best results.")
-                        .arg(m_engine.state().Score),
-                    QMessageBox::Ok, m_view.window);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    if (held)
-        m_runner.holdPainting();
-    m_engine.StartNewGame();
-}
-
-SavedGame GameSession::gameOnBoard() const
-{
-    SavedGame game = SavedGame::fromEngine(m_engine);
-    for (int k = 1; k <= 5; ++k)
-        game.NextBalls[std::size_t(k - 1)] = m_engine.state().NextBalls[k];
-    game.HasNextBalls = true;
-    return game;
-}
-
-void GameSession::startDemoGame()
-{
-    runEngineOp([this] { m_engine.StartNewGame(); });
-}
-
-void GameSession::bringBackGame(const SavedGame &game, bool hinted, bool hadMoves)
-{
-    runEngineOp([&] {
-        applySavedGame(game);
-        m_engine.restoreNextBalls(game.NextBalls);
-    });
-    // counted and kept as the game it was
-    m_hintUsed = hinted;
-    m_resumedGame = hadMoves;
-}

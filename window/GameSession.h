@@ -5,6 +5,8 @@
 #include "BoardInput.h"
 #include "FileDialogs.h"
 #include "GameCommands.h"
+#include "GameEnd.h"
+#include "GameStart.h"
 #include "GameEngine.h"
 #include "GameMusic.h"
 #include "KeptGame.h"
@@ -73,7 +75,9 @@ public:
     bool busy() const { return m_runner.busy(); }
     // Milliseconds per animation step; the jump and bonus intervals follow.
     void setAnimSpeed(int32_t ms);
-    // The jump and bonus intervals that follow AnimSpeed.
+    // The jump and bonus intervals that follow AnimSpeed; a bonus stays
+    // AnimSpeed x 50 ms, but never less than ShortestBonusMs.
+    static constexpr int ShortestBonusMs = 1500;
     void applyTimers();
     // The bonus period's length; 0 means it never ends by itself.
     void setBonusInterval(int ms);
@@ -84,7 +88,7 @@ public:
     // Starts the first game: the game kept at the last close when resume is
     // set and one is kept, a new one otherwise. A kept game that cannot be
     // read is reported once the window is up, and a new game begins.
-    void startFirstGame(bool resume = false);
+    void startFirstGame(bool resume = false) { m_start.startFirstGame(resume); }
     // Where the game in progress is kept between runs; empty for nowhere.
     void setLastGameFile(const QString &path) { m_kept.setFile(path); }
     QString lastGameFile() const { return m_kept.file(); }
@@ -148,12 +152,12 @@ public:
     // True while the game on the board is the one kept at the last close.
     bool resumedGame() const { return m_resumedGame; }
     // The game on the board with its queue, as the demo sets it aside.
-    SavedGame gameOnBoard() const;
+    SavedGame gameOnBoard() const { return m_start.gameOnBoard(); }
     // A new game for the demo, the game on the board recorded nowhere.
-    void startDemoGame();
+    void startDemoGame() { m_start.startDemoGame(); }
     // Puts a game set aside back on the board as it was, with whether hints
     // were used in it and whether a move had been made.
-    void bringBackGame(const SavedGame &game, bool hinted, bool hadMoves);
+    void bringBackGame(const SavedGame &game, bool hinted, bool hadMoves) { m_start.bringBackGame(game, hinted, hadMoves); }
 
 signals:
     // The board now has this many columns and rows; the window fits itself.
@@ -161,6 +165,8 @@ signals:
 
 private:
     friend class GameCommands;
+    friend class GameEnd;
+    friend class GameStart;
     using Held = OperationRunner::Held;
 
     // Runs an engine operation: the board takes no input until it returns.
@@ -173,12 +179,6 @@ private:
     // The game on the board ends unfinished (a new game, a load, a new
     // setup): it enters the statistics when a move was made in it.
     void recordAbandonedGame();
-    void resumeLastGame(const SavedGame &game);
-    // Shows told in an error box once the window is shown, after ms.
-    void tellOnceShown(const QString &told, int after);
-    // The end of a game played with hints: its score is shown, and it
-    // enters no best results.
-    void endHintedGame();
     // Stores the saved-game dialogs' folder after a choice.
     void rememberSavedGamesFolder();
 
@@ -197,6 +197,8 @@ private:
     std::unique_ptr<GameMusic> m_music; // from attach on
     BoardInput m_input;
     GameCommands m_commands;
+    GameEnd m_end;
+    GameStart m_start;
     bool m_bonusRunning = false;
     bool m_boardInput = true;
     bool m_focusWanted = false;
@@ -212,6 +214,4 @@ private:
     // The next balls as a turn's message ends with them: empty while the
     // "Show next" option is off.
     QString spokenNext() const;
-    // The new or loaded game as a screen reader hears it.
-    void announceGameStart();
 };

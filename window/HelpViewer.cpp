@@ -127,6 +127,7 @@ QString HelpViewer::anchorOf(int topic)
     case HelpTopic::SetupSchemes:
     case HelpTopic::Preferences:
     case HelpTopic::BestResults:
+    case HelpTopic::Statistics:
     case HelpTopic::AboutText:
     case HelpTopic::AboutBox:
         return QStringLiteral("topic%1").arg(topic);

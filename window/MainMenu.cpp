@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainMenu.h"
 
+#include "WindowZoom.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <cmath>
 
 namespace {
 
@@ -54,7 +58,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     musicAction = item(optionsMenu, "musicAction", tr("&Music"), Qt::Key_F5);
     soundAction = item(optionsMenu, "soundAction", tr("&Sound"), Qt::Key_F6);
     symbolsAction = item(optionsMenu, "symbolsAction", tr("S&ymbols on balls"));
-    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction}) {
+    showPathAction = item(optionsMenu, "showPathAction", tr("Show &path"));
+    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction, showPathAction}) {
         option->setCheckable(true);
         option->setChecked(true);
     }
@@ -83,6 +88,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     smallerAction = item(sizeMenu, "smallerAction", tr("&Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     sizeMenu->addSeparator();
     auto *sizes = new QActionGroup(sizeMenu);
+    sizes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (qreal zoom : Zooms) {
         QAction *a = sizeMenu->addAction(QStringLiteral("\u00d7%1").arg(zoom));
         a->setObjectName(QStringLiteral("sizeAction%1").arg(qRound(zoom * 100)));
@@ -92,6 +98,8 @@ MainMenu::MainMenu(QMenuBar *bar)
         sizeActions << a;
     }
     sizeActions.first()->setChecked(true);
+    fullScreenAction = item(optionsMenu, "fullScreenAction", tr("&Full screen"), Qt::Key_F11);
+    fullScreenAction->setCheckable(true);
     optionsMenu->addSeparator();
     gameSetupAction = item(optionsMenu, "gameSetupAction", tr("&Game setup..."), Qt::Key_F10);
 
@@ -114,4 +122,18 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void MainMenu::showZoom(qreal zoom)
+{
+    for (QAction *size : std::as_const(sizeActions))
+        size->setChecked(std::abs(size->data().toReal() - zoom) < 1e-6);
+    largerAction->setEnabled(zoom < Zooms.last() - 1e-6);
+    smallerAction->setEnabled(zoom > Zooms.first() + 1e-6);
+}
+
+void MainMenu::zoomMenus(qreal zoom)
+{
+    for (QMenu *menu : {gameMenu, optionsMenu, sizeMenu, helpMenu})
+        WindowZoom::apply(menu, zoom);
 }

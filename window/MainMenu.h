@@ -11,7 +11,7 @@ class QMenuBar;
 // The main window's menu bar with its three menus. The items are built here;
 // the main window connects them to what they do.
 // The sizes the main window offers, its own layout first.
-inline const QList<qreal> Zooms{1.0, 1.5, 2.0, 3.0};
+inline const QList<qreal> Zooms{1.0, 1.5, 2.0, 3.0, 4.0};
 
 class MainMenu : public QObject
 {
@@ -19,6 +19,12 @@ class MainMenu : public QObject
 
 public:
     explicit MainMenu(QMenuBar *bar);
+
+    // The window's zoom: its size item checked, a step up or down offered
+    // while there is one.
+    void showZoom(qreal zoom);
+    // The drop-down menus at that zoom.
+    void zoomMenus(qreal zoom);
 
     QMenu *gameMenu;
     QAction *restartAction;
@@ -37,16 +43,21 @@ public:
     QAction *musicAction;
     QAction *soundAction;
     QAction *symbolsAction;
+    // "Show path": while a ball is selected, its way to the cell pointed at
+    QAction *showPathAction;
     // "Ball set": glossy balls, flat balls or shapes; checkable, exclusive,
     // in the order of their stored numbers.
     QMenu *ballSetMenu;
     QList<QAction *> ballSetActions;
     QAction *continueGameAction;
-    // "Size": the main window at x1, x1.5, x2 or x3, and a step up or down.
+    // "Size": the main window at x1, x1.5, x2, x3 or x4, and a step up or
+    // down; none is checked while the window has a size between them.
     QMenu *sizeMenu;
     QAction *largerAction;
     QAction *smallerAction;
     QList<QAction *> sizeActions; // one per zoom in Zooms, checkable, exclusive
+    // "Full screen" (F11): checkable, checked while the window fills its screen.
+    QAction *fullScreenAction;
     QAction *gameSetupAction;
     QMenu *helpMenu;
     QAction *contentsAction;

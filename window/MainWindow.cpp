@@ -22,12 +22,14 @@
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
 #include "Translations.h"
+#include "WindowLayout.h"
 #include "WindowPosition.h"
 #include "WindowZoom.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QLayout>
 #include <QMenu>
@@ -50,14 +52,11 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     , m_programDir(programDir)
     , m_session(new GameSession(m_gameStore, sound, m_clock, this))
     , m_soundStart(new SoundStart(sound, m_options, *m_session, this, programDir))
+    , m_colourDepth([] { return QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->depth() : 8; })
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel"));
     setFont(Look::windowFont());
-    m_colourDepth = [] {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        return screen ? screen->depth() : 8;
-    };
     buildWidgets();
     // the dialogs and the help are built just after the window's first
     // paint, or when first needed
@@ -67,20 +66,16 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
                        [this] { return statisticsDialog(); }});
     m_hints = new HintCommands(*m_session, m_board, m_panels, this);
     m_demo = new DemoPlayer(*m_session, m_board, m_panels, this, this);
-    // the user's data folder, beside nobody else's files; none without a home
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!dataFolder.isEmpty())
-        m_session->setLastGameFile(dataFolder + QStringLiteral("/Last game.qvs"));
     connectMenu();
     readOptions();
 }
 
-MainWindow::~MainWindow() = default;
-
 void MainWindow::buildWidgets()
 {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // a window of any size from its layout's own size up, maximised or full
+    // screen too: the layout scales with it
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     m_menu = new MainMenu(menuBar());
     menuBar()->setFont(Look::windowFont());
 
@@ -91,7 +86,11 @@ void MainWindow::buildWidgets()
     pal.setColor(QPalette::Window, Look::buttonFace());
     m_client->setPalette(pal);
     setCentralWidget(m_client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_client->installEventFilter(this);
+    m_followZoom = new QTimer(this);
+    m_followZoom->setSingleShot(true);
+    m_followZoom->setInterval(120);
+    connect(m_followZoom, &QTimer::timeout, this, &MainWindow::followZoom);
 
     m_boardArea = new BevelPanel(m_client, BevelPanel::Outer::Raised);
     m_boardArea->setObjectName(QStringLiteral("boardArea"));
@@ -101,7 +100,7 @@ void MainWindow::buildWidgets()
     // dialogs; the client area itself is covered by its panels and never
     // painted
     m_board->installEventFilter(this);
-    fitClientArea(310, 219);
+    fitToBoard(9, 9);
 
     m_board->setFocus();
 }
@@ -132,20 +131,21 @@ void MainWindow::connectMenu()
     m_session->commands().takeCommandsFrom(*m_menu);
     connect(m_menu->hintAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_hints->showHint(); }); });
     connect(m_menu->demoAction, &QAction::triggered, this, [this] { m_session->guarded([this] { m_demo->start(); }); });
-    connect(m_menu->symbolsAction, &QAction::triggered, this, &MainWindow::applySymbols);
-    for (QAction *set : std::as_const(m_menu->ballSetActions))
-        connect(set, &QAction::triggered, this, [this, set] { applyBallSet(set->data().toInt()); });
+    const QList<QAction *> looks = QList<QAction *>(m_menu->ballSetActions) << m_menu->symbolsAction;
+    for (QAction *look : looks)
+        connect(look, &QAction::triggered, this, &MainWindow::applyPictures);
+    connect(m_menu->showPathAction, &QAction::triggered, this,
+            [this] { m_board->setShowPath(m_options.isOn(GameOptions::Option::ShowPath)); });
     connect(m_menu->continueGameAction, &QAction::triggered, this, &MainWindow::applyContinueGame);
     connect(m_menu->largerAction, &QAction::triggered, this, [this] { stepZoom(1); });
     connect(m_menu->smallerAction, &QAction::triggered, this, [this] { stepZoom(-1); });
     for (QAction *size : std::as_const(m_menu->sizeActions))
         connect(size, &QAction::triggered, this, [this, size] { setZoom(size->data().toReal()); });
+    connect(m_menu->fullScreenAction, &QAction::triggered, this, [this](bool on) { showFullScreenWindow(on); });
     connect(m_menu->exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(m_menu->contentsAction, &QAction::triggered, this, [this] { helpViewer()->showContents(); });
     connect(m_menu->aboutAction, &QAction::triggered, this, [this] { aboutBox()->exec(); });
     connect(m_menu, &MainMenu::menuHelpRequested, this, [this] { helpViewer()->showTopic(HelpTopic::Commands); });
-    connect(&m_sound, &SoundPlayers::musicNotify, m_session,
-            [this] { m_session->guarded([this] { m_session->commands().musicNotified(); }); });
     connect(m_session, &GameSession::boardResized, this, &MainWindow::fitToBoard);
 }
 
@@ -165,6 +165,9 @@ void MainWindow::readOptions()
     m_panels->showNextPanel(m_options.isOn(GameOptions::Option::ShowNext));
     m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
     m_pictures.setBallSet(static_cast<BallSet>(m_options.ballSet()));
+    m_board->setShowPath(m_options.isOn(GameOptions::Option::ShowPath));
+    m_session->guarded([&] { m_sound.setEffectsVolume(m_settings.soundVolume()); });
+    m_session->guarded([&] { m_sound.music.setVolume(m_settings.musicVolume()); });
     m_session->setAnimSpeed(speed);
 }
 
@@ -181,21 +184,39 @@ void MainWindow::readPlace()
     const QSize room = screen ? screen->availableGeometry().size() : QSize(800, 600);
     const int firstSize = qRound(100 * firstZoom(room));
     int sizePercent = firstSize;
+    bool placed = false;
     m_session->guarded([&] { sizePercent = m_settings.windowSize(firstSize); });
-    qreal nearest = Zooms.first();
-    for (qreal z : Zooms)
-        if (std::abs(z * 100 - sizePercent) < std::abs(nearest * 100 - sizePercent))
-            nearest = z;
-    setZoom(nearest);
-    // A size too large for this screen shows at the largest that fits; the
-    // stored size stays for a larger screen unless the player picks another.
+    m_session->guarded([&] { placed = m_settings.windowPositionStored(); });
+    // any size from x1 up, as the player left it
+    const qreal stored = std::clamp(sizePercent / 100.0, Zooms.first(), 2 * Zooms.last());
+    setZoom(stored);
+    // A size too large for this screen shows at the largest preset that
+    // fits; the stored size stays for a larger screen unless the player
+    // picks another.
     while (m_zoom > Zooms.first() && (width() > room.width() || height() > room.height()))
         stepZoom(-1);
-    if (m_zoom != nearest) {
+    if (m_zoom != stored) {
         m_sizeKeptAbove = sizePercent;
         m_sizeBroughtDownTo = m_zoom;
     }
-    placeOnScreen(leftEdge, topEdge);
+    if (placed || !screen) {
+        placeOnScreen(leftEdge, topEdge);
+    } else {
+        // a first start stands in the middle of its screen
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    m_normalPos = pos();
+    bool maximised = false;
+    bool fullScreen = false;
+    m_session->guarded([&] { maximised = m_settings.windowMaximised(); });
+    m_session->guarded([&] { fullScreen = m_settings.windowFullScreen(); });
+    m_maximisedUnderFullScreen = maximised;
+    if (fullScreen)
+        setWindowState(Qt::WindowFullScreen);
+    else if (maximised)
+        setWindowState(Qt::WindowMaximized);
+    m_menu->fullScreenAction->setChecked(fullScreen);
 }
 
 void MainWindow::placeOnScreen(int left, int top)
@@ -235,19 +256,13 @@ bool MainWindow::start()
     return true;
 }
 
-void MainWindow::applySymbols()
+void MainWindow::applyPictures()
 {
+    const auto set = static_cast<BallSet>(m_options.ballSet());
     m_pictures.setSymbols(m_options.isOn(GameOptions::Option::Symbols));
-    m_board->RedrawBoard();
-    m_session->ShowNextBalls();
-}
-
-void MainWindow::applyBallSet(int set)
-{
-    const BallSet chosen = static_cast<BallSet>(std::clamp(set, 0, BallSetCount - 1));
-    m_pictures.setBallSet(chosen);
+    m_pictures.setBallSet(set);
     if (m_about)
-        m_about->setBallSet(chosen);
+        m_about->setBallSet(set);
     m_board->RedrawBoard();
     m_session->ShowNextBalls();
 }
@@ -262,66 +277,140 @@ void MainWindow::applyContinueGame()
 qreal MainWindow::firstZoom(const QSize &screen)
 {
     // the window's size at x1 with its menu bar
-    const QSize own(310, 237);
-    qreal chosen = Zooms.first();
-    for (qreal z : Zooms)
-        if (own.height() * z <= screen.height() / 3.0 && own.width() * z <= screen.width())
-            chosen = z;
-    return chosen;
+    return WindowLayout::firstZoom(screen, QSize(310, 237), Zooms);
 }
 
 void MainWindow::setZoom(qreal zoom)
 {
+    // a preset: the window takes its size, out of maximised or full screen
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    applyZoom(zoom);
+    m_menuPixels = 0;
+    followZoom();
+    m_normalZoom = zoom;
+    resizeToZoom();
+}
+
+void MainWindow::applyZoom(qreal zoom)
+{
     m_zoom = zoom;
-    for (QAction *size : std::as_const(m_menu->sizeActions))
-        size->setChecked(qFuzzyCompare(size->data().toReal(), zoom));
-    m_menu->largerAction->setEnabled(zoom < Zooms.last());
-    m_menu->smallerAction->setEnabled(zoom > Zooms.first());
-    menuBar()->setFont(Look::font(qRound(11 * zoom)));
-    // every other window of the program follows: the drop-down menus now,
-    // the help as it stands, the dialogs and boxes as they open
-    WindowZoom::setProgram(zoom);
-    for (QMenu *menu : {m_menu->gameMenu, m_menu->optionsMenu, m_menu->sizeMenu, m_menu->helpMenu})
-        WindowZoom::apply(menu, zoom);
-    if (m_help)
-        m_help->setZoom(zoom);
+    m_menu->showZoom(zoom);
     m_boardArea->setLineWidth(std::max(1, static_cast<int>(zoom)));
     m_board->setZoom(zoom);
     m_panels->setZoom(zoom);
-    fitToBoard(m_board->colCount(), m_board->rowCount());
+}
+
+void MainWindow::followZoom()
+{
+    // A menu bar whose font grows makes the client area smaller, and with it
+    // the zoom: the font changes only by a clear step, so that the two never
+    // chase each other.
+    const qreal pixels = 11 * m_zoom;
+    if (m_menuPixels == 0 || std::abs(pixels - m_menuPixels) > 0.75) {
+        m_menuPixels = qRound(pixels);
+        menuBar()->setFont(Look::font(m_menuPixels));
+    }
+    // every other window of the program follows: the drop-down menus now,
+    // the help as it stands, the dialogs and boxes as they open
+    WindowZoom::setProgram(m_zoom);
+    m_menu->zoomMenus(m_zoom);
+    if (m_help)
+        m_help->setZoom(m_zoom);
 }
 
 void MainWindow::stepZoom(int step)
 {
-    const int at = static_cast<int>(Zooms.indexOf(m_zoom));
-    const int next = std::clamp(at + step, 0, static_cast<int>(Zooms.size()) - 1);
-    if (next != at)
-        setZoom(Zooms[next]);
+    const qreal next = WindowLayout::presetStep(m_zoom, step, Zooms);
+    if (next != m_zoom)
+        setZoom(next);
 }
 
 void MainWindow::fitToBoard(int cols, int rows)
 {
     m_board->setBoardSize(cols, rows);
     m_panels->showLogo(rows >= 6);
-    fitClientArea(cols >= 6 ? 310 : 215, rows >= 6 ? 219 : 124);
+    m_client->setMinimumSize(WindowLayout::ownSize(cols, rows));
+    // A window of its own size grows and shrinks with the board setup at its
+    // zoom; a maximised or full-screen one keeps its size.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resizeToZoom();
+    relayout();
 }
 
-void MainWindow::fitClientArea(int width, int height)
+void MainWindow::resizeToZoom()
 {
-    // the sizes of the layout, at the window's zoom
-    const int clientWidth = qRound(width * m_zoom);
-    const int clientHeight = qRound(height * m_zoom);
-    const int column = StatusPanels::columnWidth(m_zoom);
-    m_client->setFixedSize(clientWidth, clientHeight);
-    m_boardArea->setGeometry(0, 0, clientWidth - column, clientHeight);
-    m_panels->setGeometry(clientWidth - column, 0, column, clientHeight);
-    // the board view is centred in the board area
-    m_board->move((m_boardArea->width() - m_board->width()) / 2, (m_boardArea->height() - m_board->height()) / 2);
-    adjustSize();
+    const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount());
+    const QSize client(qRound(own.width() * m_zoom), qRound(own.height() * m_zoom));
+    // the window's least size follows the setup first, so that it may shrink
+    layout()->invalidate();
+    layout()->activate();
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // The client area takes its place at once, shown or not; a menu bar
+    // whose new font has not reached its size yet is made up for.
+    for (int i = 0; i < 2; ++i) {
+        layout()->invalidate();
+        layout()->activate();
+        const QSize missing = client - m_client->size();
+        if (missing.isNull())
+            break;
+        resize(size() + missing);
+    }
+    relayout();
+}
+
+void MainWindow::relayout()
+{
+    const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount());
+    const qreal zoom = WindowLayout::keptZoom(m_client->size(), own, m_zoom);
+    if (zoom != m_zoom) {
+        applyZoom(zoom);
+        m_followZoom->start();
+    }
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_normalZoom = m_zoom;
+    WindowLayout::arrange(WindowLayout::placed(m_client->size(), own, m_zoom), m_zoom, m_boardArea, m_board,
+                          m_panels);
+}
+
+void MainWindow::showFullScreenWindow(bool on)
+{
+    if (on == isFullScreen())
+        return;
+    if (on) {
+        m_maximisedUnderFullScreen = isMaximized();
+        showFullScreen();
+    } else if (m_maximisedUnderFullScreen) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_menu->fullScreenAction->setChecked(isFullScreen());
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        m_normalPos = pos();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_client && event->type() == QEvent::Resize)
+        relayout();
+    // Esc leaves full screen, once no ball is selected (which it puts down)
+    if (watched == m_board && event->type() == QEvent::KeyPress && isFullScreen()
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && !m_session->engine().state().Selected) {
+        showFullScreenWindow(false);
+        return true;
+    }
     if (watched == m_board && event->type() == QEvent::Paint && (m_soundStart->waitsForFirstFrame() || !m_about))
         QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
     return QMainWindow::eventFilter(watched, event);
@@ -377,11 +466,17 @@ void MainWindow::closeFromOutside()
 void MainWindow::writeOptions()
 {
     // The window goes at once; the values it leaves are saved after.
-    const QPoint position = pos();
+    const QPoint position = normalPosition();
     hide();
     m_soundStart->finish();
     m_closed = true;
     storeOnExit(position, [this](const QString &text) { DialogFrame::showErrorBox(this, text); });
+}
+
+QPoint MainWindow::normalPosition() const
+{
+    // a maximised or full-screen window keeps the place it comes back to
+    return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? m_normalPos : pos();
 }
 
 void MainWindow::storeLeftBehind()
@@ -390,13 +485,16 @@ void MainWindow::storeLeftBehind()
         return;
     m_closed = true;
     // what the window last showed: no window is asked, no box shown
-    storeOnExit(pos(), [](const QString &text) { std::fprintf(stderr, "quorvel: %s\n", qPrintable(text)); });
+    storeOnExit(normalPosition(), [](const QString &text) { std::fprintf(stderr, "quorvel: %s\n", qPrintable(text)); });
 }
 
 void MainWindow::storeOnExit(const QPoint &position, const std::function<void(const QString &)> &report)
 {
     if (!m_settings.store().refusal().isEmpty())
         return;
+    // a maximised or full-screen window keeps the size it comes back to
+    const bool fullScreen = isFullScreen();
+    const bool maximised = fullScreen ? m_maximisedUnderFullScreen : isMaximized();
 
     // All the values go to the disk in one save. The program closes even
     // when the store fails; the first failure is shown.
@@ -406,8 +504,11 @@ void MainWindow::storeOnExit(const QPoint &position, const std::function<void(co
             m_settings.setWindowLeft(position.x());
             m_options.write(m_settings);
             m_settings.writeSetup(m_session->engine());
-            m_settings.setWindowSize(m_sizeKeptAbove != 0 && m_zoom == m_sizeBroughtDownTo ? m_sizeKeptAbove
-                                                                                          : qRound(m_zoom * 100));
+            m_settings.setWindowSize(m_sizeKeptAbove != 0 && m_normalZoom == m_sizeBroughtDownTo
+                                         ? m_sizeKeptAbove
+                                         : qRound(m_normalZoom * 100));
+            m_settings.setWindowMaximised(maximised);
+            m_settings.setWindowFullScreen(fullScreen);
         });
     } catch (const std::exception &e) {
         report(QString::fromUtf8(e.what()));

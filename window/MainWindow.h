@@ -44,7 +44,7 @@ public:
     // help, with its trailing separator. Construction reads the options and
     // opens the players.
     MainWindow(SettingsStore &store, SoundPlayers &sound, const QString &programDir, QWidget *parent = nullptr);
-    ~MainWindow() override;
+    ~MainWindow() override = default;
 
     // Reads the setup, asks about a low colour depth, starts the music and
     // the first game. Returns false when the player chose not to start.
@@ -61,21 +61,22 @@ public:
     QWidget *clientArea() const { return m_client; }
     // The dialogs and the help, built on first use (or just after the
     // window's first paint).
-    HelpViewer *helpViewer() { return buildDialogs(), m_help; }
-    GameSetupDialog *gameSetupDialog() { return buildDialogs(), m_gameSetup; }
-    BestResultsDialog *bestResultsDialog() { return buildDialogs(), m_bestResults; }
-    PreferencesDialog *preferencesDialog() { return buildDialogs(), m_preferences; }
-    StatisticsDialog *statisticsDialog() { return buildDialogs(), m_statistics; }
-    AboutBox *aboutBox() { return buildDialogs(), m_about; }
+    HelpViewer *helpViewer() { buildDialogs(); return m_help; }
+    GameSetupDialog *gameSetupDialog() { buildDialogs(); return m_gameSetup; }
+    BestResultsDialog *bestResultsDialog() { buildDialogs(); return m_bestResults; }
+    PreferencesDialog *preferencesDialog() { buildDialogs(); return m_preferences; }
+    StatisticsDialog *statisticsDialog() { buildDialogs(); return m_statistics; }
+    AboutBox *aboutBox() { buildDialogs(); return m_about; }
     // The pictures that the board, the "Next:" panel and the dialogs draw
     // their balls from.
     const PictureLists &pictures() const { return m_pictures; }
-    // The window's zoom: 1 is the layout's own size.
+    // The window's zoom: 1 is the layout's own size. It follows the window's
+    // size; setZoom gives the window the size of that zoom (a preset).
     qreal zoom() const { return m_zoom; }
     void setZoom(qreal zoom);
     // The zoom a first start picks for a screen of that available size: the
-    // largest whose window fills at most a third of the screen's height and
-    // fits its width; 1 at the least.
+    // largest preset whose window fills at most 60 % of the screen's height
+    // and fits its width; 1 at the least.
     static qreal firstZoom(const QSize &screen);
 
     // Closes the program as the window's close does, from outside the
@@ -97,6 +98,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -110,13 +113,22 @@ private:
     void storeOnExit(const QPoint &position, const std::function<void(const QString &)> &report);
     void placeOnScreen(int left, int top);
     void fitToBoard(int cols, int rows);
-    void fitClientArea(int width, int height);
     // One size larger or smaller, within the sizes offered.
     void stepZoom(int step);
-    // The "Symbols on balls" option: every ball picture shows it at once.
-    void applySymbols();
-    // The "Ball set" chosen: every ball picture takes it at once.
-    void applyBallSet(int set);
+    // The board and the panels at that zoom; followZoom brings the menus,
+    // the help and the dialogs after them.
+    void applyZoom(qreal zoom);
+    void followZoom();
+    // The window at the size of its zoom; the layout placed in the client
+    // area at the zoom its size gives.
+    void resizeToZoom();
+    void relayout();
+    void showFullScreenWindow(bool on);
+    // Where the window stands as neither maximised nor full screen.
+    QPoint normalPosition() const;
+    // "Symbols on balls" or a "Ball set" chosen: every ball picture shows
+    // it at once.
+    void applyPictures();
     // "Continue last game" switched: off forgets the kept game.
     void applyContinueGame();
     // The window's size and place as stored, on the screen it was on.
@@ -151,6 +163,12 @@ private:
 
     std::function<int()> m_colourDepth;
     qreal m_zoom = 1;
+    // the zoom and place of the window as neither maximised nor full screen
+    qreal m_normalZoom = 1;
+    QPoint m_normalPos;
+    bool m_maximisedUnderFullScreen = false;
+    int m_menuPixels = 0;
+    QTimer *m_followZoom = nullptr;
     // A stored size too large for the screen, kept for a larger one while
     // the window stays at the size it was brought down to (0 for none).
     int m_sizeKeptAbove = 0;

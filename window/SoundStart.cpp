@@ -4,6 +4,7 @@
 #include "AudioDevice.h"
 #include "DialogFrame.h"
 #include "GameOptions.h"
+#include "GameCommands.h"
 #include "GameSession.h"
 #include "SoundPlayers.h"
 
@@ -20,6 +21,9 @@ SoundStart::SoundStart(SoundPlayers &sound, GameOptions &options, GameSession &s
     , m_window(window)
     , m_programDir(programDir)
 {
+    // a piece that ended starts again
+    connect(&m_sound, &SoundPlayers::musicNotify, this,
+            [this] { m_session.guarded([this] { m_session.commands().musicNotified(); }); });
 }
 
 void SoundStart::readMusicFile(ProgramSettings &settings)

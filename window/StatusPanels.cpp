@@ -3,6 +3,7 @@
 
 #include "Announcer.h"
 #include "Assistive.h"
+#include "BoardColours.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "SpokenNames.h"
@@ -58,7 +59,8 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     label(m_nextPanel, QStringLiteral("nextCaption"), QRect(4, 4, 77, 13), tr("Next:"), 11, false);
     auto *balls = new BevelPanel(m_nextPanel, Outer::Raised, true);
     balls->setObjectName(QStringLiteral("nextBalls"));
-    balls->setFill(Qt::white);
+    // the next balls stand on the board's cells
+    balls->setFill(BoardColours::cell());
     place(balls, QRect(1, 18, 83, 20));
     for (int k = 0; k < 5; ++k)
         m_nextBalls[k] = picture(balls, QStringLiteral("nextBall%1").arg(k + 1), QRect(2 + 16 * k, 2, 16, 16), QPixmap());

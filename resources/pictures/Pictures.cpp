@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
 
+#include "BoardColours.h"
 #include "Look.h"
 
 #include <QCoreApplication>
@@ -329,9 +330,33 @@ void drawShape(QPainter &p, const QRectF &rect, int code)
     p.drawPath(path);
 }
 
+// The colour of a ball's outer edge in its set: what meets the cell.
+QColor rimColour(int code, BallSet set)
+{
+    const QColor base = ballColor(code);
+    switch (set) {
+    case BallSet::Glossy: return mix(base, Qt::black, 0.6);
+    case BallSet::Flat: return mix(base, Qt::black, 0.78);
+    case BallSet::Shapes: return mix(base, Qt::black, 0.72);
+    }
+    return base;
+}
+
+// A ring of the halo's colour just outside the ball's outline, so that a
+// ball whose edge is about as dark (or as light) as its cell stands off it.
+void drawHalo(QPainter &p, const QPainterPath &outline, const QColor &halo, qreal outlinePen)
+{
+    p.save();
+    p.setPen(QPen(halo, outlinePen + 2 * 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(halo);
+    p.drawPath(outline);
+    p.restore();
+}
+
 // Draws a ball with its shadow into a 16 x 16 square at the painter's origin,
-// in its set, with its colour's mark when symbols is set.
-void drawBall(QPainter &p, BallPose pose, int code, bool symbols, BallSet set)
+// in its set, with its colour's mark when symbols is set, and a halo of that
+// colour around it when it is valid.
+void drawBall(QPainter &p, BallPose pose, int code, bool symbols, BallSet set, const QColor &halo = QColor())
 {
     QRectF sphere;
     switch (pose) {
@@ -351,6 +376,11 @@ void drawBall(QPainter &p, BallPose pose, int code, bool symbols, BallSet set)
         sphere = QRectF(0.5, 5.4, 15, 10.2);
         break;
     }
+    if (halo.isValid() && set != BallSet::Shapes) {
+        QPainterPath round;
+        round.addEllipse(sphere);
+        drawHalo(p, round, halo, 0);
+    }
     switch (set) {
     case BallSet::Glossy:
         drawSphere(p, sphere, ballColor(code));
@@ -362,7 +392,19 @@ void drawBall(QPainter &p, BallPose pose, int code, bool symbols, BallSet set)
         // a shape has corners where a ball is round: it takes more of the
         // square, and its squashed pose the whole width
         const QRectF shapeRects[] = {QRectF(1, 1.5, 14, 14), QRectF(2, 0, 12, 13.5), QRectF(0, 5.6, 16, 10)};
-        drawShape(p, shapeRects[static_cast<int>(pose)], code);
+        const QRectF rect = shapeRects[static_cast<int>(pose)];
+        if (halo.isValid()) {
+            // within the square: the halo takes the room the shape gives up
+            const QRectF inner = rect.adjusted(1.2, 1.2, -1.2, -1.2);
+            const qreal pen = std::max(1.1, std::min(inner.width(), inner.height()) * 0.1);
+            QTransform toRect;
+            toRect.translate(inner.center().x(), inner.center().y());
+            toRect.scale(inner.width() / 2 - pen / 2, inner.height() / 2 - pen / 2);
+            drawHalo(p, toRect.map(shapeOutline(code)), halo, pen);
+            drawShape(p, inner, code);
+            return;
+        }
+        drawShape(p, rect, code);
         return;
     }
     }
@@ -398,13 +440,13 @@ QColor ballColor(int code)
     return kBallColors[std::size_t(code)];
 }
 
-QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols, BallSet set)
+QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols, BallSet set, const QColor &cell)
 {
-    QImage image = canvas(BallSide, BallSide, dpr, Qt::white);
+    QImage image = canvas(BallSide, BallSide, dpr, cell);
     if (code >= 1 && code < BallCodeCount) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        drawBall(p, pose, code, symbols, set);
+        drawBall(p, pose, code, symbols, set, BoardColours::halo(rimColour(code, set), cell));
     }
     return QPixmap::fromImage(image);
 }
@@ -613,15 +655,20 @@ void PictureLists::drawBalls()
     for (BallPose pose : {BallPose::Rest, BallPose::Up, BallPose::Down})
         for (int code = 0; code < BallCodeCount; ++code)
             m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)] =
-                ballPicture(pose, code, m_ratio, m_symbols, m_set);
+                ballPicture(pose, code, m_ratio, m_symbols, m_set, m_cell);
 }
 
 void PictureLists::ensure(qreal dpr)
 {
-    if (dpr == m_ratio)
+    const QColor cell = BoardColours::cell();
+    if (dpr == m_ratio && cell == m_cell)
         return;
+    const bool ratioChanged = dpr != m_ratio;
     m_ratio = dpr;
+    m_cell = cell;
     drawBalls();
+    if (!ratioChanged)
+        return;
     for (int index = 0; index < PlaceCount; ++index)
         m_places[static_cast<std::size_t>(index)] = placePicture(index, dpr);
 }

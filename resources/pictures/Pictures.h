@@ -53,7 +53,10 @@ QColor ballColor(int code);
 // shapes set the colours are 1 square, 2 circle, 3 triangle, 4 diamond,
 // 5 star, 6 cross, 7 hexagon and 8 heart. Code 0, and any code outside 1 to
 // 8, gives the all-white picture.
-QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols = false, BallSet set = BallSet::Glossy);
+// The picture stands on a cell of the colour given; a ball whose edge stands
+// off that colour by less than 3:1 has a halo that does.
+QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols = false, BallSet set = BallSet::Glossy,
+                    const QColor &cell = Qt::white);
 
 // A place picture, 82 x 36: a shaded ellipse filling the picture, transparent
 // outside it. An index outside 0 to 3 gives a fully transparent picture.
@@ -79,8 +82,9 @@ void drawIcon(QPainter &p, int side);
 QIcon windowIcon();
 
 // The main window's picture lists: the balls at rest, raised and squashed,
-// and the four place pictures, drawn once for the pixel ratio asked for (and
-// again only when the ratio changes). A code or index outside its list gives
+// on the board's cell colour, and the four place pictures, drawn once for
+// the pixel ratio asked for (and again only when the ratio or the cell
+// colour changes). A code or index outside its list gives
 // an empty picture, which draws nothing. The references returned stay valid
 // for the lifetime of the lists, but a redraw replaces what they show.
 class PictureLists
@@ -109,5 +113,7 @@ private:
     BallSet m_set = BallSet::Glossy;
     std::array<std::array<QPixmap, BallCodeCount>, 3> m_balls;
     std::array<QPixmap, PlaceCount> m_places;
+    // the cells' colour the balls stand on: the board's, from the palette
+    QColor m_cell;
     QPixmap m_none;
 };

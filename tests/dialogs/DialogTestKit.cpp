@@ -4,8 +4,9 @@
 #include "Translations.h"
 
 #include "EngineTestAccess.h"
-#include "NumberBox.h"
-#include "UpDown.h"
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -86,7 +87,7 @@ void typeFileName(QFileDialog *dialog, const QString &name)
     box->setText(name);
 }
 
-void typeInto(NumberBox *box, const QString &text)
+void typeInto(QSpinBox *box, const QString &text)
 {
     box->setFocus();
     box->selectAll();
@@ -96,11 +97,20 @@ void typeInto(NumberBox *box, const QString &text)
         QTest::keyClicks(box, text);
 }
 
-void clickArrows(UpDown *upDown, int times)
+void clickArrows(QSpinBox *box, int times)
 {
-    QToolButton *arrow = times >= 0 ? upDown->upArrow() : upDown->downArrow();
+    // where the style draws the arrow, as a player's pointer finds it
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.subControls = QStyle::SC_All;
+    option.frame = true;
+    option.buttonSymbols = box->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QStyle::SubControl arrow = times >= 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+    const QPoint at = box->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, box).center();
     for (int i = 0; i < std::abs(times); ++i)
-        arrow->click();
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
 }
 
 bool showActive(QWidget *window)

@@ -15,9 +15,8 @@
 #include <functional>
 #include <memory>
 
-class NumberBox;
+class QSpinBox;
 class QFileDialog;
-class UpDown;
 
 // A store in a fresh temporary folder and an engine with the default setup.
 struct StoreAndEngine
@@ -82,8 +81,8 @@ QString loadProgramTranslations();
 // (selectFile() leaves the box alone while it has the focus.)
 void typeFileName(QFileDialog *dialog, const QString &name);
 // Types text into the box as the player would: select all, then the keys.
-void typeInto(NumberBox *box, const QString &text);
+void typeInto(QSpinBox *box, const QString &text);
 // Clicks an up-down's arrow the given number of times (negative: down).
-void clickArrows(UpDown *upDown, int times);
+void clickArrows(QSpinBox *box, int times);
 // The window shows and becomes the active one, so that focus and access keys work.
 bool showActive(QWidget *window);

@@ -76,7 +76,10 @@ private slots:
         answer = answerFileDialog(seen, QString());
         QCOMPARE(dialogs.chooseSaveFile(nullptr), QString());
         QCOMPARE(seen.proposed, QStringList{dir.filePath("game.qvs")});
-        QCOMPARE(dialogs.lastSaveName(), dir.filePath("game.qvs"));
+        // a cancelled dialog leaves the name as it was
+        answer = answerFileDialog(seen, QString());
+        QCOMPARE(dialogs.chooseSaveFile(nullptr), QString());
+        QCOMPARE(seen.proposed, QStringList{dir.filePath("game.qvs")});
     }
 
     // Saving onto an existing file asks first; only Yes replaces it.
@@ -137,7 +140,10 @@ private slots:
         answer = answerFileDialog(seen, QString());
         QCOMPARE(dialogs.chooseOpenFile(nullptr), QString());
         QCOMPARE(seen.proposed, QStringList{saved});
-        QCOMPARE(dialogs.lastSaveName(), QString());
+        // a load names no file for the next save
+        answer = answerFileDialog(seen, QString());
+        QCOMPARE(dialogs.chooseSaveFile(nullptr), QString());
+        QVERIFY(!seen.proposed.contains(saved));
     }
 
     // At first both dialogs open in the user's documents folder: the one the

@@ -4,9 +4,8 @@
 #include "QtTestClasses.h"
 
 #include "GameSetupDialog.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "SaveSchemeDialog.h"
-#include "UpDown.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -50,7 +49,7 @@ QStringList storedNames(SettingsStore &store)
 // Answers the "Confirm" question with the button of that text and keeps what it asked.
 struct ConfirmAnswer
 {
-    QString caption, text;
+    QString caption, text, defaultButton;
     QStringList buttons;
     std::unique_ptr<ModalAnswer> answer;
 
@@ -59,6 +58,8 @@ struct ConfirmAnswer
         answer = ModalAnswer::when<QMessageBox>([this, button](QMessageBox *box) {
             caption = box->windowTitle();
             text = box->text();
+            if (box->defaultButton())
+                defaultButton = box->defaultButton()->text();
             for (QAbstractButton *b : box->buttons())
                 buttons << b->text();
             for (QAbstractButton *b : box->buttons()) {
@@ -97,15 +98,14 @@ private:
     void edit(GameSetupDialog &f, const QString &edits)
     {
         for (const QString &e : edits.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            NumberBox *box = nullptr;
-            UpDown *arrows = nullptr;
+            QSpinBox *box = nullptr;
             switch (e.at(0).toLatin1()) {
-            case 'W': box = f.widthBox(); arrows = f.widthUpDown(); break;
-            case 'H': box = f.heightBox(); arrows = f.heightUpDown(); break;
-            case 'P': box = f.putBox(); arrows = f.putUpDown(); break;
-            case 'G': box = f.getBox(); arrows = f.getUpDown(); break;
-            case 'C': box = f.colorsBox(); arrows = f.colorsUpDown(); break;
-            case 'I': box = f.initialBox(); arrows = f.initialUpDown(); break;
+            case 'W': box = f.widthBox(); break;
+            case 'H': box = f.heightBox(); break;
+            case 'P': box = f.putBox(); break;
+            case 'G': box = f.getBox(); break;
+            case 'C': box = f.colorsBox(); break;
+            case 'I': box = f.initialBox(); break;
             default: QFAIL("unknown box");
             }
             if (e.at(1) == QLatin1Char('='))
@@ -113,7 +113,7 @@ private:
             else if (e.at(1) == QLatin1Char('^') || e.at(1) == QLatin1Char('v'))
                 QTest::keyClick(box, e.at(1) == QLatin1Char('^') ? Qt::Key_Up : Qt::Key_Down);
             else
-                clickArrows(arrows, e.at(1) == QLatin1Char('+') ? 1 : -1);
+                clickArrows(box, e.at(1) == QLatin1Char('+') ? 1 : -1);
         }
     }
 
@@ -148,12 +148,12 @@ private slots:
         QFETCH(int, getMax);
         GameSetupDialog &f = openForm();
         edit(f, QStringLiteral("W=%1 H=%2").arg(width).arg(height));
-        clickArrows(f.getUpDown(), 8);
+        clickArrows(f.getBox(), 8);
         QCOMPARE(f.getBox()->value(), getMax);
         QCOMPARE(f.getBox()->text(), QString::number(getMax));
         typeInto(f.getBox(), QString::number(getMax + 1));
         QCOMPARE(f.getBox()->value(), getMax);
-        clickArrows(f.getUpDown(), -8);
+        clickArrows(f.getBox(), -8);
         QCOMPARE(f.getBox()->value(), 3);
     }
 
@@ -205,7 +205,8 @@ private slots:
         QTest::newRow("two digits in range") << "10" << 10 << "of 90";
         QTest::newRow("above the maximum") << "12" << 9 << "of 81";
         QTest::newRow("below the minimum") << "2" << 9 << "of 81";
-        QTest::newRow("negative") << "-5" << 9 << "of 81";
+        // the box refuses the minus sign as it is typed: the 5 stands alone
+        QTest::newRow("negative") << "-5" << 5 << "of 45";
         QTest::newRow("fraction: the whole part counted as it was typed") << "7.5" << 7 << "of 63";
         QTest::newRow("letters") << "abc" << 9 << "of 81";
         QTest::newRow("empty") << "" << 9 << "of 81";
@@ -336,26 +337,29 @@ private slots:
         QCOMPARE(s.label, QStringLiteral("of %1").arg(expected[0] * expected[1]));
     }
 
-    // Any change of a value by the player ends the scheme choice.
+    // Any change of a value by the player ends the scheme choice; an arrow at
+    // its end is greyed and changes nothing.
     void changingValueEndsSchemeChoice_data()
     {
         QTest::addColumn<QString>("edits");
-        QTest::newRow("typed") << "C=7";
-        QTest::newRow("typed, not yet valid") << "I=1";
-        QTest::newRow("arrow") << "W-";
-        QTest::newRow("arrow at its end") << "C+";
-        QTest::newRow("Down key") << "Hv";
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("typed") << "C=7" << -1;
+        QTest::newRow("typed, not yet valid") << "I=1" << -1;
+        QTest::newRow("arrow") << "W-" << -1;
+        QTest::newRow("arrow at its end") << "C+" << 0;
+        QTest::newRow("Down key") << "Hv" << -1;
     }
     void changingValueEndsSchemeChoice()
     {
         QFETCH(QString, edits);
+        QFETCH(int, chosen);
         m_env->writeScheme(0, "Full", 9, 9, 5, 3, 8, 3);
         testState(m_env->engine).SetupScheme = 0;
         m_env->setSetup(9, 9, 3, 5, 8, 3);
         GameSetupDialog &f = openForm();
         QCOMPARE(f.schemeList()->currentIndex(), 0);
         edit(f, edits);
-        QCOMPARE(f.schemeList()->currentIndex(), -1);
+        QCOMPARE(f.schemeList()->currentIndex(), chosen);
     }
 
     // Deleting a scheme moves the later ones down a number; the chosen scheme
@@ -391,7 +395,9 @@ private slots:
         f.deleteButton()->click();
         QVERIFY(confirm.answer->seen());
         QCOMPARE(confirm.caption, QString("Confirm"));
-        QCOMPARE(confirm.text, QString("Are you sure you want to delete this scheme?"));
+        // it names the scheme that goes, and No is its default
+        QCOMPARE(confirm.text, QString("Delete the setup scheme \"%1\"?").arg(all[deleted]));
+        QCOMPARE(confirm.defaultButton, QString("&No"));
         QCOMPARE(confirm.buttons.size(), 2);
         QVERIFY(confirm.buttons.contains("&Yes") && confirm.buttons.contains("&No"));
 
@@ -527,7 +533,10 @@ private slots:
         testState(m_env->engine).SetupScheme = 0;
         GameSetupDialog &f = openForm();
         QStringList reported;
-        f.setErrorReporter([&](QWidget *, const QString &message) { reported << message; });
+        auto box = ModalAnswer::when<QMessageBox>([&](QMessageBox *b) {
+            reported << b->text();
+            b->accept();
+        });
         // a folder where the store's file was: no write can reach it
         const QString path = m_env->dir.filePath("Quorvel.ini");
         QVERIFY(QFile::remove(path));
@@ -539,7 +548,8 @@ private slots:
         f.saveAsButton()->click();
         QVERIFY(answer->seen());
         // the file cannot be read, so no scheme is known: the new one would be the first
-        QCOMPARE(reported, QStringList{QStringLiteral("Failed to create key Setup0 in %1: it is not a regular file").arg(path)});
+        QVERIFY(box->seen());
+        QCOMPARE(reported, QStringList{QStringLiteral("Failed to create key Setup0 in %1: it is not a regular file.").arg(path)});
         QVERIFY(f.isVisible());
     }
 };

@@ -4,14 +4,13 @@
 
 #include "AboutBox.h"
 #include "BestResultsDialog.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "Pictures.h"
 #include "GameSetupDialog.h"
 #include "SaveSchemeDialog.h"
 #include "StatisticsDialog.h"
 #include "PreferencesDialog.h"
 #include "ProgramStyle.h"
-#include "UpDown.h"
 #include "WindowZoom.h"
 
 #include <QAbstractButton>
@@ -172,11 +171,11 @@ private slots:
         }
     }
 
-    // Message boxes open centred on the screen, as the dialogs do.
+    // Message boxes open centred over their window, as the dialogs do.
     void messageBoxesAreCentred()
     {
         QWidget owner;
-        owner.setGeometry(0, 0, 200, 100);
+        owner.setGeometry(300, 200, 400, 300);
         owner.show();
         QRect shown;
         auto answer = ModalAnswer::when<QMessageBox>([&](QMessageBox *box) {
@@ -185,9 +184,9 @@ private slots:
         });
         DialogFrame::showErrorBox(&owner, QStringLiteral("Something went wrong"));
         QVERIFY(answer->seen());
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(qAbs(shown.center().x() - screen.center().x()) <= 2);
-        QVERIFY(qAbs(shown.center().y() - screen.center().y()) <= 2);
+        const QRect over = owner.frameGeometry();
+        QVERIFY(qAbs(shown.center().x() - over.center().x()) <= 2);
+        QVERIFY(qAbs(shown.center().y() - over.center().y()) <= 2);
     }
 
     // The dialogs' font is the real Liberation Sans at 11 pixels, not a fallback.
@@ -211,7 +210,7 @@ private slots:
             {setup.saveSchemeDialog(),
              QSize(std::max(148, DialogFrame::captionWidth(SaveSchemeDialog::tr("Save setup scheme"))), 78),
              SaveSchemeDialog::tr("Save setup scheme")},
-            {&preferences, QSize(357, 157), PreferencesDialog::tr("Preferences")}};
+            {&preferences, QSize(357, 221), PreferencesDialog::tr("Preferences")}};
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto &[dialog, size, caption] : dialogs) {
             dialog->show();
@@ -227,7 +226,7 @@ private slots:
     }
 
     // The controls of the setup dialog stand where the layout puts them: each
-    // box 37 x 21 with its 15 x 21 arrows right beside it.
+    // spin box 52 x 21, its arrows within it.
     void setupControlsInPlace()
     {
         StoreAndEngine env;
@@ -238,13 +237,13 @@ private slots:
         QCOMPARE(f.findChild<QGroupBox *>("ballsGroup")->geometry(), QRect(4, 120, 273, 153));
         QCOMPARE(f.okButton()->geometry(), QRect(124, 280, 75, 25));
         QCOMPARE(f.cancelButton()->geometry(), QRect(204, 280, 75, 25));
-        const QList<QPair<UpDown *, QPoint>> boxes{{f.widthUpDown(), {44, 32}}, {f.heightUpDown(), {176, 32}},
-                                                   {f.putUpDown(), {44, 60}}, {f.getUpDown(), {176, 60}},
-                                                   {f.colorsUpDown(), {44, 124}}, {f.initialUpDown(), {176, 124}}};
-        for (const auto &[arrows, place] : boxes) {
-            QCOMPARE(arrows->buddy()->geometry(), QRect(place, QSize(37, 21)));
-            QCOMPARE(arrows->geometry(), QRect(place + QPoint(37, 0), QSize(15, 21)));
-            QCOMPARE(arrows->focusPolicy(), Qt::NoFocus);
+        const QList<QPair<QSpinBox *, QPoint>> boxes{{f.widthBox(), {44, 32}}, {f.heightBox(), {176, 32}},
+                                                     {f.putBox(), {44, 60}}, {f.getBox(), {176, 60}},
+                                                     {f.colorsBox(), {44, 124}}, {f.initialBox(), {176, 124}}};
+        for (const auto &[box, place] : boxes) {
+            QCOMPARE(box->geometry(), QRect(place, QSize(52, 21)));
+            QVERIFY(!box->wrapping());
+            QCOMPARE(box->correctionMode(), QAbstractSpinBox::CorrectToPreviousValue);
         }
         QVERIFY(f.okButton()->isDefault());
         QVERIFY(!f.schemeList()->isEditable());

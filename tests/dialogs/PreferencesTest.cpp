@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -127,7 +128,8 @@ private slots:
     }
 
     // The file name changes only through "...": the box is read-only, and
-    // Tab visits the box, OK, Cancel and the slider, never the "..." button.
+    // Tab visits the box, OK, Cancel, the speed and the two volumes, never
+    // the "..." button; Alt+E and Alt+U reach the volumes.
     void fileBoxReadOnlyAndTabOrder()
     {
         PreferencesDialog f;
@@ -136,13 +138,35 @@ private slots:
         f.musicFileBox()->setFocus();
         QTest::keyClicks(f.musicFileBox(), "xyz");
         QCOMPARE(f.musicFile(), QString("/music/Clouds.mid"));
-        const QList<QWidget *> order{f.musicFileBox(), f.okButton(), f.cancelButton(), f.speedSlider(), f.musicFileBox()};
+        const QList<QWidget *> order{f.musicFileBox(), f.okButton(), f.cancelButton(), f.speedSlider(),
+                                     f.effectsVolumeSlider(), f.musicVolumeSlider(), f.musicFileBox()};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), order[i]);
         }
         QTest::keyClick(&f, Qt::Key_M, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), f.musicFileBox());
+        QTest::keyClick(&f, Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), f.effectsVolumeSlider());
+        QTest::keyClick(&f, Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), f.musicVolumeSlider());
+    }
+
+    // A volume moved is told at once, and the value beside it follows.
+    void volumesToldAsTheyMove()
+    {
+        PreferencesDialog f;
+        f.setVolumes(120, -4);
+        QCOMPARE(f.effectsVolume(), 100);
+        QCOMPARE(f.musicVolume(), 0);
+        QList<std::pair<int, int>> told;
+        connect(&f, &PreferencesDialog::volumesChanged, &f, [&told](int e, int m) { told.append({e, m}); });
+        f.effectsVolumeSlider()->setFocus();
+        QTest::keyClick(f.effectsVolumeSlider(), Qt::Key_PageDown);
+        QCOMPARE(told, (QList<std::pair<int, int>>{{90, 0}}));
+        auto *value = f.findChild<QLabel *>(QStringLiteral("effectsVolumeValue"));
+        QVERIFY(value);
+        QVERIFY(value->text().startsWith(QStringLiteral("90")));
     }
 };
 

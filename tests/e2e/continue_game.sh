@@ -3,18 +3,27 @@
 # With "Continue Game" on, a board changed by a move comes back after the
 # window was closed and the program started again: the same board and score
 # (a save made before the close and one made after the start match), and the
-# same right-hand column with its Next balls. The same after SIGTERM, as at
-# the end of a desktop session. With the option off, a start begins anew.
+# same right-hand column with its Next balls. A game that came back and is
+# closed again without a move is kept as it came back, its Next balls
+# included. The same after SIGTERM, as at the end of a desktop session. With
+# the option off, a start begins anew. The first argument is the board's
+# side (9 unless given; 10 for the tallest board, whose Next balls are the
+# file's last line).
 . "$(dirname "$0")/lib.sh"
 
+side=${1:-9}
 e2e_start
 d=$E2E_DIR
 kept="$d/data/Bramwick/Quorvel/Last game.qvs"
-preset_settings "Size=100" "Sound=0" "Music=0" "Continue Game=1"
+preset_settings "Size=100" "Sound=0" "Music=0" "Continue Game=1" "BWidth=$side" "BHeight=$side"
 
-# the right-hand column of the 9 x 9 window at x1: score, best, next, logo
+# the right-hand column of the window at x1: score, best, next, logo
 column() {
-    convert "$1" -crop "91x219+219+$(($(identify -format '%h' "$1") - 219))" +repage "$2"
+    if [ "$side" = 9 ]; then
+        convert "$1" -crop "91x219+219+$(($(identify -format '%h' "$1") - 219))" +repage "$2"
+    else
+        convert "$1" -crop "91x$(($(identify -format '%h' "$1") - 25))+$(($(identify -format '%w' "$1") - 91))+25" +repage "$2"
+    fi
 }
 
 # play_and_keep N: a move, a save of the board as it then stands, and a
@@ -50,6 +59,17 @@ close_game
 [ -f "$kept" ] || fail "nothing was kept at $kept"
 start_game
 check_resumed 1 "closed"
+[ "$(tr -d '\r' <"$d/after1.qvs" | sed -n 4p)" = "$side" ] || fail "the board is not $side rows high"
+
+# closed again without a move: the same game is kept, Next balls and all
+close_game
+[ -f "$kept" ] || fail "a resumed game closed without a move was not kept"
+tr -d '\r' <"$kept" | awk -v h="$side" 'NR == 8 + h { found = 1 } END { exit !found }' ||
+    fail "the kept game has no Next balls after its board"
+cp "$d/after1.qvs" "$d/after1b.qvs"
+cp "$d/kept1.png" "$d/kept1b.png"
+start_game
+check_resumed 1b "closed again without a move"
 
 play_and_keep 2
 kill -TERM "$GAME_PID"

@@ -6,6 +6,9 @@
 . "$(dirname "$0")/lib.sh"
 
 e2e_start
+# the mouse move clicks the cells of the window's own size (a first start
+# on this screen would pick x1.5)
+preset_settings Size=100
 start_game
 focus_game
 d=$E2E_DIR

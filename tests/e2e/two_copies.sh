@@ -7,6 +7,8 @@
 . "$(dirname "$0")/lib.sh"
 
 e2e_start
+# both at the window's own size, one step below x1.5
+preset_settings Size=100
 start_game
 FIRST_PID=$GAME_PID
 FIRST_WINDOW=$GAME_WINDOW

@@ -47,6 +47,9 @@ TEST_F(ProgramSettingsTest, EmptyStoreGivesTheDefaultSetup)
     readSetupInto(ProgramSettings(m_store), e);
     EXPECT_EQ(setupOf(e), (StoredSetup{-1, 9, 9, 3, 5, 6, 3}));
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 50);
+    EXPECT_EQ(ProgramSettings(m_store).soundVolume(), 100);
+    EXPECT_EQ(ProgramSettings(m_store).musicVolume(), 100);
+    EXPECT_TRUE(ProgramSettings(m_store).option(ProgramSettings::Option::ShowPath));
 }
 
 TEST_F(ProgramSettingsTest, SetupWrittenAtShutDownIsReadBack)
@@ -78,10 +81,14 @@ TEST_F(ProgramSettingsTest, OutOfRangeValuesGoToTheNearestBound)
     put("NColors", "$103");
     put("InitBalls", "1000");
     put("Anim Speed", "-5");
+    put("Sound Volume", "-1");
+    put("Music Volume", "101");
     GameEngine &e = m_game.engine;
     readSetupInto(ProgramSettings(m_store), e);
     EXPECT_EQ(setupOf(e), (StoredSetup{-1, 10, 3, 5, 3, 8, 29}));
     EXPECT_EQ(ProgramSettings(m_store).animSpeed(), 0);
+    EXPECT_EQ(ProgramSettings(m_store).soundVolume(), 0);
+    EXPECT_EQ(ProgramSettings(m_store).musicVolume(), 100);
 
     put("InitBalls", "0");
     put("Anim Speed", "0x7FFFFFFF");

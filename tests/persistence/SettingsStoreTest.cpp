@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -193,6 +194,32 @@ TEST_F(SettingsStoreTest, EmptyLockFileLeftBehindIsTakenOver)
     lock.close();
     store.WriteInteger(QString(), QStringLiteral("NPut"), 4);
     EXPECT_FALSE(lock.exists());
+    EXPECT_EQ(SettingsStore(path()).ReadInteger(QString(), QStringLiteral("NPut"), 3), 4);
+}
+
+// The files that keep a lock's takeover to one copy, left by a copy killed
+// in the middle of a takeover (at any level), are cleared by the next write
+// when their owner is gone; a live owner's stays.
+TEST_F(SettingsStoreTest, TakeoverFilesOfDeadCopiesAreCleared)
+{
+    SettingsStore store(path());
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    auto leave = [&](const QString &name, qint64 pid) {
+        QFile file(path() + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(pid) + "\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    };
+    leave(QStringLiteral(".lock.rmlock.rmlock"), deadPid);
+    leave(QStringLiteral(".lock.rmlock.rmlock.rmlock"), deadPid);
+    leave(QStringLiteral(".lock.rmlock"), QCoreApplication::applicationPid());
+    store.WriteInteger(QString(), QStringLiteral("NPut"), 4);
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".lock.rmlock.rmlock")));
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".lock.rmlock.rmlock.rmlock")));
+    EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".lock.rmlock")));
     EXPECT_EQ(SettingsStore(path()).ReadInteger(QString(), QStringLiteral("NPut"), 3), 4);
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardColours.h"
 #include "ColourVision.h"
 #include "Pictures.h"
 #include "QtTestClasses.h"
@@ -76,6 +77,8 @@ private slots:
     void everyPairOfBallsDiffersForEveryVision();
     void everyBallStandsOutOnTheWhiteCell_data();
     void everyBallStandsOutOnTheWhiteCell();
+    void everyBallsEdgeStandsOffItsCell_data();
+    void everyBallsEdgeStandsOffItsCell();
 };
 
 // The CIEDE2000 code gives the values that Sharma, Wu and Dalal (2005,
@@ -203,6 +206,75 @@ void TestBallColours::everyBallStandsOutOnTheWhiteCell()
         const double ratio = 1.05 / (luminance(bodyColour(code, BallSet(set))) + 0.05);
         QVERIFY2(ratio >= 2.0, qPrintable(QStringLiteral("%1: %2:1").arg(kColourNames[code]).arg(ratio, 0, 'f', 2)));
     }
+}
+
+// How far a ball's edge stands off its cell, as a player sees it: along
+// rays from the middle of the resting ball outwards (across its sides and
+// its top, clear of the shadow below it), the pixels within 2.5 pixels
+// inside the last one that differs from the cell; the most contrasting of
+// them counts for the ray, and the ball counts as its weakest ray.
+static double edgeContrast(const QImage &image, const QColor &cell, qreal dpr)
+{
+    const double cx = 8 * dpr, cy = 8.5 * dpr;
+    double weakest = 21;
+    for (int degrees = 180; degrees <= 360; degrees += 15) {
+        const double a = degrees * M_PI / 180;
+        std::vector<double> along;
+        for (double r = 0; r < 8 * dpr; r += 0.5) {
+            const int x = int(cx + r * std::cos(a)), y = int(cy + r * std::sin(a));
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+                break;
+            along.push_back(BoardColours::contrast(image.pixelColor(x, y), cell));
+        }
+        int last = -1;
+        for (int i = 0; i < int(along.size()); ++i)
+            if (along[std::size_t(i)] > 1.15)
+                last = i;
+        double best = 1;
+        for (int i = last; i >= 0 && i > last - int(5 * dpr); --i)
+            best = std::max(best, along[std::size_t(i)]);
+        weakest = std::min(weakest, best);
+    }
+    return weakest;
+}
+
+void TestBallColours::everyBallsEdgeStandsOffItsCell_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QColor>("cell");
+    const std::pair<const char *, QColor> cells[] = {
+        {"white", QColor(255, 255, 255)},
+        {"Breeze Dark", QColor(27, 30, 32)},
+        {"dark grey", QColor(60, 60, 60)},
+        {"light grey", QColor(200, 200, 200)},
+    };
+    const std::pair<const char *, BallSet> sets[] = {
+        {"glossy", BallSet::Glossy}, {"flat", BallSet::Flat}, {"shapes", BallSet::Shapes}};
+    for (const auto &[setName, set] : sets)
+        for (const auto &[cellName, colour] : cells)
+            QTest::addRow("%s on %s", setName, cellName) << int(set) << colour;
+}
+
+// On a light cell and a dark one, every ball's edge stands off the cell by
+// at least 3:1, by its own colour or by its halo. The figures are printed
+// for the record.
+void TestBallColours::everyBallsEdgeStandsOffItsCell()
+{
+    QFETCH(int, set);
+    QFETCH(QColor, cell);
+    QStringList figures, failures;
+    for (const qreal dpr : {1.0, 2.0}) {
+        for (int code = 1; code < BallCodeCount; ++code) {
+            const QImage image = ballPicture(BallPose::Rest, code, dpr, false, BallSet(set), cell).toImage();
+            const double ratio = edgeContrast(image, cell, dpr);
+            if (dpr == 2.0)
+                figures << QStringLiteral("%1 %2").arg(kColourNames[code]).arg(ratio, 0, 'f', 2);
+            if (ratio < BoardColours::LeastBallContrast)
+                failures << QStringLiteral("%1 at %2: %3:1").arg(kColourNames[code]).arg(dpr).arg(ratio, 0, 'f', 2);
+        }
+    }
+    qInfo("%s", qPrintable(figures.join(QStringLiteral(", "))));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
 }
 
 QUORVEL_TEST_CLASS(TestBallColours)

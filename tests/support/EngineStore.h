@@ -49,5 +49,5 @@ inline void loadSavedGameInto(const QString &path, GameEngine &engine)
 {
     const SavedGame game = loadSavedGame(path);
     engine.EndSelection();
-    engine.loadGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
+    engine.restoreGame(game, game.SetupScheme, game.Score, game.Streak, game.Board);
 }

@@ -87,7 +87,7 @@ void press(BoardView *board, int col, int row)
 
 QString announced(Rig &rig)
 {
-    return rig.window->panels()->announcer()->lastMessage();
+    return rig.window->panels()->announcer()->accessibleName();
 }
 
 } // namespace

@@ -164,6 +164,11 @@ void TestBoardPainting::turnAtSpeedZeroIsPaintedOnceAndRight()
     rig.start();
     QCOMPARE(rig.e().state().AnimSpeed, 0);
     BoardView *board = rig.window->board();
+    // the points of the scoring turn rise on a clock that stands still, so
+    // that the paint after the turn and the fresh painting a moment later
+    // show them at the same place, however busy the machine
+    board->motion().setClock([] { return qint64(0); });
+    board->motion().setFrameInterval(24 * 3600 * 1000);
     for (const bool scoring : {false, true}) {
         // a ball walks from the corner; on the second round it completes a
         // line of five, which vanishes

@@ -5,7 +5,7 @@
 #include "QtTestClasses.h"
 
 #include "MainMenu.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "SavedGameFile.h"
 #include "SettingsStore.h"
 
@@ -33,6 +33,7 @@ private slots:
     void setupDialogCancelChangesNothing();
     void preferencesApplyAndStore();
     void preferencesWithABadMusicFile();
+    void volumesHeardAtOnceAndKeptOnOk();
     void savedGamesFolderAcrossRuns();
 };
 
@@ -181,6 +182,7 @@ void TestCommands::setupDialogStartsANewGame()
 {
     Rig rig;
     rig.start();
+    rig.window->setZoom(1);
     whenModal([](QWidget *w) {
         auto *d = qobject_cast<GameSetupDialog *>(w);
         QVERIFY(d);
@@ -215,6 +217,43 @@ void TestCommands::setupDialogCancelChangesNothing()
     rig.window->menu()->gameSetupAction->trigger();
     QCOMPARE(rig.e().state().BWidth, 9);
     QCOMPARE(rig.e().state().Board, before);
+}
+
+// The volumes change as the sliders move, while the dialog is open; Cancel
+// puts back what was heard before, OK keeps and stores them, and the next
+// start plays at them.
+void TestCommands::volumesHeardAtOnceAndKeptOnOk()
+{
+    Rig rig;
+    rig.start();
+    for (const bool confirm : {false, true}) {
+        int effectsMeanwhile = -1;
+        int musicMeanwhile = -1;
+        whenModal([&, confirm](QWidget *w) {
+            auto *d = qobject_cast<PreferencesDialog *>(w);
+            QVERIFY(d);
+            QCOMPARE(d->effectsVolumeSlider()->value(), 100);
+            d->effectsVolumeSlider()->setValue(30);
+            d->musicVolumeSlider()->setValue(0);
+            effectsMeanwhile = rig.sound->effectsVolume();
+            musicMeanwhile = rig.sound->music.volume();
+            d->setMusicFile(QStringLiteral(QUORVEL_RUNTIME_DIR "/Clouds.mid"));
+            (confirm ? d->okButton() : d->cancelButton())->click();
+        });
+        rig.window->menu()->preferencesAction->trigger();
+        QCOMPARE(effectsMeanwhile, 30);
+        QCOMPARE(musicMeanwhile, 0);
+        QCOMPARE(rig.sound->effectsVolume(), confirm ? 30 : 100);
+        QCOMPARE(rig.sound->jumpSound.volume(), confirm ? 30 : 100);
+        QCOMPARE(rig.sound->music.volume(), confirm ? 0 : 100);
+        if (!confirm) {
+            SettingsStore store(rig.storeFile());
+            QVERIFY(store.ReadText(QString(), QStringLiteral("Sound Volume"), QString()).isEmpty());
+        }
+    }
+    SettingsStore store(rig.storeFile());
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Sound Volume"), QString()), QStringLiteral("30"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("Music Volume"), QString()), QStringLiteral("0"));
 }
 
 // OK applies the speed to both timers at once and stores both values.

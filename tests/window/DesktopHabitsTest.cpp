@@ -178,6 +178,7 @@ void TestDesktopHabits::exitSignalsStoreTheOptions()
     ExitSignals watch({SIGTERM, SIGHUP, SIGINT});
     QVERIFY(watch.isWatching());
     connect(&watch, &ExitSignals::received, rig.window.get(), &MainWindow::closeFromOutside);
+    rig.window->setZoom(1);
     rig.window->menu()->largerAction->trigger();
     rig.window->menu()->symbolsAction->trigger();
     QCOMPARE(storedText(rig, "Size"), QStringLiteral("missing"));
@@ -196,6 +197,7 @@ void TestDesktopHabits::exitSignalClosesAnOpenDialogFirst()
     rig.start();
     ExitSignals watch({SIGTERM});
     connect(&watch, &ExitSignals::received, rig.window.get(), &MainWindow::closeFromOutside);
+    rig.window->setZoom(1);
     rig.window->menu()->largerAction->trigger();
     bool wasOpen = false;
     whenShown<GameSetupDialog>([&](GameSetupDialog *d) {

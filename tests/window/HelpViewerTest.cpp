@@ -62,6 +62,7 @@ void TestHelpViewer::everyTopicOpensAtItsHeading_data()
     QTest::newRow("46") << 46 << "Setup schemes" << english;
     QTest::newRow("47") << 47 << "The Preferences dialog" << english;
     QTest::newRow("50") << 50 << "Best results and the end of a game" << english;
+    QTest::newRow("52") << 52 << "Statistics" << english;
     QTest::newRow("60") << 60 << "About Quorvel" << english;
     QTest::newRow("70") << 70 << "The About box" << english;
     QTest::newRow("40 de") << 40 << "Befehle und Tastenkürzel" << german;
@@ -69,6 +70,7 @@ void TestHelpViewer::everyTopicOpensAtItsHeading_data()
     QTest::newRow("46 de") << 46 << "Schemata" << german;
     QTest::newRow("47 de") << 47 << "Der Dialog Einstellungen" << german;
     QTest::newRow("50 de") << 50 << "Bestenliste und Spielende" << german;
+    QTest::newRow("52 de") << 52 << "Statistik" << german;
     QTest::newRow("60 de") << 60 << "Über Quorvel" << german;
     QTest::newRow("70 de") << 70 << "Das Fenster Über Quorvel" << german;
 }

@@ -73,8 +73,8 @@ void TestHintDemo::hintIsMarkedSpokenAndPlayedWithTheKeys()
     QCOMPARE(board->currentRow(), 8);
     QVERIFY(rig.session->hintUsed());
     const HintMove expected{8, 8, 4, 0};
-    QCOMPARE(rig.window->panels()->announcer()->lastMessage(), HintCommands::spoken(5, expected));
-    QVERIFY(rig.window->panels()->announcer()->lastMessage().startsWith(QStringLiteral("Hint: ")));
+    QCOMPARE(rig.window->panels()->announcer()->accessibleName(), HintCommands::spoken(5, expected));
+    QVERIFY(rig.window->panels()->announcer()->accessibleName().startsWith(QStringLiteral("Hint: ")));
 
     // both cells carry the mark's colour on the screen
     const QImage shot = rig.window->grab().toImage();

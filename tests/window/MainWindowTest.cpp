@@ -60,6 +60,9 @@ private slots:
     void zoomScalesTheWholeWindow();
     void zoomStepsAndIsKept();
     void firstStartPicksASizeForTheScreen();
+    void windowOfAnySizeScalesTheLayout_data();
+    void windowOfAnySizeScalesTheLayout();
+    void sizeBetweenThePresetsIsKept();
     void panelsFollowTheGame();
     void setupPanelReplacesTheNextPanel();
     void bonusPeriod();
@@ -107,6 +110,7 @@ void TestMainWindow::geometryFollowsTheSetup()
     QFETCH(bool, logo);
     Rig rig;
     rig.start();
+    rig.window->setZoom(1);
     testState(rig.e()).BWidth = w;
     testState(rig.e()).BHeight = h;
     testState(rig.e()).InitBalls = 3;
@@ -371,6 +375,7 @@ void TestMainWindow::zoomScalesTheWholeWindow_data()
     QTest::newRow("x1.5") << 1;
     QTest::newRow("x2") << 2;
     QTest::newRow("x3") << 3;
+    QTest::newRow("x4") << 4;
 }
 
 // Every part of the main window scales together: the client area, the board
@@ -428,7 +433,8 @@ void TestMainWindow::zoomStepsAndIsKept()
     QCOMPARE(rig.window->zoom(), 1.5);
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(rig.window.get(), Qt::Key_Equal, Qt::ControlModifier);
-    QCOMPARE(rig.window->zoom(), 3.0);
+    QCOMPARE(rig.window->zoom(), 4.0);
+    QTest::keyClick(rig.window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(rig.window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(rig.window->zoom(), 2.0);
     QVERIFY(rig.window->menu()->sizeActions.at(2)->isChecked());
@@ -441,19 +447,97 @@ void TestMainWindow::zoomStepsAndIsKept()
     QCOMPARE(again.window->zoom(), 2.0);
 }
 
-// At the first start the window takes a size that fills about a quarter to a
-// third of the screen's height, never more than fits.
+// At the first start the window takes the largest preset whose window fills
+// at most 60 % of the screen's height, never more than fits.
 void TestMainWindow::firstStartPicksASizeForTheScreen()
 {
-    QCOMPARE(MainWindow::firstZoom(QSize(800, 600)), 1.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(1366, 740)), 1.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1050)), 1.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1080)), 1.5);
-    QCOMPARE(MainWindow::firstZoom(QSize(2560, 1400)), 1.5);
-    QCOMPARE(MainWindow::firstZoom(QSize(2560, 1600)), 2.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2100)), 2.0);
-    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2160)), 3.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(640, 480)), 1.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(800, 600)), 1.5);
+    QCOMPARE(MainWindow::firstZoom(QSize(1366, 740)), 1.5);
+    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1050)), 2.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(1920, 1080)), 2.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(2560, 1400)), 3.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2100)), 4.0);
+    QCOMPARE(MainWindow::firstZoom(QSize(3840, 2160)), 4.0);
     QCOMPARE(MainWindow::firstZoom(QSize(500, 2160)), 1.5); // a tall, narrow screen
+}
+
+void TestMainWindow::windowOfAnySizeScalesTheLayout_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<qreal>("zoom");
+    // wider than the layout: the height sets the zoom; taller: the width
+    QTest::newRow("wide") << QSize(900, 438) << 2.0;
+    QTest::newRow("tall") << QSize(465, 700) << 1.5;
+    QTest::newRow("between") << QSize(700, 500) << 2.258;
+    QTest::newRow("below x1") << QSize(200, 100) << 1.0;
+}
+
+// A window of any size shows the layout at the largest zoom that fits its
+// client area, never below x1, centred; the board, the panels and their
+// proportions follow.
+void TestMainWindow::windowOfAnySizeScalesTheLayout()
+{
+    QFETCH(QSize, client);
+    QFETCH(qreal, zoom);
+    Rig rig;
+    rig.start();
+    rig.window->setZoom(1);
+    rig.window->resize(rig.window->size() + client - rig.window->clientArea()->size());
+    QTRY_COMPARE(rig.window->clientArea()->size(), client.expandedTo(QSize(310, 219)));
+    QVERIFY2(qAbs(rig.window->zoom() - zoom) < 0.001, qPrintable(QString::number(rig.window->zoom())));
+    const QSize shown = rig.window->clientArea()->size();
+    const QRect board = rig.window->boardArea()->geometry();
+    const QRect column = rig.window->panels()->geometry();
+    // one block, centred, the column at its side
+    QCOMPARE(column.left(), board.right() + 1);
+    QCOMPARE(column.width(), qRound(91 * zoom));
+    QVERIFY(qAbs(board.left() - (shown.width() - column.right() - 1)) <= 1);
+    QVERIFY(qAbs(board.top() - (shown.height() - board.bottom() - 1)) <= 1);
+    QCOMPARE(board.height(), qRound(219 * zoom));
+    QCOMPARE(rig.window->board()->size(), QSize(qRound(192 * zoom), qRound(192 * zoom)));
+    // no preset is checked between them
+    int checked = 0;
+    for (QAction *size : std::as_const(rig.window->menu()->sizeActions))
+        checked += size->isChecked() ? 1 : 0;
+    QCOMPARE(checked, zoom == 2.0 || zoom == 1.5 || zoom == 1.0 ? 1 : 0);
+}
+
+// A size between the presets is stored as it is and comes back so; the
+// steps go to the presets on either side of it. The menu bar's font follows
+// the size, and the zoom settles with it.
+void TestMainWindow::sizeBetweenThePresetsIsKept()
+{
+    Rig rig;
+    rig.start();
+    rig.window->setZoom(1);
+    rig.window->resize(rig.window->size() + QSize(775, 548) - rig.window->clientArea()->size());
+    QTRY_VERIFY(rig.window->zoom() > 2.3 && rig.window->zoom() < 2.6);
+    QTest::qWait(600);
+    const qreal z = rig.window->zoom();
+    QVERIFY(z > 2.3 && z < 2.6);
+    // the other windows follow the size between the presets too
+    QCOMPARE(WindowZoom::program(), z);
+    QCOMPARE(WindowZoom::of(rig.window->menu()->gameMenu), z);
+    GameSetupDialog *setup = rig.window->gameSetupDialog();
+    setup->show();
+    QCOMPARE(setup->size(), QSize(qRound(281 * z), qRound(310 * z)));
+    setup->hide();
+    rig.window->close();
+    const int stored = SettingsStore(rig.storeFile()).ReadInteger(QString(), QStringLiteral("Size"), 0);
+    QCOMPARE(stored, qRound(z * 100));
+
+    Rig again;
+    QFile::remove(again.storeFile());
+    QVERIFY(QFile::copy(rig.storeFile(), again.storeFile()));
+    again.create();
+    QCOMPARE(again.window->zoom(), stored / 100.0);
+    QCOMPARE(again.window->clientArea()->size(), QSize(qRound(310 * stored / 100.0), qRound(219 * stored / 100.0)));
+    again.window->menu()->smallerAction->trigger();
+    QCOMPARE(again.window->zoom(), 2.0);
+    again.window->menu()->largerAction->trigger();
+    again.window->menu()->largerAction->trigger();
+    QCOMPARE(again.window->zoom(), 4.0);
 }
 
 // The score, the place picture, the best result and the next balls follow
@@ -501,8 +585,8 @@ void TestMainWindow::setupPanelReplacesTheNextPanel()
 }
 
 // A bonus shows in bold under "Bonus" for AnimSpeed x 50 ms, then the panel
-// shows "Best result:" again, with its colon, and the best result; at speed 0
-// it stays.
+// shows "Best result:" again, with its colon, and the best result; an interval
+// of 0 keeps it. At speed 0 it still ends, after the shortest bonus period.
 void TestMainWindow::bonusPeriod()
 {
     Rig rig;
@@ -521,6 +605,13 @@ void TestMainWindow::bonusPeriod()
     QTRY_COMPARE(panels->bestCaption()->text(), QStringLiteral("Best result:"));
     QVERIFY(!panels->bestLabel()->font().bold());
     QCOMPARE(panels->bestLabel()->text(), QStringLiteral("77"));
+
+    testState(rig.e()).AnimSpeed = 0;
+    rig.session->applyTimers();
+    QCOMPARE(rig.bonusTimer()->interval(), GameSession::ShortestBonusMs);
+    rig.session->ShowBonus(5);
+    QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
+    QTRY_COMPARE_WITH_TIMEOUT(panels->bestCaption()->text(), QStringLiteral("Best result:"), 5000);
 }
 
 // Undo is enabled exactly while there is a move to take back; Ctrl+Z acts
@@ -636,6 +727,9 @@ void TestMainWindow::gameOverStoresTheName()
         auto *d = qobject_cast<BestResultsDialog *>(w);
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Game over"));
+        // it says what the game came to, to a screen reader too
+        QCOMPARE(d->message(), QStringLiteral("Your score: 40. A new best result: place 1!"));
+        QVERIFY(d->accessibleDescription().startsWith(d->message() + QLatin1Char(' ')));
         editable = !d->nameBox(1)->isReadOnly() && d->nameBox(2)->isReadOnly();
         QCOMPARE(d->nameBox(1)->text(), QStringLiteral("Nobody"));
         d->nameBox(1)->setText(QStringLiteral("Zed"));
@@ -666,9 +760,33 @@ void TestMainWindow::gameOverResetErasesTheTable()
     }
     rig.session->commands().restart();
     boardOneMoveFromTheEnd(rig);
-    whenModal([](QWidget *w) { qobject_cast<BestResultsDialog *>(w)->resetButton()->click(); });
+    testState(rig.e()).Score = 0;
+    testState(rig.e()).Rank = 4;
+    // Reset asks first, No its default: a No (or Esc) leaves the table and
+    // the dialog as they were; Yes erases the table
+    QString message;
+    QStringList asked;
+    whenModal([&](QWidget *w) {
+        auto *d = qobject_cast<BestResultsDialog *>(w);
+        message = d->message();
+        for (const char *answer : {"&No", "&Yes"}) {
+            whenShown<QMessageBox>([&asked, answer](QMessageBox *box) {
+                asked << box->text() + QLatin1Char('|') + box->defaultButton()->text();
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == QLatin1String(answer))
+                        b->click();
+            });
+            d->resetButton()->click();
+            if (QLatin1String(answer) == QLatin1String("&No")) {
+                QVERIFY(d->isVisible());
+                QCOMPARE(SettingsStore(rig.storeFile()).ReadInteger(QStringLiteral("HS99356"), QStringLiteral("High Score0"), 0), 90);
+            }
+        }
+    });
     rig.click(1, 0);
     rig.click(0, 0);
+    QCOMPARE(message, QStringLiteral("Your score: 0. It reached no place in the best results."));
+    QCOMPARE(asked, QStringList(2, QStringLiteral("Erase the best results of this setup?|&No")));
     SettingsStore store(rig.storeFile());
     QVERIFY(!store.SectionExists(QStringLiteral("HS99356")));
     QVERIFY(store.SectionExists(QStringLiteral("HS99357")));

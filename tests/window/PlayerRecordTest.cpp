@@ -7,7 +7,7 @@
 
 #include "EngineTestAccess.h"
 #include "MainMenu.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "SavedGame.h"
 #include "SavedGameFile.h"
 #include "ScoreChart.h"
@@ -158,7 +158,13 @@ void TestPlayerRecord::statisticsDialogShowsTheRecordAndClearsItAfterAsking()
 
     QString after;
     whenShown<StatisticsDialog>([&](StatisticsDialog *d) {
-        whenShown<QMessageBox>([](QMessageBox *box) { box->defaultButton()->click(); });
+        // the question's default is No: Yes must be chosen
+        whenShown<QMessageBox>([](QMessageBox *box) {
+            QCOMPARE(box->defaultButton()->text(), QStringLiteral("&No"));
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QStringLiteral("&Yes"))
+                    b->click();
+        });
         d->clearButton()->click();
         after = d->gamesLabel()->text() + QLatin1Char(' ') + QString::number(d->chart()->scores().size());
         d->okButton()->click();
@@ -278,6 +284,7 @@ void TestPlayerRecord::ballSetIsDrawnAndKept()
 {
     Rig rig;
     rig.start();
+    rig.window->setZoom(1);
     rig.setBoard({"1....", ".....", ".....", ".....", "....."});
     auto cornerOfBall = [&rig] {
         const QImage image = rig.window->board()->grab().toImage();

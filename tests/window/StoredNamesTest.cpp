@@ -7,7 +7,7 @@
 #include "QtTestClasses.h"
 
 #include "MainMenu.h"
-#include "NumberBox.h"
+#include <QSpinBox>
 #include "SaveSchemeDialog.h"
 
 #include <QAction>
@@ -30,7 +30,7 @@ private slots:
 
 namespace {
 
-void setNumber(NumberBox *box, int value)
+void setNumber(QSpinBox *box, int value)
 {
     box->setFocus();
     box->selectAll();
@@ -55,6 +55,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
     rig.window->menu()->showNextAction->trigger();
     rig.window->menu()->musicAction->trigger();
     rig.window->menu()->symbolsAction->trigger();
+    rig.window->menu()->showPathAction->trigger();
     rig.window->menu()->sizeActions.at(2)->trigger(); // x2
     rig.window->menu()->ballSetActions.at(2)->trigger(); // shapes
     rig.session->setLastGameFile(rig.store.filePath(QStringLiteral("last.qvs")));
@@ -73,6 +74,8 @@ void TestStoredNames::everyValueUnderItsStoredName()
     whenShown<PreferencesDialog>([music](PreferencesDialog *d) {
         d->setMusicFile(music);
         d->speedSlider()->setValue(30);
+        d->effectsVolumeSlider()->setValue(40);
+        d->musicVolumeSlider()->setValue(65);
         d->okButton()->click();
     });
     rig.window->menu()->preferencesAction->trigger();
@@ -109,12 +112,13 @@ void TestStoredNames::everyValueUnderItsStoredName()
 
     QSettings file(rig.storeFile(), QSettings::IniFormat);
     const QStringList topNames{QStringLiteral("Anim Speed"), QStringLiteral("BHeight"),     QStringLiteral("BWidth"),
-                               QStringLiteral("Ball Set"),   QStringLiteral("Continue Game"),
+                               QStringLiteral("Ball Set"),   QStringLiteral("Continue Game"), QStringLiteral("Full Screen"),
                                QStringLiteral("InitBalls"),  QStringLiteral("Left"),        QStringLiteral("MIDI Music"),
-                               QStringLiteral("Music"),      QStringLiteral("NColors"),     QStringLiteral("NGet"),
+                               QStringLiteral("Maximized"),
+                               QStringLiteral("Music"),      QStringLiteral("Music Volume"), QStringLiteral("NColors"),     QStringLiteral("NGet"),
                                QStringLiteral("NPut"),       QStringLiteral("Saved Games Folder"),
-                               QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"), QStringLiteral("Size"),
-                               QStringLiteral("Sound"),      QStringLiteral("Symbols"),     QStringLiteral("Top")};
+                               QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"), QStringLiteral("Show Path"),
+                               QStringLiteral("Size"),       QStringLiteral("Sound"),      QStringLiteral("Sound Volume"),      QStringLiteral("Symbols"),     QStringLiteral("Top")};
     QStringList keys = file.childKeys();
     keys.sort();
     QCOMPARE(keys, topNames);
@@ -122,9 +126,9 @@ void TestStoredNames::everyValueUnderItsStoredName()
         {"Anim Speed", "30"}, {"BHeight", "8"},   {"BWidth", "7"},    {"InitBalls", "10"},
         {"Ball Set", "2"},    {"Continue Game", "1"},
         {"Left", QString::number(where.x())},     {"MIDI Music", music},
-        {"Music", "0"},       {"NColors", "7"},   {"NGet", "4"},      {"NPut", "4"},
+        {"Music", "0"},       {"Music Volume", "65"}, {"NColors", "7"},   {"NGet", "4"},      {"NPut", "4"},
         {"Saved Games Folder", rig.store.path()},
-        {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Size", "200"}, {"Sound", "1"}, {"Symbols", "1"},
+        {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Show Path", "0"}, {"Size", "200"}, {"Sound", "1"}, {"Sound Volume", "40"}, {"Symbols", "1"},
         {"Top", QString::number(where.y())}};
     for (const auto &[name, value] : top)
         QCOMPARE(file.value(QString::fromLatin1(name)).toString(), value);

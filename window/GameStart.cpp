@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameStart.h"
+
+#include "Announcer.h"
+#include "Assistive.h"
+#include "BoardOverview.h"
+#include "DialogFrame.h"
+#include "GameSession.h"
+#include "GameStore.h"
+#include "StatusPanels.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+
+void GameStart::announceGameStart()
+{
+    if (!Assistive::listening())
+        return;
+    const GameState &state = m_session.m_engine.state();
+    QString text;
+    if (m_session.m_loading) {
+        int balls = 0;
+        for (int col = 0; col < state.BWidth; ++col)
+            for (int row = 0; row < state.BHeight; ++row)
+                balls += state.Board[col][row] >= 1 && state.Board[col][row] <= 8;
+        text = QCoreApplication::translate("GameSession", "Game loaded. Score %1, %2 balls.").arg(state.Score).arg(balls);
+    } else {
+        text = QCoreApplication::translate("GameSession", "New game. %1.").arg(BoardOverview::balls(state));
+    }
+    const QString next = m_session.spokenNext();
+    m_session.m_view.panels->announcer()->announce(next.isEmpty() ? text : text + QLatin1Char(' ') + next);
+}
+
+void GameStart::startFirstGame(bool resume)
+{
+    if (resume) {
+        // claimed for this copy under the store's lock: a second copy
+        // begins a new game
+        QString aside;
+        bool resumed = false;
+        const QString why = m_session.m_kept.resume([this](const std::function<void()> &work) { m_session.m_store.locked(work); },
+                                          [this, &resumed](const SavedGame &game) {
+                                              resumeLastGame(game);
+                                              resumed = true;
+                                          },
+                                          &aside);
+        if (resumed)
+            return;
+        // a file moved aside is named, for the player who wants it back
+        const QString told = aside.isEmpty()
+            ? QCoreApplication::translate("GameSession", "The last game cannot be continued: %1\nA new game begins.").arg(why)
+            : QCoreApplication::translate("GameSession", "The last game cannot be continued: %1\nThe file is kept as %2.\nA new game begins.").arg(why, aside);
+        if (!why.isEmpty())
+            tellOnceShown(told, 0);
+    }
+    m_session.guarded([this] { m_session.runEngineOp([this] { m_session.m_engine.StartNewGame(); }); });
+}
+
+void GameStart::tellOnceShown(const QString &told, int after)
+{
+    // Over the new game, once the window is up: the new game's own waits
+    // run the event loop before the window is shown.
+    QTimer::singleShot(after, &m_session, [this, told] {
+        if (m_session.m_runner.isShutDown())
+            return;
+        if (!m_session.m_view.window->isVisible())
+            tellOnceShown(told, 50);
+        else
+            DialogFrame::showErrorBox(m_session.m_view.window, told);
+    });
+}
+
+void GameStart::resumeLastGame(const SavedGame &game)
+{
+    m_session.runEngineOp([&] {
+        // the balls to come are not those of every earlier start
+        m_session.m_engine.reseedGenerator();
+        m_session.applySavedGame(game);
+        if (!game.HasNextBalls || !m_session.m_engine.restoreNextBalls(game.NextBalls))
+            m_session.m_engine.RollNextBalls();
+        // a game kept at close always had a move made
+        m_session.m_resumedGame = true;
+        m_session.m_keptWithoutMove = true;
+        // a board kept full (the program stopped at the game's end) ends
+        // now, and its score enters the best results
+        m_session.m_engine.ContinueLoadedGame();
+    });
+}
+
+SavedGame GameStart::gameOnBoard() const
+{
+    SavedGame game = SavedGame::fromEngine(m_session.m_engine);
+    for (int k = 1; k <= 5; ++k)
+        game.NextBalls[std::size_t(k - 1)] = m_session.m_engine.state().NextBalls[k];
+    game.HasNextBalls = true;
+    return game;
+}
+
+void GameStart::startDemoGame()
+{
+    m_session.runEngineOp([this] { m_session.m_engine.StartNewGame(); });
+}
+
+void GameStart::bringBackGame(const SavedGame &game, bool hinted, bool hadMoves)
+{
+    m_session.runEngineOp([&] {
+        m_session.applySavedGame(game);
+        m_session.m_engine.restoreNextBalls(game.NextBalls);
+    });
+    // counted and kept as the game it was
+    m_session.m_hintUsed = hinted;
+    m_session.m_resumedGame = hadMoves;
+}
