@@ -518,6 +518,27 @@ void GameEngine::UndoMove()
     m_hooks.RedrawBoard();
 }
 
+void GameEngine::restore(const Snapshot &snapshot)
+{
+    assert(snapshot.state.valid());
+    const int32_t speed = AnimSpeed;
+    const bool paused = Paused;
+    const bool pausedOnDeactivate = PausedOnDeactivate;
+    const bool cursorFrame = CursorFrame;
+    static_cast<GameState &>(*this) = snapshot.state;
+    AnimSpeed = speed;
+    Paused = paused;
+    PausedOnDeactivate = pausedOnDeactivate;
+    CursorFrame = cursorFrame;
+    m_movesMade = snapshot.movesMade;
+    m_longestStreak = snapshot.longestStreak;
+    m_hooks.RedrawBoard();
+    m_hooks.ShowScore(Score);
+    m_hooks.ShowRank(Rank);
+    m_hooks.ShowBestResult(BestResult);
+    m_hooks.ShowNextBalls();
+}
+
 void GameEngine::RankFromTable()
 {
     m_hooks.ShowScore(Score);

@@ -225,6 +225,21 @@ public:
     // Takes the last move back (only while UndoAvailable).
     void UndoMove();
 
+    // The whole game as it stands: cells, queue, score, undo, selection,
+    // place and the counts of this game, to be put back exactly as it was.
+    struct Snapshot
+    {
+        GameState state;
+        int32_t movesMade = 0;
+        int32_t longestStreak = 0;
+    };
+    Snapshot snapshot() const { return {state(), m_movesMade, m_longestStreak}; }
+    // Puts a snapshot's game back and shows it: the board, the score, the
+    // place, the best result and the queue. The animation speed, the pause
+    // and the cursor frame are the program's, not the game's: they stay as
+    // they are now. Copies the names, so it may allocate.
+    void restore(const Snapshot &snapshot);
+
     // The rank part of a new or loaded game, once HighScores holds the
     // setup's table: shows the score, works out Rank and BestResult afresh.
     void RankFromTable();

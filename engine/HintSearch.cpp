@@ -26,12 +26,15 @@ struct Weights
     // a point scored
     double point = 10.0;
     // an empty cell: room to play on
-    double freeCell = 3.0;
+    double freeCell = 6.0;
     // a window of NGet cells holding balls of one colour and nothing else:
     // oneShort for NGet - 1 balls, a growth-th of that for each ball fewer,
     // nothing for a lone ball
     double oneShort = 8.0;
-    double growth = 3.0;
+    double growth = 4.0;
+    // the share of that worth left to a run with one ball of another colour
+    // in its window: moving that ball away opens it
+    double blocked = 0.4;
     // every separate region of empty cells beyond the first
     double region = 3.0;
     // the points that the best move after this one can take at once, as a
@@ -116,16 +119,30 @@ double HintSearch::windowValue(const Cells8 &cell, int w) const
     const auto &win = m_window[static_cast<size_t>(w)];
     int colour = 0;
     int count = 0;
+    int other = 0;
+    int otherCount = 0;
     for (int i = 0; i < m_get; ++i) {
         const int code = cell[win[static_cast<size_t>(i)]];
         if (code == 0)
             continue;
-        if (colour != 0 && code != colour)
+        if (colour == 0 || code == colour) {
+            colour = code;
+            ++count;
+        } else if (other == 0 || code == other) {
+            other = code;
+            ++otherCount;
+        } else {
             return 0;
-        colour = code;
-        ++count;
+        }
     }
-    return runValue(count);
+    if (otherCount == 0)
+        return runValue(count);
+    // one ball in the way of a run: moving it opens the window
+    if (otherCount == 1 && count >= 2)
+        return weights.blocked * runValue(count);
+    if (count == 1 && otherCount >= 2)
+        return weights.blocked * runValue(otherCount);
+    return 0;
 }
 
 double HintSearch::windowsAround(const Cells8 &cell, int a, int b, int stamp)

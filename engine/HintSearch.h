@@ -40,7 +40,7 @@ public:
     struct Effort
     {
         int candidates = 14;
-        int samples = 24;
+        int samples = 64;
     };
 
     HintSearch() = default;

@@ -48,6 +48,15 @@ void BoardMotion::reset(const GameState &state)
                       m_movements.end());
 }
 
+void BoardMotion::endAll()
+{
+    m_pending.clear();
+    m_removed.clear();
+    m_movements.clear();
+    m_points.clear();
+    m_frames.stop();
+}
+
 void BoardMotion::dropAt(int col, int row)
 {
     m_movements.erase(std::remove_if(m_movements.begin(), m_movements.end(),

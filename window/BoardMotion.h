@@ -64,6 +64,9 @@ public:
     // The board shown anew as a whole: what each cell shows is taken from
     // the state, and a movement that no longer fits its cell ends.
     void reset(const GameState &state);
+    // Every movement and rising points end at once (another game takes the
+    // board's place: nothing of this one goes on over it).
+    void endAll();
     // A cell was redrawn and holds code now. Returns true when it changed in
     // a way that moves (its painting then waits for the movement to be
     // known, at the next paint or effect); false for a cell shown as it is.

@@ -4,7 +4,7 @@
 #include "Announcer.h"
 #include "Assistive.h"
 #include "BoardView.h"
-#include "GameSession.h"
+#include "HintMarks.h"
 #include "StatusPanels.h"
 
 #include <QApplication>
@@ -13,12 +13,13 @@
 
 #include <algorithm>
 
-DemoPlayer::DemoPlayer(GameSession &session, BoardView *board, StatusPanels *panels, QWidget *window,
-                       QObject *parent)
+DemoPlayer::DemoPlayer(GameSession &session, BoardView *board, StatusPanels *panels, HintMarks *marks,
+                       QWidget *window, QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_board(board)
     , m_panels(panels)
+    , m_marks(marks)
     , m_window(window)
 {
     connect(&m_stepTimer, &QTimer::timeout, this, [this] { m_session.guarded([this] { step(); }); });
@@ -42,9 +43,12 @@ void DemoPlayer::start()
 {
     if (m_running || m_away || m_session.busy())
         return;
-    m_aside = m_session.gameOnBoard();
-    m_asideHinted = m_session.hintUsed();
-    m_asideHadMoves = m_session.engine().movesMade() > 0 || m_session.resumedGame();
+    m_aside = m_session.setGameAside();
+    m_asideHint = m_marks->move();
+    m_asideHintMs = m_marks->msLeft();
+    m_marks->clear();
+    m_asideCol = m_board->currentCol();
+    m_asideRow = m_board->currentRow();
     m_away = true;
     m_running = true;
     m_moves = 0;
@@ -76,8 +80,16 @@ void DemoPlayer::bringBack()
     if (!m_away)
         return;
     m_away = false;
-    m_session.bringBackGame(m_aside, m_asideHinted, m_asideHadMoves);
+    m_session.bringBackGame(m_aside);
     m_session.setDemo(false);
+    // the demo's balls stop moving and its points stop rising
+    m_board->motion().endAll();
+    m_board->update();
+    m_board->setCurrentCell(m_asideCol, m_asideRow);
+    // the hint's marks shown when the demo began, for the time they had left
+    m_marks->clear();
+    if (m_asideHintMs > 0)
+        m_marks->showMove(m_asideHint, m_asideHintMs);
     emit stopped();
 }
 

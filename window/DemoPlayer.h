@@ -2,13 +2,13 @@
 #pragma once
 
 #include "HintSearch.h"
-#include "SavedGame.h"
+#include "GameSession.h"
 
 #include <QObject>
 #include <QTimer>
 
 class BoardView;
-class GameSession;
+class HintMarks;
 class StatusPanels;
 class QWidget;
 
@@ -22,7 +22,9 @@ class DemoPlayer : public QObject
     Q_OBJECT
 
 public:
-    DemoPlayer(GameSession &session, BoardView *board, StatusPanels *panels, QWidget *window,
+    // marks: the hint's marks, which are the player's game's and go aside
+    // with it.
+    DemoPlayer(GameSession &session, BoardView *board, StatusPanels *panels, HintMarks *marks, QWidget *window,
                QObject *parent = nullptr);
     ~DemoPlayer() override;
 
@@ -48,13 +50,17 @@ private:
     GameSession &m_session;
     BoardView *m_board;
     StatusPanels *m_panels;
+    HintMarks *m_marks;
     QWidget *m_window;
     QTimer m_stepTimer;
     QTimer m_backTimer;
     HintSearch m_search;
-    SavedGame m_aside;
-    bool m_asideHinted = false;
-    bool m_asideHadMoves = false;
+    // the player's game while the demo plays, with what shows of it
+    GameSession::AsideGame m_aside;
+    HintMove m_asideHint{};
+    int m_asideHintMs = 0;
+    int m_asideCol = 0;
+    int m_asideRow = 0;
     bool m_running = false;
     bool m_away = false; // the player's game is set aside
     int m_moves = 0;

@@ -284,27 +284,40 @@ void GameSession::ShowBestResult(int32_t value)
 void GameSession::ShowBonus(int32_t bonus)
 {
     m_view.panels->ShowBonus(bonus);
+    m_bonusShown = bonus;
     m_bonusTimer->stop();
     m_bonusRunning = true;
+    startBonusTimer(m_bonusMs);
+}
+
+void GameSession::startBonusTimer(int ms)
+{
+    m_bonusTimer->setInterval(ms);
     // a timer of interval 0 never fires: the period then lasts until the
     // speed is set above 0
-    if (m_bonusTimer->interval() > 0)
+    if (ms > 0) {
         m_bonusTimer->start();
+        m_bonusEnds.setRemainingTime(ms);
+    } else {
+        m_bonusEnds = QDeadlineTimer(QDeadlineTimer::Forever);
+    }
 }
 
 void GameSession::setBonusInterval(int ms)
 {
+    m_bonusMs = ms;
     m_bonusTimer->setInterval(ms);
     if (m_bonusRunning) {
         m_bonusTimer->stop();
-        if (ms > 0)
-            m_bonusTimer->start();
+        startBonusTimer(ms);
     }
 }
 
 void GameSession::endBonus()
 {
     m_bonusTimer->stop();
+    // a period brought back with the time it had left ran a shorter interval
+    m_bonusTimer->setInterval(m_bonusMs);
     m_bonusRunning = false;
     m_view.panels->endBonus(m_engine.state().BestResult);
 }

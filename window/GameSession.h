@@ -14,6 +14,7 @@
 #include "Random.h"
 #include "SavedGame.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 
 #include <functional>
@@ -151,13 +152,16 @@ public:
     bool demo() const { return m_demo; }
     // True while the game on the board is the one kept at the last close.
     bool resumedGame() const { return m_resumedGame; }
-    // The game on the board with its queue, as the demo sets it aside.
-    SavedGame gameOnBoard() const { return m_start.gameOnBoard(); }
+    // The game on the board with all that goes with it, as the demo sets it
+    // aside (see AsideGame); its bonus period ends on the panel, the time it
+    // had left going with the game.
+    using AsideGame = ::AsideGame;
+    AsideGame setGameAside() { return m_start.setGameAside(); }
     // A new game for the demo, the game on the board recorded nowhere.
     void startDemoGame() { m_start.startDemoGame(); }
-    // Puts a game set aside back on the board as it was, with whether hints
-    // were used in it and whether a move had been made.
-    void bringBackGame(const SavedGame &game, bool hinted, bool hadMoves) { m_start.bringBackGame(game, hinted, hadMoves); }
+    // Puts a game set aside back on the board exactly as it was: its pause,
+    // its selected ball jumping, its bonus period for the time it had left.
+    void bringBackGame(const AsideGame &game) { m_start.bringBackGame(game); }
 
 signals:
     // The board now has this many columns and rows; the window fits itself.
@@ -174,6 +178,8 @@ private:
     void operationsBusy(bool busy);
     void updateBoardEnabled();
     void endBonus();
+    // The bonus timer runs for ms (for ever at 0) from now.
+    void startBonusTimer(int ms);
     // A saved game read and checked as a whole takes the board's place.
     void applySavedGame(const SavedGame &game);
     // The game on the board ends unfinished (a new game, a load, a new
@@ -200,6 +206,9 @@ private:
     GameEnd m_end;
     GameStart m_start;
     bool m_bonusRunning = false;
+    int32_t m_bonusShown = 0;       // the bonus of the period under way
+    int m_bonusMs = 0;              // the bonus period's length
+    QDeadlineTimer m_bonusEnds;     // when the period under way ends
     bool m_boardInput = true;
     bool m_focusWanted = false;
     bool m_resumedGame = false; // the game on the board is the one kept at the last close

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 void GameStart::announceGameStart()
 {
     if (!Assistive::listening())
@@ -88,13 +90,16 @@ void GameStart::resumeLastGame(const SavedGame &game)
     });
 }
 
-SavedGame GameStart::gameOnBoard() const
+AsideGame GameStart::setGameAside()
 {
-    SavedGame game = SavedGame::fromEngine(m_session.m_engine);
-    for (int k = 1; k <= 5; ++k)
-        game.NextBalls[std::size_t(k - 1)] = m_session.m_engine.state().NextBalls[k];
-    game.HasNextBalls = true;
-    return game;
+    GameSession &s = m_session;
+    AsideGame aside{s.m_engine.snapshot(), s.m_random, s.m_hintUsed, s.m_resumedGame};
+    if (s.m_bonusRunning) {
+        aside.bonus = s.m_bonusShown;
+        aside.bonusLeftMs = s.m_bonusEnds.isForever() ? -1 : std::max<int64_t>(1, s.m_bonusEnds.remainingTime());
+        s.endBonus();
+    }
+    return aside;
 }
 
 void GameStart::startDemoGame()
@@ -102,13 +107,32 @@ void GameStart::startDemoGame()
     m_session.runEngineOp([this] { m_session.m_engine.StartNewGame(); });
 }
 
-void GameStart::bringBackGame(const SavedGame &game, bool hinted, bool hadMoves)
+void GameStart::bringBackGame(const AsideGame &aside)
 {
-    m_session.runEngineOp([&] {
-        m_session.applySavedGame(game);
-        m_session.m_engine.restoreNextBalls(game.NextBalls);
+    GameSession &s = m_session;
+    s.runEngineOp([&] {
+        // the balls still to come are the ones the game would have put
+        s.m_random = aside.random;
+        s.m_engine.restore(aside.game);
     });
+    const GameState &state = s.m_engine.state();
+    emit s.boardResized(state.BWidth, state.BHeight);
+    s.m_view.panels->showSetup(state.BWidth, state.BHeight, state.NColors, state.NPut, state.NGet);
+    s.m_view.panels->repaintScore();
+    s.syncUndoAction();
     // counted and kept as the game it was
-    m_session.m_hintUsed = hinted;
-    m_session.m_resumedGame = hadMoves;
+    s.m_hintUsed = aside.hintUsed;
+    s.m_resumedGame = aside.resumedGame;
+    // the demo's bonus period ends with the demo; the game's own goes on
+    s.endBonus();
+    if (aside.bonus >= 0) {
+        s.m_view.panels->ShowBonus(aside.bonus);
+        s.m_bonusShown = aside.bonus;
+        s.m_bonusRunning = true;
+        s.startBonusTimer(aside.bonusLeftMs < 0 ? s.m_bonusMs : int(aside.bonusLeftMs));
+    }
+    if (state.Paused != aside.game.state.Paused)
+        s.m_commands.togglePause();
+    else if (state.Selected && !state.Paused)
+        s.m_jumpTimer->start();
 }

@@ -17,7 +17,6 @@ HintMarks::HintMarks(BoardView *board)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     m_timer.setSingleShot(true);
-    m_timer.setInterval(ShownMs);
     connect(&m_timer, &QTimer::timeout, this, &HintMarks::clear);
     board->installEventFilter(this);
     setGeometry(board->rect());
@@ -29,7 +28,7 @@ QColor HintMarks::markColor()
     return QColor(0x00, 0xc8, 0xc8);
 }
 
-void HintMarks::showMove(const HintMove &move)
+void HintMarks::showMove(const HintMove &move, int ms)
 {
     m_move = move;
     m_shown = true;
@@ -37,7 +36,12 @@ void HintMarks::showMove(const HintMove &move)
     raise();
     show();
     update();
-    m_timer.start();
+    m_timer.start(ms);
+}
+
+int HintMarks::msLeft() const
+{
+    return m_shown ? std::max(1, m_timer.remainingTime()) : 0;
 }
 
 void HintMarks::clear()

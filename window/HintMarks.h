@@ -20,9 +20,13 @@ public:
 
     explicit HintMarks(BoardView *board);
 
-    void showMove(const HintMove &move);
+    // Shows the move for ms milliseconds.
+    void showMove(const HintMove &move, int ms = ShownMs);
     void clear();
     bool shown() const { return m_shown; }
+    const HintMove &move() const { return m_move; }
+    // How long the marks shown have left; 0 when none are shown.
+    int msLeft() const;
     // The colour of the frames, unlike any ball's.
     static QColor markColor();
 

@@ -65,7 +65,7 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
                        [this] { return gameSetupDialog(); }, [this] { return preferencesDialog(); },
                        [this] { return statisticsDialog(); }});
     m_hints = new HintCommands(*m_session, m_board, m_panels, this);
-    m_demo = new DemoPlayer(*m_session, m_board, m_panels, this, this);
+    m_demo = new DemoPlayer(*m_session, m_board, m_panels, m_hints->marks(), this, this);
     connectMenu();
     readOptions();
 }

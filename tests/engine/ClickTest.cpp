@@ -85,9 +85,13 @@ TEST_F(ClickTest, JumpAndCancel)
     EXPECT_FALSE(engine.cancelSelection());
     engine.clickCell(4, 0);
     hooks.calls.clear();
-    for (int step = 0; step < 6; ++step)
+    // down (0) after the click, then at rest (1) with the sound, up (2), down
+    for (int step = 1; step <= 6; ++step) {
+        const int heardBefore = hooks.countEffect(Effect::Jump);
         engine.advanceJump();
-    EXPECT_EQ(hooks.countEffect(Effect::Jump), 2);
+        EXPECT_EQ(engine.state().JumpPhase, step % 3) << "step " << step;
+        EXPECT_EQ(hooks.countEffect(Effect::Jump) - heardBefore, step % 3 == 1 ? 1 : 0) << "step " << step;
+    }
     EXPECT_EQ(hooks.count(HookCall::RedrawCell, 4), 6);
 
     hooks.calls.clear();

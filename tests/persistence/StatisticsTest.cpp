@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,21 @@ TEST_F(StatisticsTest, OnlyTheLastHundredScoresAreKept)
     EXPECT_EQ(s.best, 130);
 }
 
+// Whatever the count of games, the kept scores are the last ones, up to 100:
+// one game more than that drops exactly the oldest.
+TEST(SetupStatisticsTest, KeptScoresAreTheLastOnesAtEveryCount)
+{
+    for (const int games : {99, 100, 101, 102, 103, 250}) {
+        SetupStatistics s;
+        for (int i = 1; i <= games; ++i)
+            s.add(i, 0);
+        const int kept = std::min(games, SetupStatistics::KeptScores);
+        ASSERT_EQ(s.recent.size(), std::size_t(kept)) << games << " games";
+        EXPECT_EQ(s.recent.front(), games - kept + 1) << games << " games";
+        EXPECT_EQ(s.recent.back(), games) << games << " games";
+    }
+}
+
 // Values that the program never writes read as missing, not as figures: a
 // total that no number of games could score, scores that are no numbers.
 TEST_F(StatisticsTest, StrangeValuesReadAsMissing)
@@ -98,7 +114,9 @@ TEST_F(StatisticsTest, StrangeValuesReadAsMissing)
     m_store.WriteText(section, QStringLiteral("Games"), QStringLiteral("2"));
     m_store.WriteText(section, QStringLiteral("Total"), QStringLiteral("99999999999999"));
     m_store.WriteText(section, QStringLiteral("Best"), QStringLiteral("-5"));
-    m_store.WriteText(section, QStringLiteral("Scores"), QStringLiteral("7 x -3 12  9999999999"));
+    // a number, but above any score a game can reach
+    const QString aboveTheCeiling = QString::number(GameState::MaxScore + 1);
+    m_store.WriteText(section, QStringLiteral("Scores"), QStringLiteral("7 x -3 12  9999999999 ") + aboveTheCeiling);
     const SetupStatistics s = readStatistics(m_store, m_game.engine);
     EXPECT_EQ(s.games, 2);
     EXPECT_LE(s.total, 2 * int64_t(GameState::MaxScore));

@@ -10,7 +10,9 @@
 #include <QTest>
 
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -153,6 +155,32 @@ TEST_F(WavePlayer, NotifyRequestReportsTheNextCommandOnly)
 class ClosedPlayer : public SoundTest
 {
 };
+
+// Every wave player has a mixer channel of its own, however many there are:
+// more players than the mixer starts with all sound at once, each to its end.
+TEST_F(ClosedPlayer, EveryWavePlayerSoundsOnAChannelOfItsOwn)
+{
+    constexpr int Players = 12;
+    constexpr int Frames = 60 * FramesPerMs;
+    std::vector<std::unique_ptr<MediaPlayer>> players;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int i = 0; i < Players; ++i) {
+        const QString name = path(QStringLiteral("ramp%1.wav").arg(i));
+        writeRamp(name, Frames, int16_t(100 * i));
+        players.push_back(std::make_unique<MediaPlayer>(MediaPlayer::DeviceKind::WaveAudio));
+        players.back()->setFileName(name);
+        players.back()->open();
+        spies.push_back(std::make_unique<QSignalSpy>(players.back().get(), &MediaPlayer::notified));
+    }
+    for (auto &player : players)
+        player->play();
+    for (int i = 0; i < Players; ++i) {
+        ASSERT_TRUE(waitForReports(*spies[size_t(i)], 1)) << "player " << i;
+        EXPECT_EQ(reports(*spies[size_t(i)]), std::vector<Notify>{Notify::Successful}) << "player " << i;
+    }
+    for (auto &player : players)
+        player->close();
+}
 
 // Play and stop need an open device; a player never opened or closed again
 // refuses them with "No MCI device open". Close on it does nothing.
@@ -333,6 +361,92 @@ TEST_F(MusicPlayer, AbortReportAfterANewFileStartsTheNewPiece)
     ASSERT_TRUE(waitForReports(m_reports, 2, 8000));
     EXPECT_EQ(reports(m_reports), (std::vector<Notify>{Notify::Aborted, Notify::Successful}));
     EXPECT_EQ(modesSeen.front(), Mode::Stopped);
+}
+
+// The music stream has one player at a time: a second music player that
+// plays takes it over, the first one's play ends as aborted and it stands at
+// the beginning of its piece; playing the first again takes the stream back
+// in turn, and its piece starts from its beginning.
+TEST_F(MusicPlayer, APlayerThatPlaysTakesTheStreamOver)
+{
+    writeNotes(path("first.mid"), 20, 100);
+    writeNotes(path("second.mid"), 20, 100);
+    m_player.setFileName(path("first.mid"));
+    m_player.open();
+    MediaPlayer second(MediaPlayer::DeviceKind::Sequencer);
+    QSignalSpy secondReports(&second, &MediaPlayer::notified);
+    second.setFileName(path("second.mid"));
+    second.open();
+
+    m_player.play();
+    QTest::qWait(300);
+    second.play();
+    ASSERT_TRUE(waitForReports(m_reports, 1));
+    EXPECT_EQ(reports(m_reports), std::vector<Notify>{Notify::Aborted});
+    EXPECT_EQ(m_player.mode(), Mode::Stopped);
+    EXPECT_EQ(second.mode(), Mode::Playing);
+
+    QTest::qWait(300);
+    m_player.play();
+    ASSERT_TRUE(waitForReports(secondReports, 1));
+    EXPECT_EQ(reports(secondReports), std::vector<Notify>{Notify::Aborted});
+    EXPECT_EQ(second.mode(), Mode::Stopped);
+    EXPECT_EQ(m_player.mode(), Mode::Playing);
+    second.close();
+    m_player.close();
+}
+
+// A player stopped in the middle of its piece, whose stream another player
+// then took, starts its own piece over when it plays again: it does not go
+// on with the other one's.
+TEST_F(MusicPlayer, AStoppedPlayerWhoseStreamWasTakenStartsOver)
+{
+    writeNotes(path("first.mid"), 20, 100);
+    writeNotes(path("second.mid"), 20, 100);
+    m_player.setFileName(path("first.mid"));
+    m_player.open();
+    MediaPlayer second(MediaPlayer::DeviceKind::Sequencer);
+    QSignalSpy secondReports(&second, &MediaPlayer::notified);
+    second.setFileName(path("second.mid"));
+    second.open();
+
+    m_player.play();
+    QTest::qWait(300);
+    m_player.stop();
+    second.play();
+    QTest::qWait(300);
+    m_player.play();
+    EXPECT_EQ(m_player.mode(), Mode::Playing);
+    ASSERT_TRUE(waitForReports(secondReports, 1));
+    EXPECT_EQ(reports(secondReports), std::vector<Notify>{Notify::Aborted});
+    EXPECT_EQ(second.mode(), Mode::Stopped);
+    second.close();
+    m_player.close();
+}
+
+// A piece with a rendering plays through the synthesiser for one round and
+// from the rendering while it loops, also when the same open player does
+// one and then the other.
+TEST_F(MusicPlayer, OneRoundThenLoopingSwitchesToTheRendering)
+{
+    constexpr int RenderingFrames = 400 * FramesPerMs;
+    writeNotes(path("piece.mid"), 2, 100);
+    writeRamp(path("rendering.wav"), RenderingFrames);
+    m_player.setFileName(path("piece.mid"));
+    m_player.setRendering(path("rendering.wav"));
+    m_player.open();
+    m_player.play();
+    ASSERT_TRUE(waitForReports(m_reports, 1, 8000));
+
+    m_player.setLooping(true);
+    m_player.play();
+    QTest::qWait(600);
+    m_player.close();
+    // the rendering's samples, in order, somewhere in the output
+    const std::vector<int16_t> out = output();
+    const std::vector<int16_t> rendering = ramp(RenderingFrames);
+    EXPECT_NE(std::search(out.begin(), out.end(), rendering.begin(), rendering.begin() + 1000), out.end())
+        << "the looping play did not stream the rendering";
 }
 
 // Without its sound font the music cannot be played, so it does not open.

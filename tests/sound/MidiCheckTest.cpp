@@ -107,6 +107,11 @@ TEST(MidiCheck, RefusesEachDamagedOrOversizedFile)
     Bytes threeThousandTracks = header(1, 3000, 96);
     for (int i = 0; i < 3000; ++i)
         threeThousandTracks += track(EndOfTrack);
+    // a header cut short inside a RIFF file, with more of the RIFF file after it
+    const Bytes cutInner = Valid.substr(0, 13);
+    const Bytes cutBody = "RMID" + Bytes("data") + little32(uint32_t(cutInner.size())) + cutInner + "x" + "LIST" +
+                          little32(4) + "abcd";
+    const Bytes cutInRiff = "RIFF" + little32(uint32_t(cutBody.size())) + cutBody;
     Bytes longHeader = Valid;
     longHeader.replace(4, 4, big32(8));
     longHeader.insert(14, "\0\0", 2);
@@ -124,6 +129,9 @@ TEST(MidiCheck, RefusesEachDamagedOrOversizedFile)
          MidiProblem::BadHeader},
         {"header longer than six", longHeader, MidiProblem::BadHeader},
         {"header cut short", Valid.substr(0, 11), MidiProblem::BadHeader},
+        {"header cut to its length", Valid.substr(0, 8), MidiProblem::BadHeader},
+        {"header one byte short", Valid.substr(0, 13), MidiProblem::BadHeader},
+        {"header one byte short in a RIFF file", cutInRiff, MidiProblem::BadHeader},
         {"format 3", header(3, 1, 96) + noteTrack(1), MidiProblem::BadHeader},
         {"format 0 with two tracks", header(0, 2, 96) + noteTrack(1) + noteTrack(1), MidiProblem::BadHeader},
         {"no tracks", header(1, 0, 96), MidiProblem::BadHeader},
@@ -145,6 +153,13 @@ TEST(MidiCheck, RefusesEachDamagedOrOversizedFile)
         {"note cut short by its track", header(0, 1, 96) + track(Bytes("\x00\x90\x3c", 3)),
          MidiProblem::EventOutsideTrack},
         {"delta time cut short", header(0, 1, 96) + track(Bytes("\x81\x80", 2)), MidiProblem::EventOutsideTrack},
+        // the last track ends the file: nothing after the delta time is read
+        {"delta time with no event", header(0, 1, 96) + track(Bytes("\x00\x90\x3c\x64\x00", 5)),
+         MidiProblem::EventOutsideTrack},
+        {"lone delta time before another track", header(1, 2, 96) + track(Bytes(1, '\0')) + noteTrack(1),
+         MidiProblem::EventOutsideTrack},
+        {"delta time ending a track before another",
+         header(1, 2, 96) + track(Bytes("\x00\x90\x3c\x64\x00", 5)) + noteTrack(1), MidiProblem::EventOutsideTrack},
         {"five-byte number", header(0, 1, 96) + track(Bytes("\x81\x80\x80\x80\x00\x90\x3c\x64", 8) + EndOfTrack),
          MidiProblem::BadNumber},
         {"five-byte meta length",
@@ -154,11 +169,21 @@ TEST(MidiCheck, RefusesEachDamagedOrOversizedFile)
         {"running status after a meta event",
          header(0, 1, 96) + track(Bytes("\x00\x90\x3c\x64", 4) + tempo(0, 500000) + Bytes("\x00\x3c\x00", 3) + EndOfTrack),
          MidiProblem::NoRunningStatus},
+        {"running status after a sysex",
+         header(0, 1, 96) + track(Bytes("\x00\x90\x3c\x64\x00\xf0\x02\x7e\xf7\x00\x3c\x00", 12) + EndOfTrack),
+         MidiProblem::NoRunningStatus},
         {"data byte with its top bit set", header(0, 1, 96) + track(Bytes("\x00\x90\x3c\xe4", 4) + EndOfTrack),
          MidiProblem::BadEvent},
         {"escaped sysex", header(0, 1, 96) + track(Bytes("\x00\xf7\x01\x7f", 4) + EndOfTrack), MidiProblem::BadEvent},
         {"timing clock", header(0, 1, 96) + track(Bytes("\x00\xf8", 2) + EndOfTrack), MidiProblem::BadEvent},
         {"tempo of four bytes", header(0, 1, 96) + track(Bytes("\x00\xff\x51\x04\x07\xa1\x20\x00", 8) + EndOfTrack),
+         MidiProblem::BadEvent},
+        {"meta type with its top bit set", header(0, 1, 96) + track(Bytes("\x00\xff\x81\x00", 4) + EndOfTrack),
+         MidiProblem::BadEvent},
+        {"SMPTE offset of four bytes", header(0, 1, 96) + track(Bytes("\x00\xff\x54\x04\x01\x02\x03\x04", 8) + EndOfTrack),
+         MidiProblem::BadEvent},
+        {"SMPTE offset of six bytes",
+         header(0, 1, 96) + track(Bytes("\x00\xff\x54\x06\x01\x02\x03\x04\x05\x06", 10) + EndOfTrack),
          MidiProblem::BadEvent},
         {"tempo of 0", header(0, 1, 96) + track(tempo(0, 0) + EndOfTrack), MidiProblem::BadEvent},
         {"end of track with a length", header(0, 1, 96) + track(Bytes("\x00\xff\x2f\x01\x00", 5)), MidiProblem::BadEvent},
@@ -210,6 +235,7 @@ TEST(MidiCheck, PlayingTimeFollowsTheTempoAndTheDivision)
         {"25 frames of 40 ticks", header(0, 1, 0xe7 << 8 | 40) + noteTrack(2500), 2.5, true},
         {"29.97 frames of 100 ticks", header(0, 1, 0xe3 << 8 | 100) + noteTrack(2997 * 4), 4.0, true},
         {"format 2: the longest sequence", header(2, 2, 96) + noteTrack(96) + noteTrack(96 * 6), 3.0},
+        {"the longest track first", header(1, 3, 96) + noteTrack(96 * 6) + noteTrack(96) + noteTrack(48), 3.0},
     };
     MidiLimits smpteAllowed;
     smpteAllowed.smpteTiming = true;
@@ -247,8 +273,48 @@ TEST(MidiCheck, PassesOverWhatIsNotPlayedAndFindsTheFileInRiff)
     Bytes lying = riff;
     lying.replace(26, 4, little32(0x7fffffff));
     EXPECT_EQ(check(lying).problem, MidiProblem::BadChunk);
+    // a chunk of odd length before the data is followed by its padding byte
+    const Bytes oddFirst = "RMID" + Bytes("LIST") + little32(3) + "abc" + Bytes(1, '\0') + "data" +
+                           little32(uint32_t(Valid.size())) + Valid;
+    const MidiCheck padded = check("RIFF" + little32(uint32_t(oddFirst.size())) + oddFirst);
+    ASSERT_TRUE(padded.passed()) << int(padded.problem) << " at " << padded.offset;
+    EXPECT_EQ(padded.smfOffset, 32u);
+    EXPECT_EQ(padded.smfSize, Valid.size());
+
     const Bytes noData = "RIFF" + little32(12) + "RMID" + "LIST" + little32(0);
     EXPECT_EQ(check(noData).problem, MidiProblem::NotMidi);
+}
+
+// Each kind of event takes its own number of bytes, and an event may end
+// its track's chunk without End of Track: files made of them pass with every
+// event counted.
+TEST(MidiCheck, EventsOfEveryKindPassWhole)
+{
+    struct Case
+    {
+        const char *what;
+        Bytes events;
+        uint64_t count;
+    };
+    const Case cases[] = {
+        {"channel pressure: one data byte", Bytes("\x00\xd0\x40\x00\xd1\x7f", 6) + EndOfTrack, 3},
+        {"program change: one data byte", Bytes("\x00\xc0\x05\x00\x05", 5) + EndOfTrack, 3},
+        {"pitch bend and pressure, two data bytes", Bytes("\x00\xe0\x00\x40\x00\xa0\x3c\x10", 8) + EndOfTrack, 3},
+        {"a note that ends the chunk", Bytes("\x00\x90\x3c\x64\x60\x80\x3c\x40", 8), 2},
+        {"pressure that ends the chunk", Bytes("\x00\xd0\x40", 3), 1},
+        {"running status that ends the chunk", Bytes("\x00\x90\x3c\x64\x60\x3c\x00", 7), 2},
+        {"SMPTE offset of five bytes", Bytes("\x00\xff\x54\x05\x60\x00\x00\x00\x00", 9) + EndOfTrack, 2},
+        {"sysex, then a new status", Bytes("\x00\xf0\x02\x7e\xf7\x00\x90\x3c\x64", 9) + EndOfTrack, 3},
+    };
+    for (const Case &c : cases) {
+        // the track alone, and followed by another, so that its chunk's end
+        // is both the file's end and not
+        for (const Bytes &file : {header(0, 1, 96) + track(c.events), header(1, 2, 96) + track(c.events) + noteTrack(1)}) {
+            const MidiCheck result = check(file);
+            ASSERT_TRUE(result.passed()) << c.what << ": " << int(result.problem) << " at " << result.offset;
+            EXPECT_EQ(result.events, c.count + (result.tracks == 2 ? 3 : 0)) << c.what;
+        }
+    }
 }
 
 // Events on a whole second count in that second, however the tempo rounds:

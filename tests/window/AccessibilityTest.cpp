@@ -21,6 +21,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <vector>
@@ -33,11 +35,13 @@ private slots:
     void initTestCase();
     void init();
     void boardReadsAsATable();
+    void cellsKnowTheirPlaceAndState();
     void pressIsAClick();
     void changesAreReported();
     void turnsAreAnnounced_data();
     void turnsAreAnnounced();
     void gameOverIsAnnounced();
+    void eachAnnouncementAppears();
     void panelsNameTheirPictures();
     void everyDialogControlHasAName();
     void bestResultsReadAsATable();
@@ -84,6 +88,17 @@ void press(BoardView *board, int col, int row)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
+
+// Counts the show events of the object it watches.
+struct ShowCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
 
 QString announced(Rig &rig)
 {
@@ -179,6 +194,74 @@ void TestAccessibility::boardReadsAsATable()
     QCOMPARE(t->columnCount(), 3);
     QVERIFY(!far->isValid());
     QCOMPARE(cell(board, 4, 3), nullptr);
+}
+
+void TestAccessibility::cellsKnowTheirPlaceAndState()
+{
+    // On the largest board every cell is a cell of its own that knows its
+    // column and row, and the headers count from the first; nothing lies
+    // beyond the board. The cursor's cell is focused only while the board has the focus,
+    // the cells of a paused board are disabled, and a cell that a smaller
+    // board leaves out is gone, also one below the columns that remain.
+    Rig rig;
+    rig.start();
+    const char *ten = "..........";
+    rig.setBoard({ten, ten, ten, ten, ten, ten, ten, ten, ten, ten});
+    BoardView *board = rig.window->board();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(board);
+    QAccessibleTableInterface *t = table->tableInterface();
+    QSet<QAccessibleInterface *> cells;
+    for (int col = 0; col < 10; ++col) {
+        for (int row = 0; row < 10; ++row) {
+            QAccessibleInterface *iface = cell(board, col, row);
+            QVERIFY(iface);
+            cells.insert(iface);
+            QCOMPARE(iface->tableCellInterface()->columnIndex(), col);
+            QCOMPARE(iface->tableCellInterface()->rowIndex(), row);
+        }
+    }
+    QCOMPARE(cells.size(), 100);
+    // the headers count from the first column and row, one of their own
+    // each, and read as the cells' places do
+    const QRegularExpression number(QStringLiteral("(\\d+)\\D*$"));
+    QSet<QString> columns;
+    for (int i = 0; i < 10; ++i) {
+        columns.insert(t->columnDescription(i));
+        QCOMPARE(number.match(t->rowDescription(i)).captured(1).toInt(), i + 1);
+    }
+    QCOMPARE(columns.size(), 10);
+    QVERIFY2(t->columnDescription(0) == QStringLiteral("A") || t->columnDescription(0) == QStringLiteral("1"),
+             qPrintable(t->columnDescription(0)));
+    for (int col = 0; col < 10; ++col) {
+        const QString place = cell(board, col, 9)->text(QAccessible::Name);
+        QVERIFY2(place.contains(t->columnDescription(col)) && place.contains(t->rowDescription(9)), qPrintable(place));
+    }
+    for (const QPoint &beyond : {QPoint(10, 0), QPoint(0, 10), QPoint(10, 10), QPoint(-1, 0), QPoint(0, -1)})
+        QCOMPARE(t->cellAt(beyond.y(), beyond.x()), nullptr);
+
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    board->setCurrentCell(6, 3);
+    QVERIFY(cell(board, 6, 3)->state().focused);
+    board->clearFocus();
+    QTRY_VERIFY(!board->hasFocus());
+    QVERIFY(!cell(board, 6, 3)->state().focused);
+    QCOMPARE(table->focusChild(), nullptr);
+
+    QVERIFY(!cell(board, 6, 3)->state().disabled);
+    rig.session->commands().togglePause();
+    QVERIFY(cell(board, 6, 3)->state().disabled);
+    QVERIFY(cell(board, 0, 0)->state().disabled);
+    rig.session->commands().togglePause();
+    QVERIFY(!cell(board, 6, 3)->state().disabled);
+
+    QAccessibleInterface *belowTheBoard = cell(board, 0, 9);
+    QAccessibleInterface *beyondTheRight = cell(board, 9, 0);
+    rig.setBoard({"........."});
+    QVERIFY(!belowTheBoard->isValid());
+    QVERIFY(!beyondTheRight->isValid());
+    QVERIFY(belowTheBoard->text(QAccessible::Name).isEmpty());
+    QVERIFY(cell(board, 0, 0)->isValid());
 }
 
 void TestAccessibility::pressIsAClick()
@@ -349,6 +432,27 @@ void TestAccessibility::gameOverIsAnnounced()
     press(board, 2, 0);
     QTRY_VERIFY(!heardBeforeDialog.isEmpty());
     QCOMPARE(heardBeforeDialog, QStringLiteral("Game over. Score 0, no place."));
+}
+
+void TestAccessibility::eachAnnouncementAppears()
+{
+    // A screen reader reads a notification out as it appears: every
+    // announcement makes it appear anew, also the same text twice in a row.
+    // (Qt tells the bus of a widget that appears as the widget takes its
+    // show event; the offscreen platform has no bus, so the show events are
+    // counted.)
+    Rig rig;
+    rig.start();
+    Announcer *announcer = rig.window->panels()->announcer();
+    ShowCounter shows;
+    announcer->installEventFilter(&shows);
+    const QString said[] = {QStringLiteral("No free path to column 1, row 1."),
+                            QStringLiteral("No free path to column 1, row 1."), QStringLiteral("Game over. Score: 0.")};
+    for (const QString &message : said)
+        announcer->announce(message);
+    QCOMPARE(shows.count, 3);
+    QVERIFY(announcer->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), said[2]);
 }
 
 void TestAccessibility::panelsNameTheirPictures()

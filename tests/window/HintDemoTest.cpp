@@ -11,6 +11,7 @@
 #include "HintCommands.h"
 #include "HintMarks.h"
 #include "MainMenu.h"
+#include "StatusPanels.h"
 #include "SpokenNames.h"
 #include "Statistics.h"
 
@@ -28,6 +29,7 @@ private slots:
     void hintIsMarkedSpokenAndPlayedWithTheKeys();
     void gamePlayedWithHintsStaysOutOfTheBestResults();
     void demoPlaysUntilAKeyAndStoresNothing();
+    void playersGameComesBackWithWhatShowedOfIt();
 };
 
 namespace {
@@ -173,6 +175,87 @@ void TestHintDemo::demoPlaysUntilAKeyAndStoresNothing()
     QTest::qWait(600);
     QCOMPARE(boardText(e), after);
     QCOMPARE(sections(rig), sectionsBefore);
+}
+
+// Nothing of the demo stays on the player's game, and nothing of the
+// player's game is lost to it: the bonus period the demo earned ends with
+// the demo, the player's own goes on for the time it had left; the selected
+// ball jumps again, the last move can still be taken back, a paused game is
+// paused again, the cursor and the hint's marks are where they were.
+void TestHintDemo::playersGameComesBackWithWhatShowedOfIt()
+{
+    struct Case
+    {
+        const char *name;
+        bool inBonus;
+        bool paused;
+    };
+    for (const Case &c : {Case{"no bonus", false, false}, Case{"in its bonus, hinted", true, false},
+                          Case{"paused", false, true}}) {
+        Rig rig;
+        rig.start();
+        GameEngine &e = rig.e();
+        StatusPanels *panels = rig.window->panels();
+        BoardView *board = rig.window->board();
+        rig.session->setBonusInterval(60000);
+        rig.setBoard(OpenLine);
+        rig.click(2, 2);
+        rig.click(2, 4); // a move that takes no line: it can be taken back
+        QVERIFY2(e.state().UndoAvailable, c.name);
+        rig.setBoard(OpenLine); // the balls it put out of the way of the line
+        const int32_t ball = e.state().Board[8][8];
+        QVERIFY(ball != 0);
+        rig.click(8, 8);
+        QVERIFY(e.state().Selected && rig.jumpTimer()->isActive());
+        if (c.inBonus) {
+            rig.session->ShowBonus(9);
+            QTest::keyClick(board, Qt::Key_H);
+            QVERIFY(rig.window->hints()->marks()->shown());
+        }
+        if (c.paused)
+            rig.window->menu()->pauseAction->trigger();
+        board->setCurrentCell(3, 6);
+        const std::string before = boardText(e);
+
+        rig.window->menu()->demoAction->trigger();
+        QVERIFY2(rig.session->demo(), c.name);
+        // the player's bonus and marks went aside with the game
+        QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Best result:"));
+        QVERIFY(!rig.window->hints()->marks()->shown());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->demo()->movesPlayed() >= 2, 10000);
+        // the demo's move takes a line: its bonus period begins
+        rig.session->ShowBonus(12);
+        QTest::keyClick(board, Qt::Key_Space);
+        QTRY_VERIFY(!rig.session->demo());
+
+        QCOMPARE(boardText(e), before);
+        QVERIFY2(!board->motion().active(), c.name);
+        QVERIFY2(e.state().Selected && e.state().SelCol == 8 && e.state().SelRow == 8, c.name);
+        QVERIFY(e.state().UndoAvailable);
+        QVERIFY(rig.window->menu()->undoAction->isEnabled());
+        QCOMPARE(e.state().Paused, c.paused);
+        QCOMPARE(rig.jumpTimer()->isActive(), !c.paused);
+        QCOMPARE(board->currentCol(), 3);
+        QCOMPARE(board->currentRow(), 6);
+        QCOMPARE(rig.window->hints()->marks()->shown(), c.inBonus);
+        if (c.inBonus) {
+            QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Bonus"));
+            QCOMPARE(panels->bestLabel()->text(), QStringLiteral("9"));
+            QVERIFY(rig.bonusTimer()->isActive());
+            // for the time it had left, not a whole period again
+            QVERIFY(rig.bonusTimer()->interval() > 0 && rig.bonusTimer()->interval() < 60000);
+        } else {
+            QCOMPARE(panels->bestCaption()->text(), QStringLiteral("Best result:"));
+            QCOMPARE(panels->bestLabel()->text(), QString::number(e.state().BestResult));
+            QVERIFY(!rig.bonusTimer()->isActive());
+        }
+        // the game plays on from there: the selected ball goes where it is sent
+        if (c.paused)
+            rig.window->menu()->pauseAction->trigger();
+        rig.click(4, 0);
+        QCOMPARE(e.state().Board[4][0], 0); // the line it took is gone
+        QVERIFY2(e.state().Score > 0, c.name);
+    }
 }
 
 QUORVEL_TEST_CLASS(TestHintDemo)

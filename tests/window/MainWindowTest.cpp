@@ -206,6 +206,8 @@ void TestMainWindow::keysMoveTheCurrentCell_data()
     QTest::addColumn<QPoint>("to");
     QTest::newRow("right") << int(Qt::Key_Right) << 0 << QPoint(3, 3) << QPoint(4, 3);
     QTest::newRow("left at edge") << int(Qt::Key_Left) << 0 << QPoint(0, 3) << QPoint(0, 3);
+    QTest::newRow("right at edge") << int(Qt::Key_Right) << 0 << QPoint(8, 3) << QPoint(8, 3);
+    QTest::newRow("up at edge") << int(Qt::Key_Up) << 0 << QPoint(3, 0) << QPoint(3, 0);
     QTest::newRow("down at edge") << int(Qt::Key_Down) << 0 << QPoint(3, 8) << QPoint(3, 8);
     QTest::newRow("up") << int(Qt::Key_Up) << 0 << QPoint(3, 3) << QPoint(3, 2);
     QTest::newRow("home") << int(Qt::Key_Home) << 0 << QPoint(5, 6) << QPoint(0, 6);
