@@ -43,6 +43,24 @@ def new_cell(board, col, row):
     return "%s %s" % (COLOURS[code], place(col, row)) if code else place(col, row)
 
 
+def beside_cursor(board, col, row):
+    """A cell of the cursor's row other than the cursor's: a ball with its
+    column alone, a free cell nothing."""
+    code = board[row][col]
+    return "%s %s" % (COLOURS[code], chr(ord("A") + col)) if code else ""
+
+
+def row_reading(board, cursor_col, row, name):
+    """The row as a screen reader reads it out whole when the cursor comes
+    into it: every cell's name in turn. The cells of the game now leave the
+    row out beside the cursor, so that the row's number is said once."""
+    width = len(board[0])
+    if name is old_cell:
+        return " ".join(old_cell(board, c, row) for c in range(width))
+    names = (new_cell(board, c, row) if c == cursor_col else beside_cursor(board, c, row) for c in range(width))
+    return " ".join(n for n in names if n)
+
+
 def old_place(name):
     return "column %d, row %s" % (ord(name[0]) - ord("A") + 1, name[1:])
 
@@ -84,10 +102,9 @@ def path(fc, fr, tc, tr):
 
 def arrows(board, keys, name, row_mode):
     said = []
-    width = len(board[0])
     for kind, col, row in keys:
         if row_mode and kind == "down":
-            said.append(" ".join(name(board, c, row) for c in range(width)))
+            said.append(row_reading(board, col, row, name))
         else:
             said.append(name(board, col, row))
     return said
@@ -138,12 +155,10 @@ def main():
             ways.setdefault(("now", "G, cells"), []).append(seconds(jump, workdir))
             # in row mode the screen reader reads the whole row the cursor
             # lands in when the row changes
-            width = len(board[0])
-
             def reached(b, cell, row_before):
                 if cell[1] == row_before:
                     return new_cell(b, *cell)
-                return " ".join(new_cell(b, c, cell[1]) for c in range(width))
+                return row_reading(b, cell[0], cell[1], new_cell)
 
             jump_rows = [reached(board, src, cur[1]), selected, reached(board, dst, src[1]), message]
             ways.setdefault(("now", "G, rows"), []).append(seconds(jump_rows, workdir))

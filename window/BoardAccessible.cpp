@@ -46,8 +46,13 @@ public:
         if (!isValid())
             return QString();
         switch (t) {
-        // the place is part of the name: one short text per cell
+        // the place is part of the name: one short text per cell; the other
+        // cells of the cursor's row leave the row out, which a row read out
+        // whole hears once, from the cursor's cell
         case QAccessible::Name:
+            if (m_row == m_board->currentRow() && m_col != m_board->currentCol())
+                return SpokenNames::besideCursor(m_board->cellCode(m_col, m_row), m_col,
+                                                 m_board->cellSelected(m_col, m_row));
             return SpokenNames::boardCell(m_board->cellCode(m_col, m_row), m_col, m_row,
                                           m_board->cellSelected(m_col, m_row));
         default: return QString();

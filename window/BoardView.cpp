@@ -83,11 +83,42 @@ void BoardView::setCurrentCell(int col, int row)
         return;
     // the old and the new current cell are painted again
     updateCell(m_curCol, m_curRow);
+    const int oldCol = m_curCol;
+    const int oldRow = m_curRow;
     m_curCol = col;
     m_curRow = row;
     updateCell(m_curCol, m_curRow);
+    // the cells of the cursor's row are named without the row: those whose
+    // name this move changed are told before the focus goes on
+    if (row != oldRow) {
+        reportRowNames(oldRow);
+        reportRowNames(row);
+    } else {
+        reportName(oldCol, row);
+        reportName(col, row);
+    }
     reportCursor();
     updatePreview();
+}
+
+void BoardView::reportName(int col, int row)
+{
+#if QT_CONFIG(accessibility)
+    if (!Assistive::listening())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(BoardAccessible::childIndex(this, col, row));
+    Assistive::report(&event);
+#else
+    Q_UNUSED(col);
+    Q_UNUSED(row);
+#endif
+}
+
+void BoardView::reportRowNames(int row)
+{
+    for (int col = 0; col < m_cols; ++col)
+        reportName(col, row);
 }
 
 BoardView::Metrics BoardView::metrics() const

@@ -99,6 +99,8 @@ public:
     // Tells assistive technology, when one listens and the board has the
     // focus, that the cursor's cell is focused: a screen reader says it.
     void reportCursor();
+    void reportName(int col, int row);
+    void reportRowNames(int row);
     // Every key typed on the board goes to handler first; it returns true
     // for a key it used, which the board then leaves alone.
     void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keyHandler = std::move(handler); }

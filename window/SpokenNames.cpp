@@ -58,6 +58,20 @@ QString SpokenNames::boardCell(int32_t code, int col, int row, bool selected)
     return ball(code, col, row);
 }
 
+QString SpokenNames::besideCursor(int32_t code, int col, bool selected)
+{
+    // an empty cell says nothing there: the row read out is its balls and the
+    // cursor's cell ("red C, D5, blue G"), and a lone letter A would be heard
+    // as the article
+    if (code < 1 || code > 8)
+        return QString();
+    //: a ball in the cursor's row, named by its column alone, "red C"
+    const QString ball = tr("%1 %2").arg(colour(code), column(col));
+    if (selected)
+        return tr("%1 selected").arg(ball);
+    return ball;
+}
+
 bool SpokenNames::parsePlace(const QString &text, int cols, int rows, int &col, int &row)
 {
     const QString t = text.trimmed().toUpper();

@@ -33,6 +33,10 @@ public:
     // What a cell of the board is called: "red D5", "D5" when empty, and
     // "red D5 selected" for the ball picked up.
     static QString boardCell(int32_t code, int col, int row, bool selected);
+    // A cell beside the cursor in the cursor's row: the row is said by the
+    // cursor's own cell when a screen reader reads the row, so only the
+    // column is named ("red C"), and an empty cell not at all.
+    static QString besideCursor(int32_t code, int col, bool selected);
     // The cell named by a typed text such as "d5" or "A10" on a board of the
     // given size; false when the text names no cell of it.
     static bool parsePlace(const QString &text, int cols, int rows, int &col, int &row);

@@ -33,6 +33,8 @@ SCORE_NAME = re.compile(r"^Score: (-?\d+)$")
 CELL = r"([A-J])(\d+)"
 BALL_CELL = re.compile(r"^(\w+) " + CELL + r"( selected)?$")
 EMPTY_CELL = re.compile(r"^" + CELL + r"$")
+SHORT_BALL = re.compile(r"^(\w+) ([A-J])()( selected)?$")
+SHORT_CELL = re.compile(r"^(?:\w+ [A-J](?: selected)?)?$")
 SPOKEN = open("%s/spoken.txt" % WORK, "w")
 MEASURE = int(os.environ.get("E2E_MEASURE") or 0)
 
@@ -120,22 +122,38 @@ def cell_of(name):
 
 
 def read_board(table):
-    """The board as the cells name it ("red D5", "D5"): rows of colour codes, 0 for empty."""
+    """The board as the cells name it ("red D5", "D5"): rows of colour codes, 0 for empty.
+
+    The balls beside the cursor in its row are named by their column alone
+    ("red C"), the free cells there not at all, the cursor's own cell in
+    full: that row, and only it, has exactly one cell with the row in its
+    name."""
     t = table.queryTable()
     board = []
+    short_rows = 0
     for row in range(t.nRows):
         line = []
-        for col in range(t.nColumns):
-            name = t.getAccessibleAt(row, col).name
-            ball = BALL_CELL.match(name)
-            empty = EMPTY_CELL.match(name)
-            if empty and empty.group(0) == place(col, row):
+        names = [t.getAccessibleAt(row, col).name for col in range(t.nColumns)]
+        short = [SHORT_CELL.match(name) is not None for name in names]
+        if any(short):
+            short_rows += 1
+            if short.count(False) != 1:
+                fail("row %d names %d cells in full beside the cursor: %s" % (row, short.count(False), names))
+        for col, name in enumerate(names):
+            expected = place(col, row)[0] if short[col] else place(col, row)
+            ball = BALL_CELL.match(name) or SHORT_BALL.match(name)
+            if name == "" and short[col]:
                 line.append(0)
-            elif ball and ball.group(1) in COLOURS and ball.group(2) + ball.group(3) == place(col, row):
+            elif EMPTY_CELL.match(name) and name == expected:
+                line.append(0)
+            elif ball and ball.group(1) in COLOURS and ball.group(2) + (ball.group(3) or "") == expected \
+                    and (short[col] or ball.group(3)):
                 line.append(COLOURS[ball.group(1)])
             else:
                 fail("cell at column %d, row %d is named '%s'" % (col, row, name))
         board.append(line)
+    if short_rows > 1:
+        fail("%d rows are named as the cursor's row" % short_rows)
     return board
 
 
@@ -283,6 +301,26 @@ def game_over_dialog(app):
         if w.name == "Game over" and showing(w):
             return w
     return None
+
+
+def check_name_box(dialog):
+    """The name box of a game over that reached a place: focused, its whole
+    text selected, and the selection the text interface reports is the
+    whole name, which a screen reader says followed by "selected"."""
+    boxes = [n for n in descendants(dialog)
+             if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and n.getState().contains(pyatspi.STATE_FOCUSED)]
+    if len(boxes) != 1:
+        fail("the game-over dialog has %d focused name boxes" % len(boxes))
+    text = boxes[0].queryText()
+    whole = text.getText(0, -1)
+    if text.getNSelections() != 1:
+        fail("the name box '%s' has %d selections" % (whole, text.getNSelections()))
+    start, end = text.getSelection(0)
+    chosen = text.getText(start, end)
+    note("the name box holds '%s', selected %d to %d: '%s'" % (whole, start, end, chosen))
+    if not whole or chosen != whole or (start, end) != (0, text.characterCount):
+        fail("the name box holds '%s' and reports '%s' (%d to %d of %d) selected"
+             % (whole, chosen, start, end, text.characterCount))
 
 
 def press_button(window, caption):
@@ -591,6 +629,9 @@ def main():
         if last_score not in shown and max(shown, default=-1) < last_score:
             fail("the game-over table shows %s, the score read was %d" % (shown, last_score))
         scores.append(last_score)
+        # the table starts empty: every game with points takes a place
+        if last_score > 0:
+            check_name_box(dialog)
         bad += unnamed_focusables(dialog)
         press_button(dialog, "OK")
         wait_for("the game-over dialog to close", 10, lambda: game_over_dialog(app) is None)

@@ -122,7 +122,10 @@ void TestAccessibility::boardReadsAsATable()
 {
     // A table of BHeight rows and BWidth columns, one cell per board cell
     // named by its ball and its place, row by row among the children, with the cursor's
-    // cell focused while the board has the focus.
+    // cell focused while the board has the focus. Beside the cursor in its
+    // row the balls are named by their column alone and the free cells not at
+    // all, so that a row read out whole says its number once; a move to another row renames both rows
+    // and tells it before the focus.
     Rig rig;
     rig.start();
     rig.setBoard({"5....", "..2..", ".....", "....8"});
@@ -140,7 +143,7 @@ void TestAccessibility::boardReadsAsATable()
     {
         int col, row;
         const char *name;
-    } cells[] = {{0, 0, "red A1"}, {2, 1, "blue C2"}, {4, 3, "orange E4"}, {1, 0, "B1"}, {4, 2, "E3"}};
+    } cells[] = {{0, 0, "red A1"}, {2, 1, "blue C2"}, {4, 3, "orange E4"}, {1, 0, ""}, {4, 2, "E3"}};
     for (const auto &c : cells) {
         QAccessibleInterface *iface = cell(board, c.col, c.row);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(c.name));
@@ -157,10 +160,32 @@ void TestAccessibility::boardReadsAsATable()
 
     board->setFocus();
     QTRY_VERIFY(board->hasFocus());
+    g_heard.clear();
     board->setCurrentCell(3, 2);
     QVERIFY(cell(board, 3, 2)->state().focused);
     QVERIFY(!cell(board, 0, 0)->state().focused);
     QCOMPARE(table->focusChild(), cell(board, 3, 2));
+    const struct
+    {
+        int col, row;
+        const char *name;
+    } moved[] = {{0, 0, "red A1"}, {1, 0, "B1"}, {3, 2, "D3"}, {4, 2, ""}, {2, 1, "blue C2"}};
+    for (const auto &c : moved)
+        QCOMPARE(cell(board, c.col, c.row)->text(QAccessible::Name), QString::fromLatin1(c.name));
+    for (int col = 0; col < 5; ++col) {
+        QCOMPARE(countHeard(QAccessible::NameChanged, board, col), 1);
+        QCOMPARE(countHeard(QAccessible::NameChanged, board, 2 * 5 + col), 1);
+        QCOMPARE(countHeard(QAccessible::NameChanged, board, 5 + col), 0);
+    }
+    QCOMPARE(g_heard.back().type, QAccessible::Focus);
+    // along the row only the two cells the cursor left and reached change
+    g_heard.clear();
+    board->setCurrentCell(4, 2);
+    QCOMPARE(cell(board, 3, 2)->text(QAccessible::Name), QString());
+    QCOMPARE(cell(board, 4, 2)->text(QAccessible::Name), QStringLiteral("E3"));
+    QCOMPARE(countHeard(QAccessible::NameChanged, board, 2 * 5 + 3), 1);
+    QCOMPARE(countHeard(QAccessible::NameChanged, board, 2 * 5 + 4), 1);
+    QCOMPARE(countHeard(QAccessible::NameChanged, board, 2 * 5 + 0), 0);
 
     // a smaller board: the table follows, and a cell beyond it is gone
     QAccessibleInterface *far = cell(board, 4, 3);
@@ -311,7 +336,8 @@ void TestAccessibility::changesAreReported()
     // the ball left its cell, arrived and went with its line
     QVERIFY(countHeard(QAccessible::NameChanged, board, 8 * 9 + 8) >= 1);
     QVERIFY(countHeard(QAccessible::NameChanged, board, 0) >= 1);
-    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("A1"));
+    // the cursor went with the press to C1: the free A1 is beside it
+    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QString());
     QCOMPARE(cell(board, 8, 8)->text(QAccessible::Name), QStringLiteral("I9"));
     // Qt itself reports the change of a widget's name
     QLabel *score = rig.window->panels()->scoreLabel();
