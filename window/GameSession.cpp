@@ -43,7 +43,7 @@ GameSession::GameSession(GameStore &store, GameSound &sound, SessionClock &clock
     , m_engine(*this, m_random, m_seedClock)
     , m_runner(clock, this)
     , m_jumpTimer(clock.timer("jumpTimer", [this] { guarded([this] { advanceJump(); }); }))
-    , m_bonusTimer(clock.timer("bonusTimer", [this] { endBonus(); }))
+    , m_bonus(clock, [this] { endBonus(); })
     , m_input(m_engine, *m_jumpTimer, [this](const std::function<void()> &op) { runEngineOp(op); })
     , m_commands(*this)
     , m_end(*this)
@@ -284,41 +284,17 @@ void GameSession::ShowBestResult(int32_t value)
 void GameSession::ShowBonus(int32_t bonus)
 {
     m_view.panels->ShowBonus(bonus);
-    m_bonusShown = bonus;
-    m_bonusTimer->stop();
-    m_bonusRunning = true;
-    startBonusTimer(m_bonusMs);
-}
-
-void GameSession::startBonusTimer(int ms)
-{
-    m_bonusTimer->setInterval(ms);
-    // a timer of interval 0 never fires: the period then lasts until the
-    // speed is set above 0
-    if (ms > 0) {
-        m_bonusTimer->start();
-        m_bonusEnds.setRemainingTime(ms);
-    } else {
-        m_bonusEnds = QDeadlineTimer(QDeadlineTimer::Forever);
-    }
+    m_bonus.begin(bonus, m_bonus.length());
 }
 
 void GameSession::setBonusInterval(int ms)
 {
-    m_bonusMs = ms;
-    m_bonusTimer->setInterval(ms);
-    if (m_bonusRunning) {
-        m_bonusTimer->stop();
-        startBonusTimer(ms);
-    }
+    m_bonus.setLength(ms);
 }
 
 void GameSession::endBonus()
 {
-    m_bonusTimer->stop();
-    // a period brought back with the time it had left ran a shorter interval
-    m_bonusTimer->setInterval(m_bonusMs);
-    m_bonusRunning = false;
+    m_bonus.stop();
     m_view.panels->endBonus(m_engine.state().BestResult);
 }
 

@@ -3,6 +3,7 @@
 
 #include "EngineHooks.h"
 #include "BoardInput.h"
+#include "BonusPeriod.h"
 #include "FileDialogs.h"
 #include "GameCommands.h"
 #include "GameEnd.h"
@@ -178,8 +179,6 @@ private:
     void operationsBusy(bool busy);
     void updateBoardEnabled();
     void endBonus();
-    // The bonus timer runs for ms (for ever at 0) from now.
-    void startBonusTimer(int ms);
     // A saved game read and checked as a whole takes the board's place.
     void applySavedGame(const SavedGame &game);
     // The game on the board ends unfinished (a new game, a load, a new
@@ -199,16 +198,12 @@ private:
     KeptGame m_kept;
 
     std::unique_ptr<SessionTimer> m_jumpTimer;
-    std::unique_ptr<SessionTimer> m_bonusTimer;
+    BonusPeriod m_bonus;
     std::unique_ptr<GameMusic> m_music; // from attach on
     BoardInput m_input;
     GameCommands m_commands;
     GameEnd m_end;
     GameStart m_start;
-    bool m_bonusRunning = false;
-    int32_t m_bonusShown = 0;       // the bonus of the period under way
-    int m_bonusMs = 0;              // the bonus period's length
-    QDeadlineTimer m_bonusEnds;     // when the period under way ends
     bool m_boardInput = true;
     bool m_focusWanted = false;
     bool m_resumedGame = false; // the game on the board is the one kept at the last close

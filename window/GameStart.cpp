@@ -94,9 +94,10 @@ AsideGame GameStart::setGameAside()
 {
     GameSession &s = m_session;
     AsideGame aside{s.m_engine.snapshot(), s.m_random, s.m_hintUsed, s.m_resumedGame};
-    if (s.m_bonusRunning) {
-        aside.bonus = s.m_bonusShown;
-        aside.bonusLeftMs = s.m_bonusEnds.isForever() ? -1 : std::max<int64_t>(1, s.m_bonusEnds.remainingTime());
+    if (s.m_bonus.running()) {
+        const BonusPeriod::Left left = s.m_bonus.left();
+        aside.bonus = left.bonus;
+        aside.bonusLeftMs = left.ms;
         s.endBonus();
     }
     return aside;
@@ -127,9 +128,7 @@ void GameStart::bringBackGame(const AsideGame &aside)
     s.endBonus();
     if (aside.bonus >= 0) {
         s.m_view.panels->ShowBonus(aside.bonus);
-        s.m_bonusShown = aside.bonus;
-        s.m_bonusRunning = true;
-        s.startBonusTimer(aside.bonusLeftMs < 0 ? s.m_bonusMs : int(aside.bonusLeftMs));
+        s.m_bonus.begin(aside.bonus, aside.bonusLeftMs < 0 ? s.m_bonus.length() : int(aside.bonusLeftMs));
     }
     if (state.Paused != aside.game.state.Paused)
         s.m_commands.togglePause();
