@@ -3,6 +3,7 @@
 #include "RegularFile.h"
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
