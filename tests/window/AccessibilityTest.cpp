@@ -404,13 +404,15 @@ void TestAccessibility::turnsAreAnnounced()
     const QStringList balls = message.mid(said.size()).chopped(next.size() + 2).split(QStringLiteral(", "));
     QCOMPARE(balls.size(), int(state.NPut));
     for (const QString &ball : balls) {
-        // "<colour> <cell>", the cell's own name
+        // "<colour> <cell>": that colour is on that cell (whose own name
+        // leaves the row out when it lies in the cursor's row)
         const QStringList words = ball.split(QLatin1Char(' '));
         QCOMPARE(words.size(), 2);
         int col = 0;
         int row = 0;
         QVERIFY(SpokenNames::parsePlace(words[1], 9, 9, col, row));
-        QCOMPARE(cell(board, col, row)->text(QAccessible::Name), ball);
+        QCOMPARE(SpokenNames::colour(state.Board[col][row]), words[0]);
+        QVERIFY(cell(board, col, row)->text(QAccessible::Name).startsWith(words[0] + QLatin1Char(' ')));
     }
 }
 
