@@ -6,6 +6,9 @@
 //
 //   hint_bench [--games N] [--first-seed S] [--jobs J] [--setup default|large|both]
 //              [--player hint|greedy|both]
+//
+// HINT_EFFORT=candidates,samples,finalists,rollouts,depth,width in the
+// environment sets how much work the hint does (see HintSearch::Effort).
 #include "BenchFigures.h"
 #include "GameEngine.h"
 #include "HintSearch.h"
@@ -151,7 +154,11 @@ GameResult playGame(const GameSetup &setup, uint64_t seed, Player player)
     engine.chooseSetup(setup, -1);
     engine.StartNewGame();
 
-    HintSearch search;
+    HintSearch::Effort effort;
+    if (const char *v = std::getenv("HINT_EFFORT"))
+        std::sscanf(v, "%d,%d,%d,%d,%d,%d", &effort.candidates, &effort.samples, &effort.finalists, &effort.rollouts,
+                    &effort.depth, &effort.policyWidth);
+    HintSearch search(effort);
     GameResult result;
     while (!hooks.over) {
         const long long start = monotonicNs();

@@ -42,6 +42,8 @@ struct Weights
     double followUp = 0.7;
     // a board filled by the put
     double lost = 1.0e6;
+    // a board filled in a rollout
+    double rolloutLost = 3000.0;
 };
 constexpr Weights weights;
 
@@ -333,7 +335,7 @@ bool HintSearch::completesSomeLine(Position &p, int idx) const
     return false;
 }
 
-void HintSearch::samplePuts(Position &p)
+void HintSearch::samplePuts(Position &p, bool fresh)
 {
     const int threshold = m_score / 25;
     std::array<uint8_t, Cells> free;
@@ -358,7 +360,7 @@ void HintSearch::samplePuts(Position &p)
         }
         if (target < 0)
             target = free[static_cast<size_t>(below(n))];
-        const int colour = m_next[static_cast<size_t>(k)];
+        const int colour = fresh ? below(m_colours) + 1 : m_next[static_cast<size_t>(k)];
         p.cell[static_cast<size_t>(target)] = static_cast<int8_t>(colour >= 1 && colour <= m_colours ? colour : 1);
         --p.free;
         lines(p, target, true, 0);
@@ -416,6 +418,146 @@ void HintSearch::generate(Position &pos, int32_t streak, Candidate *quiet, int &
     }
 }
 
+int HintSearch::runThrough(const Cells8 &cell, int idx, int colour, int skip) const
+{
+    const int col = idx / Side;
+    const int row = idx % Side;
+    int score = 0;
+    for (const Step &s : LineSteps) {
+        int length = 1;
+        for (int sign = -1; sign <= 1; sign += 2) {
+            int c = col + sign * s.dc;
+            int r = row + sign * s.dr;
+            while (c >= 0 && r >= 0 && c < m_width && r < m_height && c * Side + r != skip
+                   && cell[static_cast<size_t>(c * Side + r)] == colour) {
+                ++length;
+                c += sign * s.dc;
+                r += sign * s.dr;
+            }
+        }
+        // the longest run counts most, the others break ties
+        score = std::max(score, length * 16) + (length > 1 ? length : 0);
+    }
+    return score;
+}
+
+bool HintSearch::quickMove(const Position &p, int &from, int &to)
+{
+    int regions = 0;
+    components(p.cell, m_comp, regions, m_compSize);
+    // for every empty cell and colour, the run a ball of that colour meets
+    std::array<std::array<int16_t, 9>, Cells> gain;
+    for (int i = 0; i < m_playCount; ++i) {
+        const int idx = m_playCells[static_cast<size_t>(i)];
+        if (p.cell[static_cast<size_t>(idx)] != 0)
+            continue;
+        for (int colour = 1; colour <= m_colours; ++colour)
+            gain[static_cast<size_t>(idx)][static_cast<size_t>(colour)]
+                = static_cast<int16_t>(runThrough(p.cell, idx, colour, -1));
+    }
+    // the few best by that measure, judged then by the board they leave
+    constexpr int Short = 4;
+    int shortValue[Short];
+    int shortFrom[Short];
+    int shortTo[Short];
+    int shortCount = 0;
+    const int wanted = std::clamp(m_effort.policyWidth, 1, Short);
+    auto best = [&] { return shortCount < wanted ? INT32_MIN : shortValue[shortCount - 1]; };
+    for (int i = 0; i < m_playCount; ++i) {
+        const int f = m_playCells[static_cast<size_t>(i)];
+        const int colour = p.cell[static_cast<size_t>(f)];
+        if (colour == 0)
+            continue;
+        int reachable[4];
+        int reachCount = 0;
+        const int c = f / Side;
+        const int r = f % Side;
+        for (const Step &n : hint::Neighbours) {
+            const int nc = c + n.dc;
+            const int nr = r + n.dr;
+            if (nc < 0 || nr < 0 || nc >= m_width || nr >= m_height)
+                continue;
+            const int region = m_comp[static_cast<size_t>(nc * Side + nr)];
+            if (region >= 0 && std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
+                reachable[reachCount++] = region;
+        }
+        if (reachCount == 0)
+            continue;
+        const int own = runThrough(p.cell, f, colour, -1);
+        for (int j = 0; j < m_playCount; ++j) {
+            const int t = m_playCells[static_cast<size_t>(j)];
+            const int region = m_comp[static_cast<size_t>(t)];
+            if (region < 0 || std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
+                continue;
+            int value = gain[static_cast<size_t>(t)][static_cast<size_t>(colour)] - own;
+            if (value <= best())
+                continue;
+            // the ball may lie on the very run it would join
+            value = runThrough(p.cell, t, colour, f) - own;
+            if (value > best()) {
+                int k = shortCount < wanted ? shortCount++ : wanted - 1;
+                while (k > 0 && shortValue[k - 1] < value) {
+                    shortValue[k] = shortValue[k - 1];
+                    shortFrom[k] = shortFrom[k - 1];
+                    shortTo[k] = shortTo[k - 1];
+                    --k;
+                }
+                shortValue[k] = value;
+                shortFrom[k] = f;
+                shortTo[k] = t;
+            }
+        }
+    }
+    if (shortCount == 0)
+        return false;
+    from = shortFrom[0];
+    to = shortTo[0];
+    if (shortCount == 1)
+        return true;
+    double bestJudged = 0;
+    for (int k = 0; k < shortCount; ++k) {
+        Position q = p;
+        q.cell[static_cast<size_t>(shortTo[k])] = q.cell[static_cast<size_t>(shortFrom[k])];
+        q.cell[static_cast<size_t>(shortFrom[k])] = 0;
+        const double judged = weights.point * lines(q, shortTo[k], true, 0) + evaluate(q);
+        if (k == 0 || judged > bestJudged) {
+            bestJudged = judged;
+            from = shortFrom[k];
+            to = shortTo[k];
+        }
+    }
+    return true;
+}
+
+double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
+{
+    int32_t gained = 0;
+    bool known = true;
+    for (int turn = 0;; ++turn) {
+        if (putsDue) {
+            samplePuts(p, !known);
+            known = false;
+            streak = 0;
+            if (p.free == 0)
+                return weights.point * gained - weights.rolloutLost;
+        }
+        if (turn == m_effort.depth)
+            break;
+        int from = 0;
+        int to = 0;
+        if (!quickMove(p, from, to))
+            break;
+        p.cell[static_cast<size_t>(to)] = p.cell[static_cast<size_t>(from)];
+        p.cell[static_cast<size_t>(from)] = 0;
+        const int32_t points = lines(p, to, true, streak);
+        gained += points;
+        putsDue = points == 0;
+        if (points > 0)
+            ++streak;
+    }
+    return weights.point * gained + evaluate(p);
+}
+
 std::optional<HintMove> HintSearch::bestMove(const GameState &state)
 {
     prepare(state);
@@ -464,9 +606,44 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
                 sum += weights.point * weights.followUp * bestFollowUp(p, 0);
         }
         q.value = sum / samples;
-        if (!haveBest || q.value > best.value) {
-            best = q;
-            haveBest = true;
+    }
+
+    // the finalists, played on against the same futures
+    const int finalists = std::min(keep, m_effort.finalists);
+    if (m_effort.rollouts > 0 && finalists > 0) {
+        std::sort(quiet.begin(), quiet.begin() + keep,
+                  [](const Candidate &a, const Candidate &b) { return a.value > b.value; });
+        double bestValue = 0;
+        bool chosen = false;
+        Candidate choice = quiet[0];
+        for (int k = 0; k < finalists; ++k) {
+            const Candidate q = quiet[static_cast<size_t>(k)];
+            Position moved = root;
+            moved.cell[q.to] = moved.cell[q.from];
+            moved.cell[q.from] = 0;
+            // a quiet move: the puts come first
+            double sum = 0;
+            for (int s = 0; s < m_effort.rollouts; ++s) {
+                m_rng = putSeed + 0x632BE59BD9B4E019ull * static_cast<uint64_t>(s + 1);
+                sum += rollout(moved, true, 0);
+            }
+            if (!chosen || sum > bestValue) {
+                bestValue = sum;
+                choice = q;
+                chosen = true;
+            }
+        }
+        // a move that scores at once saves a put, which the few turns of a
+        // rollout overrate: it is weighed against the chosen quiet move by
+        // the sampled judgement instead
+        if (!haveBest || choice.value > best.value)
+            best = choice;
+    } else {
+        for (int k = 0; k < keep; ++k) {
+            if (!haveBest || quiet[static_cast<size_t>(k)].value > best.value) {
+                best = quiet[static_cast<size_t>(k)];
+                haveBest = true;
+            }
         }
     }
 

@@ -30,7 +30,9 @@ struct HintMove
 // points of a line, or how it changes the runs each colour has room to grow
 // in); the best of those that score nothing are then played out against a
 // number of sampled puts of the known next colours, aimed as the game aims
-// them, and judged by the board they leave. No allocation: the search keeps
+// them, and judged by the board they leave; the best few of those are played
+// on for a few turns by a quick player, and the one with the most points and
+// the best board at the end is weighed against the best move that scores. No allocation: the search keeps
 // its scratch in fixed arrays of its own, so one object serves a whole game.
 class HintSearch
 {
@@ -41,6 +43,15 @@ public:
     {
         int candidates = 14;
         int samples = 64;
+        // the best of those are then each played on for depth turns,
+        // rollouts times, by a quick player against puts drawn as the game
+        // draws them, every one of them against the same futures
+        int finalists = 2;
+        int rollouts = 48;
+        int depth = 2;
+        // the quick player's few best moves (at most 4) judged by the board
+        // they leave
+        int policyWidth = 4;
     };
 
     HintSearch() = default;
@@ -91,8 +102,17 @@ private:
     int32_t bestFollowUp(Position &p, int32_t streak);
     // The worth of a window holding count balls of one colour and no other.
     double runValue(int count) const;
-    // The known next colours put on the board as the game puts them.
-    void samplePuts(Position &p);
+    // The known next colours put on the board as the game puts them; with
+    // fresh, colours drawn at random instead.
+    void samplePuts(Position &p, bool fresh = false);
+    // The quick player of the rollouts: the move whose ball meets the
+    // longest run of its colour, less the run it leaves. False when no ball
+    // can move.
+    bool quickMove(const Position &p, int &from, int &to);
+    // The worth of playing on from p: the points taken in depth turns and
+    // the board left, or a heavy loss when the board fills.
+    double rollout(Position p, bool putsDue, int32_t streak);
+    int runThrough(const Cells8 &cell, int idx, int colour, int skip) const;
     bool completesSomeLine(Position &p, int idx) const;
     uint32_t nextRandom();
     int nextStamp() { return m_stampCount = m_stampCount >= 1'000'000'000 ? 1 : m_stampCount + 1; }
