@@ -44,7 +44,7 @@ int main(int argc, char **argv)
         xcb_screen_next(&it);
     const xcb_window_t root = it.data->root;
     // The reply goes to the root for those that listen there for the root's
-    // structure (Qt) or its children's (the masks of the specification) or
+    // structure (Qt) or its children's (the masks the ping's rules name) or
     // redirect them (the window manager): a listener of structure beside a
     // window manager sees it too.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
