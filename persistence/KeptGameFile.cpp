@@ -52,25 +52,6 @@ struct Folder
     }
 };
 
-bool writeAll(int fd, const std::string &bytes)
-{
-    const char *data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 bool running(long pid)
 {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
@@ -252,7 +233,7 @@ void KeptGameFile::keep(const SavedGame &game)
     const std::string text = game.format();
     int error = 0;
     struct stat written {};
-    if (!writeAll(fd, text))
+    if (!writeWhole(fd, QByteArrayView(text.data(), qsizetype(text.size()))))
         error = errno;
     else if (::fsync(fd) != 0)
         error = errno;

@@ -163,9 +163,7 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-namespace {
-
-bool writeAll(int fd, QByteArrayView bytes)
+bool writeWhole(int fd, QByteArrayView bytes)
 {
     const char *data = bytes.data();
     qsizetype left = bytes.size();
@@ -183,6 +181,9 @@ bool writeAll(int fd, QByteArrayView bytes)
     }
     return true;
 }
+
+namespace {
+
 
 // The folder part of a file's name: "." for a name without one.
 QByteArray folderOf(const QByteArray &file)
@@ -276,7 +277,7 @@ bool writeRegularFile(const QString &path, const std::vector<QByteArrayView> &pi
     struct stat written {};
     off_t size = 0;
     for (const QByteArrayView piece : pieces) {
-        if (!writeAll(fd, piece)) {
+        if (!writeWhole(fd, piece)) {
             error = errno;
             break;
         }

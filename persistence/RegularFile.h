@@ -57,6 +57,11 @@ enum class ContentCheck { Same, Different, Failed };
 // another (and no more than limit bytes), read a little at a time.
 ContentCheck sameContents(const QString &path, const std::vector<QByteArrayView> &pieces, int64_t limit);
 
+// Writes all of bytes to the open descriptor fd, going on after an
+// interrupted or partial write. False on failure, with errno set (ENOSPC
+// for a write that took nothing).
+bool writeWhole(int fd, QByteArrayView bytes);
+
 // The system's text for an errno, in the desktop's language.
 QString systemReason(int error);
 
