@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -39,7 +40,8 @@ QString loadTranslations(const QString &dataDir, const QStringList &languages)
             QCoreApplication::installTranslator(qt);
         else
             delete qt;
-        g_language = QLocale::languageToCode(wanted.language());
+        // the language as the translation's file names it: "de", "pt_BR"
+        g_language = QFileInfo(ours->filePath()).completeBaseName().mid(int(qstrlen("quorvel_")));
         return g_language;
     }
     return QString();
