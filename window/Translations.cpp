@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Translations.h"
 
+#include "FontLanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +44,8 @@ QString loadTranslations(const QString &dataDir, const QStringList &languages)
             delete qt;
         // the language as the translation's file names it: "de", "pt_BR"
         g_language = QFileInfo(ours->filePath()).completeBaseName().mid(int(qstrlen("quorvel_")));
+        // the fonts' faces in that language too (Japanese or Chinese Han)
+        askFontsForLanguage(g_language);
         return g_language;
     }
     return QString();
