@@ -11,8 +11,8 @@
 // program has a translation for; English, the language of the source texts, ends the
 // search. The program's translations lie in "translations" under dataDir
 // (the folder of the sounds, music and help), Qt's where Qt keeps them.
-// Returns the language taken as its translation's file names it ("de",
-// "pt_BR" for "pt-BR"), or the empty text when the texts stay English. Call once, after the application object exists.
+// Returns the language taken ("de"), or the empty text when the texts stay
+// English. Call once, after the application object exists.
 QString loadTranslations(const QString &dataDir, const QStringList &languages = QLocale::system().uiLanguages());
 
 // The language that loadTranslations took ("de", "pt_BR"), or the empty text while the
