@@ -4,8 +4,13 @@
 # ("de", "pt_BR"), which the desktop entry and gettext share. Everything that
 # comes in one copy per language (the translations, the help, the desktop
 # files, the tests of a language) is made for each entry of this list.
-set(QUORVEL_LANGUAGE_LIST ${CMAKE_SOURCE_DIR}/translations/LANGUAGES)
-set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVEL_LANGUAGE_LIST})
+# (a test reads another list through QUORVEL_LANGUAGE_LIST, as a script)
+if(NOT QUORVEL_LANGUAGE_LIST)
+    set(QUORVEL_LANGUAGE_LIST ${CMAKE_SOURCE_DIR}/translations/LANGUAGES)
+endif()
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVEL_LANGUAGE_LIST})
+endif()
 file(STRINGS ${QUORVEL_LANGUAGE_LIST} language_lines)
 set(QUORVEL_LANGUAGES)
 foreach(line IN LISTS language_lines)
