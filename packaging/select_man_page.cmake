@@ -5,6 +5,7 @@
 # man falls back to the English page then. ENGLISH is the English page,
 # TRANSLATED the folder of po4a's pages, one folder per language; STAMP is
 # touched when done.
+cmake_minimum_required(VERSION 3.25)
 function(name_line page out)
     file(STRINGS ${page} lines)
     set(after_heading FALSE)
@@ -21,6 +22,14 @@ function(name_line page out)
 endfunction()
 
 name_line(${ENGLISH} english)
+# the page of a language taken off the list goes
+file(GLOB folders LIST_DIRECTORIES true ${MAN_DIR}/*)
+foreach(folder ${folders})
+    get_filename_component(language ${folder} NAME)
+    if(NOT language IN_LIST LANGUAGES)
+        file(REMOVE_RECURSE ${folder})
+    endif()
+endforeach()
 foreach(language ${LANGUAGES})
     set(page ${TRANSLATED}/${language}/quorvel.6)
     set(installed ${MAN_DIR}/${language}/man6/quorvel.6)
