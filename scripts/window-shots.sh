@@ -42,7 +42,9 @@ try:
             break
 except OSError:
     pass
-print(text[text.find('&') + 1].lower())
+key = text[text.find('&') + 1].lower()
+# a letter beyond ASCII by its X key symbol's number, which xdotool takes
+print(key if key.isascii() else 'U%04X' % ord(key))
 EOF
     }
     if [ "$language" = en ]; then
