@@ -10,9 +10,9 @@ if(at EQUAL -1)
 endif()
 set(attributes "lang=\"${TAG}\" xml:lang=\"${TAG}\"")
 if(DIRECTION STREQUAL "rtl")
+    # (Qt's rich text takes "left" in a right-to-left block as its start,
+    # the right, so the style sheet stays as it is)
     string(APPEND attributes " dir=\"rtl\"")
-    # the table headings stand at the start of their cells, which is the right
-    string(REPLACE "th { text-align: left; }" "th { text-align: right; }" help "${help}")
 endif()
 string(REPLACE "${html}" "<html xmlns=\"http://www.w3.org/1999/xhtml\" ${attributes}>" help "${help}")
 file(WRITE ${OUT}.new "${help}")
