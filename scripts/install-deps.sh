@@ -9,7 +9,7 @@ set -e
 
 PACKAGES="build-essential cmake ninja-build g++ pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-qt6-l10n-tools qt6-translations-l10n po4a
+qt6-l10n-tools qt6-translations-l10n
 libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev libxcb1-dev
 fluidr3mono-gm-soundfont timgm6mb-soundfont
 fonts-liberation2 fonts-noto-cjk
@@ -17,7 +17,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool xclip sox openbox
 dbus-daemon dbus-session-bus-common dbus-bin
 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
-appstream desktop-file-utils shared-mime-info
+appstream desktop-file-utils shared-mime-info po4a
 debhelper dpkg-dev fakeroot lintian autopkgtest"
 
 missing=""
