@@ -13,11 +13,12 @@ qt6-l10n-tools qt6-translations-l10n
 libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev libxcb1-dev
 fluidr3mono-gm-soundfont timgm6mb-soundfont
 fonts-liberation2 fonts-noto-cjk
+po4a gettext
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool xclip sox openbox
 dbus-daemon dbus-session-bus-common dbus-bin
 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
-appstream desktop-file-utils shared-mime-info po4a
+appstream desktop-file-utils shared-mime-info
 debhelper dpkg-dev fakeroot lintian autopkgtest"
 
 missing=""
