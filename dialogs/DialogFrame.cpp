@@ -131,6 +131,7 @@ bool DialogFrame::askYesNo(QWidget *parent, QMessageBox::Icon icon, const QStrin
 
 bool DialogFrame::askBeforeErasing(QWidget *parent, const QString &text)
 {
+    //: the title of a question asked before something is erased
     return ask(parent, QMessageBox::Question, tr("Confirm"), text, false);
 }
 
@@ -139,7 +140,9 @@ bool DialogFrame::ask(QWidget *parent, QMessageBox::Icon icon, const QString &ca
 {
     CentredMessageBox question(icon, caption, text, QMessageBox::NoButton, parent);
     question.setTextFormat(Qt::PlainText);
+    //: a button of a question; & marks the access key
     QPushButton *yes = question.addButton(tr("&Yes"), QMessageBox::YesRole);
+    //: a button of a question; & marks the access key
     QPushButton *no = question.addButton(tr("&No"), QMessageBox::NoRole);
     question.setDefaultButton(yesByDefault ? yes : no);
     question.setEscapeButton(no);
@@ -149,6 +152,7 @@ bool DialogFrame::ask(QWidget *parent, QMessageBox::Icon icon, const QString &ca
 
 QPushButton *DialogFrame::addOkButton(const QRect &place)
 {
+    //: the button that confirms a dialog
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(place);
     ok->setDefault(true);
@@ -159,6 +163,7 @@ QPushButton *DialogFrame::addOkButton(const QRect &place)
 
 QPushButton *DialogFrame::addCancelButton(const QRect &place)
 {
+    //: the button that closes a dialog and leaves everything as it was
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(place);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,8 +2,10 @@
 #include "ScoreChart.h"
 
 #include "Look.h"
+#include "TextList.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -14,6 +16,7 @@ ScoreChart::ScoreChart(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("scoreChart"));
+    //: the chart in the statistics, as a screen reader names it
     setAccessibleName(tr("Chart of the last scores with their running mean"));
 }
 
@@ -25,9 +28,11 @@ void ScoreChart::setScores(const std::vector<int32_t> &scores)
     // what the bars show, for a screen reader
     QStringList spoken;
     for (int32_t score : m_scores)
-        spoken << QString::number(score);
+        spoken << QLocale().toString(score);
+    //: the chart in the statistics, as a screen reader names it once it has scores
     setAccessibleName(tr("Scores of the last games"));
-    setAccessibleDescription(spoken.isEmpty() ? tr("no game yet") : spoken.join(QStringLiteral(", ")));
+    //: the chart in the statistics, read out when no game has been played with this setup
+    setAccessibleDescription(spoken.isEmpty() ? tr("no game yet") : TextList::join(spoken));
     update();
 }
 
@@ -90,6 +95,7 @@ void ScoreChart::paintEvent(QPaintEvent *)
     const QRectF area = plotArea();
     p.setPen(pal.color(QPalette::Text));
     if (m_scores.empty()) {
+        //: written in the middle of the statistics' chart when no game has been played with this setup
         p.drawText(rect(), Qt::AlignCenter, tr("No games yet"));
         return;
     }

@@ -46,16 +46,32 @@ QString groupOf(const QString &section)
 
 QString createKeyText(const QString &section)
 {
+    //: a section of the settings file could not be made; %1 the section's name
     return QCoreApplication::translate("SettingsStore", "Failed to create key %1").arg(section);
 }
 
 QString setDataText(const QString &name)
 {
+    //: a value of the settings file could not be written; %1 the value's name
     return QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name);
+}
+
+QString notRegularText()
+{
+    //: why the settings file cannot be used: a folder or a device stands in its place
+    return QCoreApplication::translate("SettingsStore", "it is not a regular file");
+}
+
+QString largerThanText()
+{
+    const int limit = static_cast<int>(SettingsStore::MaxFileBytes);
+    //: why the settings file cannot be read
+    return QCoreApplication::translate("SettingsStore", "the file is larger than %n bytes", nullptr, limit);
 }
 
 QString deleteKeyText(const QString &section)
 {
+    //: a section of the settings file could not be removed; %1 the section's name
     return QCoreApplication::translate("SettingsStore", "Failed to delete key %1").arg(section);
 }
 
@@ -179,8 +195,8 @@ SettingsStore::SettingsStore(const QString &filePath)
 {
     // The file is created on first use; when it cannot be, reads give their
     // defaults and every write fails.
-    const QString keepsIt = QCoreApplication::translate("SettingsStore", "; Quorvel runs on its default settings and leaves the file as it is");
     if (filePath.isEmpty()) {
+        //: why the settings cannot be kept, after "Failed to create key …:"; "them" are the settings
         m_refusalReason = QCoreApplication::translate("SettingsStore", "there is no home folder to keep them in");
         m_refusal = QCoreApplication::translate("SettingsStore", "Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in");
         return;
@@ -191,6 +207,7 @@ SettingsStore::SettingsStore(const QString &filePath)
         const int error = makeFolder(folder);
         if (error != 0) {
             m_refusalReason = systemReason(error);
+            //: %1 the folder's path, %2 why the system refused
             m_refusal = QCoreApplication::translate("SettingsStore", "The settings folder %1 cannot be made: %2; Quorvel cannot keep its settings")
                             .arg(folder, m_refusalReason);
             return;
@@ -202,14 +219,23 @@ SettingsStore::SettingsStore(const QString &filePath)
     }
     case FileKind::Regular:
         if (fileSize(filePath) > MaxFileBytes) {
-            m_refusalReason = QCoreApplication::translate("SettingsStore", "the file is larger than %1 bytes").arg(MaxFileBytes);
-            m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is larger than %2 bytes").arg(filePath).arg(MaxFileBytes) + keepsIt;
+            m_refusalReason = largerThanText();
+            const int limit = static_cast<int>(MaxFileBytes);
+            //: %1 the settings file's path; the game starts all the same
+            m_refusal = QCoreApplication::translate("SettingsStore",
+                                                    "The settings file %1 is larger than %n bytes; Quorvel runs on its "
+                                                    "default settings and leaves the file as it is",
+                                                    nullptr, limit)
+                            .arg(filePath);
         }
         break;
     case FileKind::Directory:
     case FileKind::Special:
-        m_refusalReason = QCoreApplication::translate("SettingsStore", "it is not a regular file");
-        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is not a regular file").arg(filePath) + keepsIt;
+        m_refusalReason = notRegularText();
+        //: %1 the settings file's path (a folder or a device stands there); the game starts all the same
+        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is not a regular file; Quorvel runs on "
+                                                                 "its default settings and leaves the file as it is")
+                        .arg(filePath);
         break;
     }
     if (!m_refusal.isEmpty())
@@ -218,7 +244,10 @@ SettingsStore::SettingsStore(const QString &filePath)
     if (!m_readFailure.isEmpty()) {
         // what cannot be read is never written over
         m_refusalReason = m_readFailure;
-        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 cannot be read: %2").arg(filePath, m_readFailure) + keepsIt;
+        //: %1 the settings file's path, %2 why it cannot be read; the game starts all the same
+        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 cannot be read: %2; Quorvel runs on its "
+                                                                 "default settings and leaves the file as it is")
+                        .arg(filePath, m_readFailure);
         m_haveDocument = false;
     }
 }
@@ -306,7 +335,7 @@ void SettingsStore::load(bool fresh)
         return;
     case FileKind::Directory:
     case FileKind::Special:
-        m_readFailure = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        m_readFailure = notRegularText();
         *m_document = IniDocument();
         return;
     case FileKind::Regular:
@@ -320,10 +349,10 @@ void SettingsStore::load(bool fresh)
         m_loaded = now;
         return;
     case ReadOutcome::NotRegular:
-        m_readFailure = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        m_readFailure = notRegularText();
         break;
     case ReadOutcome::TooLarge:
-        m_readFailure = QCoreApplication::translate("SettingsStore", "the file is larger than %1 bytes").arg(MaxFileBytes);
+        m_readFailure = largerThanText();
         break;
     case ReadOutcome::CannotOpen:
         if (fileKind(m_path) == FileKind::Missing) {
@@ -343,7 +372,7 @@ bool SettingsStore::save(QString &reason)
         return false;
     }
     if (!fileUsable()) {
-        reason = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        reason = notRegularText();
         return false;
     }
     const std::vector<QByteArrayView> pieces = m_document->pieces();
@@ -351,7 +380,9 @@ bool SettingsStore::save(QString &reason)
     for (const QByteArrayView piece : pieces)
         size += piece.size();
     if (size > MaxFileBytes) {
-        reason = QCoreApplication::translate("SettingsStore", "the file would be larger than %1 bytes").arg(MaxFileBytes);
+        const int limit = static_cast<int>(MaxFileBytes);
+        //: why a write was refused, after "Failed to set data for '…' in …:"
+        reason = QCoreApplication::translate("SettingsStore", "the file would be larger than %n bytes", nullptr, limit);
         return false;
     }
     if (!writeRegularFile(m_path, pieces, &reason))
@@ -365,10 +396,17 @@ StoreError SettingsStore::failureIn(const QString &text, const QString &reason) 
     QString message = text;
     while (message.endsWith(QLatin1Char(' ')))
         message.chop(1);
-    if (!m_path.isEmpty())
+    // %1 is a whole sentence of its own ("Failed to create key Setup0"):
+    // these only say where and why it failed
+    if (!m_path.isEmpty() && !reason.isEmpty())
+        //: %1 what failed ("Failed to create key Setup0"), %2 the settings file's path, %3 why
+        message = QCoreApplication::translate("SettingsStore", "%1 in %2: %3").arg(message, m_path, reason);
+    else if (!m_path.isEmpty())
+        //: %1 what failed ("Failed to create key Setup0"), %2 the settings file's path
         message = QCoreApplication::translate("SettingsStore", "%1 in %2").arg(message, m_path);
-    if (!reason.isEmpty())
-        message += QStringLiteral(": ") + reason;
+    else if (!reason.isEmpty())
+        //: %1 what failed ("Failed to create key Setup0"), %2 why
+        message = QCoreApplication::translate("SettingsStore", "%1: %2").arg(message, reason);
     return StoreError(message.toStdString());
 }
 
@@ -450,6 +488,7 @@ std::optional<QString> SettingsStore::readRaw(const QString &section, const QStr
         return std::nullopt;
     std::optional<QString> text = IniDocument::textOf(*stored);
     if (!text)
+        //: a value of the settings file holds something other than text; %1 the value's name
         throw failureIn(QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name));
     if (text->size() > MaxTextLength)
         return std::nullopt;

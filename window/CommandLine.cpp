@@ -16,10 +16,12 @@ namespace {
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Line up coloured balls to clear them from the board."));
+        //: the program's description in its --help output
+        QCoreApplication::translate("CommandLine", "Line up colored balls to clear them from the board."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 //: the one argument in the --help output: a file to open
                                  QCoreApplication::translate("CommandLine", "A saved game (.qvs) to open."),
                                  QStringLiteral("[FILE]"));
 }

@@ -15,17 +15,31 @@ CommandReports::CommandReports(const MainMenu &menu, const GameEngine &engine, A
     // queued: the command has done its work when its report reads it
     connect(menu.pauseAction, &QAction::triggered, this, [a, e] { a->announce(pauseText(e->state().Paused)); },
             Qt::QueuedConnection);
-    const std::pair<QAction *, QString> options[] = {
-        {menu.showNextAction, tr("Next balls")},
-        {menu.musicAction, tr("Music")},
-        {menu.soundAction, tr("Sound")},
-        {menu.symbolsAction, tr("Symbols on balls")},
-        {menu.continueGameAction, tr("Continue last game")},
+    // a whole sentence for each option and state, so that a language can
+    // make the option's name agree with "on" and "off"
+    struct Option
+    {
+        QAction *action;
+        QString on;
+        QString off;
     };
-    for (const auto &option : options) {
-        QAction *action = option.first;
-        const QString caption = option.second;
-        connect(action, &QAction::triggered, this, [a, action, caption] { a->announce(optionText(caption, action->isChecked())); },
+    const Option options[] = {
+        //: said when the option Options > Show next is switched on or off
+        {menu.showNextAction, tr("Next balls on."), tr("Next balls off.")},
+        //: said when the option Options > Music is switched on or off
+        {menu.musicAction, tr("Music on."), tr("Music off.")},
+        //: said when the option Options > Sound (the sound effects) is switched on or off
+        {menu.soundAction, tr("Sound on."), tr("Sound off.")},
+        //: said when the option Options > Symbols on balls is switched on or off
+        {menu.symbolsAction, tr("Symbols on balls on."), tr("Symbols on balls off.")},
+        //: said when the option Options > Continue last game is switched on or off
+        {menu.continueGameAction, tr("Continue last game on."), tr("Continue last game off.")},
+    };
+    for (const Option &option : options) {
+        QAction *action = option.action;
+        const QString on = option.on;
+        const QString off = option.off;
+        connect(action, &QAction::triggered, this, [a, action, on, off] { a->announce(action->isChecked() ? on : off); },
                 Qt::QueuedConnection);
     }
     const MainMenu *m = &menu;
@@ -42,15 +56,12 @@ CommandReports::CommandReports(const MainMenu &menu, const GameEngine &engine, A
 
 QString CommandReports::pauseText(bool paused)
 {
+    //: said when the game is paused, and when it goes on
     return paused ? tr("Paused.") : tr("Playing again.");
-}
-
-QString CommandReports::optionText(const QString &caption, bool on)
-{
-    return on ? tr("%1 on.").arg(caption) : tr("%1 off.").arg(caption);
 }
 
 QString CommandReports::sizeText(int percent)
 {
-    return tr("Size %1 percent.").arg(percent);
+    //: said when the window's size changes; the count is the size in percent of the smallest (100, 150, 200 …)
+    return tr("Size %Ln percent.", nullptr, percent);
 }

@@ -169,6 +169,7 @@ bool MainWindow::start()
     m_session->readSetup();
 
     if (m_colourDepth() < 16
+        //: the title of the question asked at start on a screen of few colors
         && !DialogFrame::askYesNo(this, QMessageBox::Warning, tr("Warning"),
                                   tr("Your display preferences are set to less than 16 bit color.\n"
                                      "Quorvel requires at least 16 bit color (64K colors).\n"
