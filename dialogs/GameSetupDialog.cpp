@@ -93,11 +93,12 @@ GameSetupDialog::GameSetupDialog(SettingsStore &store, const GameState &state, Q
     // with no scheme chosen the box shows nothing, which a screen reader
     // would say as nothing: its name says so instead
     auto nameSchemeList = [this](int index) {
-        m_schemeList->setAccessibleName(index < 0
-                                            //: the list of setup schemes as a screen reader names it, while it shows none
-                                            ? tr("Scheme, none chosen")
-                                            //: the list of setup schemes (named board setups) as a screen reader names it
-                                            : tr("Scheme"));
+        if (index < 0)
+            //: the list of setup schemes as a screen reader names it, while it shows none
+            m_schemeList->setAccessibleName(tr("Scheme, none chosen"));
+        else
+            //: the list of setup schemes (named board setups) as a screen reader names it
+            m_schemeList->setAccessibleName(tr("Scheme"));
     };
     connect(m_schemeList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, nameSchemeList);
     nameSchemeList(m_schemeList->currentIndex());

@@ -60,6 +60,7 @@ QString savedGameMessage(const SavedGameError &error)
     switch (d.kind) {
     case Kind::TooLarge: {
         const int limit = static_cast<int>(d.value);
+        //: a saved game that is too long; the count is the most bytes allowed
         return QCoreApplication::translate("SavedGame", "A saved game is at most %n bytes long", nullptr, limit);
     }
     case Kind::MissingLine: {
@@ -115,6 +116,7 @@ SavedGame loadSavedGame(const QString &path)
     case ReadOutcome::Read:
         break;
     case ReadOutcome::NotRegular:
+        //: %1 the file's path; a folder or a device stands there
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot open file %1: it is not a regular file"), path);
     case ReadOutcome::TooLarge: {
         const int limit = static_cast<int>(SavedGame::MaxFileBytes);
@@ -125,9 +127,11 @@ SavedGame loadSavedGame(const QString &path)
                                  .toStdString());
     }
     case ReadOutcome::CannotOpen:
+        //: %1 the file's path
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot open file %1"), path);
     }
     if (bytes.isEmpty())
+        //: %1 the file's path
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot open file %1: the file is empty"), path);
     return parseTranslated(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
@@ -137,6 +141,7 @@ void saveSavedGame(const QString &path, const SavedGame &game)
     // Through a link the game replaces the file the link leads to, which
     // must be a regular file; a device, FIFO or socket is never replaced.
     if (regularWriteTarget(path).isEmpty())
+        //: %1 the file's path; a folder or a device stands there
         throw fileError(QCoreApplication::translate("SavedGameFile", "Cannot create file %1: it is not a regular file"), path);
 
     const std::string text = game.format();

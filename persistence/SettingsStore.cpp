@@ -198,6 +198,7 @@ SettingsStore::SettingsStore(const QString &filePath)
     if (filePath.isEmpty()) {
         //: why the settings cannot be kept, after "Failed to create key …:"; "them" are the settings
         m_refusalReason = QCoreApplication::translate("SettingsStore", "there is no home folder to keep them in");
+        //: said at start when the settings have no place; HOME is the name of the setting that names the home folder
         m_refusal = QCoreApplication::translate("SettingsStore", "Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in");
         return;
     }

@@ -248,16 +248,24 @@ QString refusal(const QString &fileName, const MidiCheck &check, const MidiLimit
         //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "its header is not one of a MIDI file that can be played"));
     case MidiProblem::BadChunk:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "a part of it runs past the end of the file"));
     case MidiProblem::MissingTrack:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "it holds fewer tracks than its header counts"));
     case MidiProblem::EventOutsideTrack:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event runs past the end of its track"));
     case MidiProblem::BadNumber:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; a number of the
+        //: file's own notation, which takes at most four bytes
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "a number is longer than four bytes"));
     case MidiProblem::NoRunningStatus:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; an event
+        //: (a note or the like) lacks the byte that says what kind of event it is
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event has no status"));
     case MidiProblem::BadEvent:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event that the synthesizer does not play"));
     case MidiProblem::TooLarge:
         //: %1 the file's name; the count is the largest size allowed, in megabytes

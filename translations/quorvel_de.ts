@@ -156,13 +156,13 @@ the large heading at the top of the best results</extracomment>
         <location line="-94"/>
         <source>Place %1, %2, %3.</source>
         <extracomment>a row of the best results read out: %1 the place (1 to 3), %2 the player&apos;s name, %3 the score</extracomment>
-        <translation>Platz %1, %2, %3 Punkte.</translation>
+        <translation>Platz %1, %2, %3.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Your score %1 takes place %2.</source>
         <extracomment>the name box of the new best result, read out: %1 the score, %2 the place (1 to 3)</extracomment>
-        <translation>Ihre %1 Punkte erreichen Platz %2.</translation>
+        <translation>Ihre Punktzahl %1 erreicht Platz %2.</translation>
     </message>
 </context>
 <context>
@@ -186,12 +186,13 @@ the large heading at the top of the best results</extracomment>
         <translation>Keine andere Kugel.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No other %1 ball.</source>
+        <extracomment>said when no other ball of the cursor&apos;s color stands on the board; %1 the color (&quot;red&quot;)</extracomment>
         <translation>Keine andere Kugel in %1.</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-68"/>
         <source>Go to cell given up.</source>
         <extracomment>said when the player stops typing the name of a cell to jump to</extracomment>
         <translation>Feldwahl abgebrochen.</translation>
@@ -293,77 +294,84 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>Ein gespeichertes Spiel (.qvs), das geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Only one saved game can be opened.</source>
+        <extracomment>written to the terminal when more than one file is given on the command line</extracomment>
         <translation>Es kann nur ein gespeichertes Spiel geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>CommandReports</name>
     <message>
-        <location filename="../window/CommandReports.cpp" line="+28"/>
+        <location filename="../window/CommandReports.cpp" line="+29"/>
         <source>Next balls on.</source>
-        <extracomment>said when the option Options &gt; Show next is switched on or off</extracomment>
+        <extracomment>said when the option Options &gt; Show next (the colors of the next balls) is switched on</extracomment>
         <translation>Die nächsten Kugeln werden gezeigt.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Next balls off.</source>
+        <extracomment>said when the option Options &gt; Show next (the colors of the next balls) is switched off</extracomment>
         <translation>Die nächsten Kugeln werden nicht mehr gezeigt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Music on.</source>
-        <extracomment>said when the option Options &gt; Music is switched on or off</extracomment>
+        <extracomment>said when the option Options &gt; Music is switched on</extracomment>
         <translation>Musik an.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Music off.</source>
+        <extracomment>said when the option Options &gt; Music is switched off</extracomment>
         <translation>Musik aus.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Sound on.</source>
-        <extracomment>said when the option Options &gt; Sound (the sound effects) is switched on or off</extracomment>
+        <extracomment>said when the option Options &gt; Sound (the sound effects) is switched on</extracomment>
         <translation>Klänge an.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Sound off.</source>
+        <extracomment>said when the option Options &gt; Sound (the sound effects) is switched off</extracomment>
         <translation>Klänge aus.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Symbols on balls on.</source>
-        <extracomment>said when the option Options &gt; Symbols on balls is switched on or off</extracomment>
+        <extracomment>said when the option Options &gt; Symbols on balls is switched on</extracomment>
         <translation>Symbole auf den Kugeln an.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Symbols on balls off.</source>
+        <extracomment>said when the option Options &gt; Symbols on balls is switched off</extracomment>
         <translation>Symbole auf den Kugeln aus.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Continue last game on.</source>
-        <extracomment>said when the option Options &gt; Continue last game is switched on or off</extracomment>
+        <extracomment>said when the option Options &gt; Continue last game (kept for the next start) is switched on</extracomment>
         <translation>Das letzte Spiel wird beim nächsten Start fortgesetzt.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Continue last game off.</source>
+        <extracomment>said when the option Options &gt; Continue last game (kept for the next start) is switched off</extracomment>
         <translation>Das letzte Spiel wird nicht mehr fortgesetzt.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Paused.</source>
-        <extracomment>said when the game is paused, and when it goes on</extracomment>
+        <extracomment>said when the game is paused</extracomment>
         <translation>Pause.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Playing again.</source>
+        <extracomment>said when the paused game goes on</extracomment>
         <translation>Es geht weiter.</translation>
     </message>
     <message numerus="yes">
@@ -534,11 +542,13 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <translation>Spielaufbau</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location line="+11"/>
         <location line="+5"/>
         <source>Scheme</source>
-        <extracomment>Game Setup: the title of the group of setup schemes, board setups kept under a name</extracomment>
+        <extracomment>the list of setup schemes (named board setups) as a screen reader names it
+----------
+Game Setup: the title of the group of setup schemes, board setups kept under a name</extracomment>
         <translation>Schema</translation>
     </message>
     <message>
@@ -642,17 +652,18 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <location line="+95"/>
         <source>The scheme &quot;%1&quot; is no longer stored: another copy of Quorvel deleted it</source>
         <extracomment>%1 the name of the setup scheme; two copies of the game ran at once</extracomment>
-        <translation>Das Schema &quot;%1&quot; ist nicht mehr gespeichert: eine andere Kopie von Quorvel hat es gelöscht</translation>
+        <translation>Das Schema „%1“ ist nicht mehr gespeichert: eine andere Kopie von Quorvel hat es gelöscht</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Delete the setup scheme &quot;%1&quot;?</source>
         <extracomment>%1 the name of the setup scheme</extracomment>
-        <translation>Das Schema &quot;%1&quot; löschen?</translation>
+        <translation>Das Schema „%1“ löschen?</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-187"/>
         <source>Scheme, none chosen</source>
+        <extracomment>the list of setup schemes as a screen reader names it, while it shows none</extracomment>
         <translation>Schema, keines gewählt</translation>
     </message>
 </context>
@@ -671,8 +682,9 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Quorvel Help</source>
+        <extracomment>the title of the help window</extracomment>
         <translation>Quorvel-Hilfe</translation>
     </message>
     <message>
@@ -706,7 +718,7 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <location filename="../window/HintCommands.cpp" line="+24"/>
         <source>Hint: %1 %2 to %3</source>
         <extracomment>the move the hint suggests, &quot;Hint: red C5 to C8&quot;: %1 the ball&apos;s color, %2 its cell, %3 the cell to move it to</extracomment>
-        <translation>Tipp: %1 von %2 zu %3</translation>
+        <translation>Tipp: %1 von %2 nach %3</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -802,7 +814,7 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <location line="+3"/>
         <source>Show &amp;next</source>
         <extracomment>Options menu, on or off: shows the colors of the next balls (else the board setup); &amp; marks the access key</extracomment>
-        <translation>&amp;Nächste zeigen</translation>
+        <translation>&amp;Nächste Kugeln zeigen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -934,15 +946,17 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+173"/>
+        <location filename="../window/MainWindow.cpp" line="+172"/>
         <source>Warning</source>
+        <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Your display preferences are set to less than 16 bit color.
 Quorvel requires at least 16 bit color (64K colors).
 Do you really want to start Quorvel?</source>
+        <extracomment>asked at start on a screen of few colors; 64K is 65,536 colors</extracomment>
         <translation>Ihre Anzeige ist auf weniger als 16 Bit Farbtiefe eingestellt.
 Quorvel braucht mindestens 16 Bit Farbtiefe (64K Farben).
 Möchten Sie Quorvel trotzdem starten?</translation>
@@ -967,20 +981,21 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>MediaPlayer</name>
     <message>
-        <location filename="../sound/MediaPlayer.cpp" line="+302"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+310"/>
         <source>Cannot open %1</source>
         <extracomment>%1 the sound or music file&apos;s name</extracomment>
         <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-64"/>
         <source>%1: not a MIDI sequence</source>
         <extracomment>%1 the file&apos;s name</extracomment>
-        <translation>%1: keine MIDI-Musik</translation>
+        <translation>%1: keine MIDI-Datei</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+23"/>
         <source>an event that the synthesizer does not play</source>
+        <extracomment>what is wrong in a damaged MIDI file, after &quot;the MIDI file is damaged at byte …:&quot;; &quot;it&quot; is the file</extracomment>
         <translation>ein Ereignis, das der Synthesizer nicht abspielt</translation>
     </message>
     <message numerus="yes">
@@ -1047,7 +1062,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Kein Abspielgerät geöffnet</translation>
     </message>
     <message>
-        <location line="-373"/>
+        <location line="-381"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
         <translation>%1: Die MIDI-Datei ist bei Byte %2 beschädigt: %3</translation>
@@ -1059,28 +1074,33 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>ihr Dateikopf passt zu keiner MIDI-Datei, die sich abspielen lässt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>a part of it runs past the end of the file</source>
+        <extracomment>what is wrong in a damaged MIDI file, after &quot;the MIDI file is damaged at byte …:&quot;; &quot;it&quot; is the file</extracomment>
         <translation>ein Teil reicht über das Ende der Datei hinaus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>it holds fewer tracks than its header counts</source>
+        <extracomment>what is wrong in a damaged MIDI file, after &quot;the MIDI file is damaged at byte …:&quot;; &quot;it&quot; is the file</extracomment>
         <translation>sie enthält weniger Spuren, als ihr Dateikopf angibt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>an event runs past the end of its track</source>
+        <extracomment>what is wrong in a damaged MIDI file, after &quot;the MIDI file is damaged at byte …:&quot;; &quot;it&quot; is the file</extracomment>
         <translation>ein Ereignis reicht über das Ende seiner Spur hinaus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>a number is longer than four bytes</source>
+        <extracomment>what is wrong in a damaged MIDI file, after &quot;the MIDI file is damaged at byte …:&quot;; a number of the file&apos;s own notation, which takes at most four bytes</extracomment>
         <translation>eine Zahl ist länger als vier Bytes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>an event has no status</source>
+        <extracomment>what is wrong in a damaged MIDI file, after &quot;the MIDI file is damaged at byte …:&quot;; an event (a note or the like) lacks the byte that says what kind of event it is</extracomment>
         <translation>einem Ereignis fehlt die Angabe, was es ist</translation>
     </message>
 </context>
@@ -1090,7 +1110,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
-        <translation>Fünf in einer Reihe!</translation>
+        <translation>Fünf gewinnt!</translation>
     </message>
 </context>
 <context>
@@ -1304,8 +1324,9 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Der Wert %1 liegt außerhalb des erlaubten Bereichs (mindestens %2)</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+13"/>
         <source>A saved game is at most %n bytes long</source>
+        <extracomment>a saved game that is too long; the count is the most bytes allowed</extracomment>
         <translation>
             <numerusform>Ein gespeichertes Spiel ist höchstens %Ln Byte lang</numerusform>
             <numerusform>Ein gespeichertes Spiel ist höchstens %Ln Bytes lang</numerusform>
@@ -1338,20 +1359,22 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <location filename="../persistence/KeptGameFile.cpp" line="-116"/>
         <location line="+8"/>
-        <location filename="../persistence/SavedGameFile.cpp" line="+32"/>
+        <location filename="../persistence/SavedGameFile.cpp" line="+33"/>
         <source>Cannot open file %1: it is not a regular file</source>
+        <extracomment>%1 the file&apos;s path; a folder or a device stands there</extracomment>
         <translation>Die Datei %1 kann nicht geöffnet werden: sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+36"/>
         <location line="+12"/>
-        <location filename="../persistence/SavedGameFile.cpp" line="+10"/>
+        <location filename="../persistence/SavedGameFile.cpp" line="+11"/>
         <source>Cannot open file %1</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
         <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message numerus="yes">
-        <location filename="../persistence/SavedGameFile.cpp" line="-6"/>
+        <location filename="../persistence/SavedGameFile.cpp" line="-7"/>
         <source>Cannot open file %1: a saved game is at most %n bytes long</source>
         <extracomment>%1 the file&apos;s path</extracomment>
         <translation>
@@ -1360,8 +1383,9 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Cannot create file %1: it is not a regular file</source>
+        <extracomment>%1 the file&apos;s path; a folder or a device stands there</extracomment>
         <translation>Die Datei %1 kann nicht angelegt werden: sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
@@ -1372,8 +1396,9 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
     <message>
         <location filename="../persistence/KeptGameFile.cpp" line="+15"/>
-        <location filename="../persistence/SavedGameFile.cpp" line="-15"/>
+        <location filename="../persistence/SavedGameFile.cpp" line="-16"/>
         <source>Cannot open file %1: the file is empty</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
         <translation>Die Datei %1 kann nicht geöffnet werden: die Datei ist leer</translation>
     </message>
 </context>
@@ -1434,7 +1459,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Der Bereich %1 der Einstellungen kann nicht gelöscht werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+150"/>
+        <location line="+151"/>
         <source>The settings file %1 is larger than %n bytes; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path; the game starts all the same</extracomment>
         <translation>
@@ -1482,14 +1507,15 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Der Wert &apos;%1&apos; ist kein Text und kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-293"/>
         <source>there is no home folder to keep them in</source>
         <extracomment>why the settings cannot be kept, after &quot;Failed to create key …:&quot;; &quot;them&quot; are the settings</extracomment>
         <translation>es gibt keinen Benutzerordner, in dem sie liegen könnten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in</source>
+        <extracomment>said at start when the settings have no place; HOME is the name of the setting that names the home folder</extracomment>
         <translation>Quorvel kann seine Einstellungen nicht aufbewahren: es gibt keinen brauchbaren Benutzerordner (HOME) dafür</translation>
     </message>
     <message>
@@ -1499,13 +1525,13 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Der Einstellungsordner %1 kann nicht angelegt werden: %2; Quorvel kann seine Einstellungen nicht aufbewahren</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-150"/>
         <source>it is not a regular file</source>
         <extracomment>why the settings file cannot be used: a folder or a device stands in its place</extracomment>
         <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+345"/>
         <source>%1 in %2</source>
         <extracomment>%1 what failed (&quot;Failed to create key Setup0&quot;), %2 the settings file&apos;s path</extracomment>
         <translation>%1 (Datei %2)</translation>
@@ -1520,33 +1546,39 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Schwarz</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>blue</source>
+        <extracomment>a ball&apos;s color, as &quot;black&quot;</extracomment>
         <translation>Blau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>green</source>
+        <extracomment>a ball&apos;s color, as &quot;black&quot;</extracomment>
         <translation>Grün</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>violet</source>
+        <extracomment>a ball&apos;s color, as &quot;black&quot;</extracomment>
         <translation>Violett</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>red</source>
+        <extracomment>a ball&apos;s color, as &quot;black&quot;</extracomment>
         <translation>Rot</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>brown</source>
+        <extracomment>a ball&apos;s color, as &quot;black&quot;</extracomment>
         <translation>Braun</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>orange</source>
+        <extracomment>a ball&apos;s color, as &quot;black&quot;</extracomment>
         <translation>Orange</translation>
     </message>
     <message>
@@ -1556,33 +1588,39 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>schwarze Kugel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>blue ball</source>
+        <extracomment>a cell&apos;s picture for a screen reader, as &quot;black ball&quot;</extracomment>
         <translation>blaue Kugel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>green ball</source>
+        <extracomment>a cell&apos;s picture for a screen reader, as &quot;black ball&quot;</extracomment>
         <translation>grüne Kugel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>violet ball</source>
+        <extracomment>a cell&apos;s picture for a screen reader, as &quot;black ball&quot;</extracomment>
         <translation>violette Kugel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>red ball</source>
+        <extracomment>a cell&apos;s picture for a screen reader, as &quot;black ball&quot;</extracomment>
         <translation>rote Kugel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>brown ball</source>
+        <extracomment>a cell&apos;s picture for a screen reader, as &quot;black ball&quot;</extracomment>
         <translation>braune Kugel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>orange ball</source>
+        <extracomment>a cell&apos;s picture for a screen reader, as &quot;black ball&quot;</extracomment>
         <translation>orangefarbene Kugel</translation>
     </message>
     <message>
@@ -1617,17 +1655,19 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-44"/>
         <source>gray</source>
+        <extracomment>a ball&apos;s color, as &quot;black&quot;</extracomment>
         <translation>Grau</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>gray ball</source>
+        <extracomment>a cell&apos;s picture for a screen reader, as &quot;black ball&quot;</extracomment>
         <translation>graue Kugel</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+15"/>
         <source>%1 selected</source>
         <extracomment>the chosen ball, which moves at the next click; %1 the ball and its cell (&quot;red D5&quot;)</extracomment>
@@ -1764,13 +1804,13 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+206"/>
+        <location line="+207"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
         <translation>Bestwert:</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-202"/>
         <source>Next:</source>
         <extracomment>the caption of the panel that shows the colors of the balls to come; a narrow panel</extracomment>
         <translation>Nächste:</translation>
@@ -1783,7 +1823,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+222"/>
+        <location line="+223"/>
         <source>Put: %1 / Get: %2</source>
         <extracomment>the board setup in a narrow panel: %1 the balls put after each move, %2 the balls in a line that leaves the board</extracomment>
         <translation>Neu: %1 / Reihe: %2</translation>
@@ -1795,7 +1835,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Bonus</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <location line="+97"/>
         <source>Score: %1</source>
         <extracomment>the score&apos;s panel as a screen reader names it; %1 the score</extracomment>
@@ -1803,7 +1843,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
     <message numerus="yes">
         <location line="-137"/>
-        <location line="+222"/>
+        <location line="+223"/>
         <source>%1x%2 / %n colors</source>
         <extracomment>the board setup in a narrow panel, &quot;9x9 / 6 colors&quot;: %1 the board&apos;s width, %2 its height, the count its colors</extracomment>
         <translation>
@@ -1812,14 +1852,15 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         </translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>Bonus: %1</source>
         <extracomment>the best-result panel during a bonus, as a screen reader names it; %1 the bonus points</extracomment>
         <translation>Bonus: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Best result: %1</source>
+        <extracomment>the best-result panel as a screen reader names it; %1 the best score of this setup</extracomment>
         <translation>Bestwert: %1</translation>
     </message>
     <message>
@@ -1904,7 +1945,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <location line="+3"/>
         <source>Gone %1.</source>
         <extracomment>after an undo: the balls taken off the board; %1 the balls and their cells (&quot;red D5, blue C3&quot;)</extracomment>
-        <translation>Wieder weg: %1.</translation>
+        <translation>Entfernt: %1.</translation>
     </message>
     <message>
         <location line="+2"/>

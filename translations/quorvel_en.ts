@@ -40,7 +40,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>CommandReports</name>
     <message numerus="yes">
-        <location filename="../window/CommandReports.cpp" line="+66"/>
+        <location filename="../window/CommandReports.cpp" line="+84"/>
         <source>Size %Ln percent.</source>
         <extracomment>said when the window&apos;s size changes; the count is the size in percent of the smallest (100, 150, 200 …)</extracomment>
         <translation>
@@ -73,7 +73,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>MediaPlayer</name>
     <message numerus="yes">
-        <location filename="../sound/MediaPlayer.cpp" line="+264"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+272"/>
         <source>%1: the MIDI file is larger than %n MB, too large for background music</source>
         <extracomment>%1 the file&apos;s name; the count is the largest size allowed, in megabytes</extracomment>
         <translation>
@@ -121,8 +121,9 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>SavedGame</name>
     <message numerus="yes">
-        <location filename="../persistence/SavedGameFile.cpp" line="+63"/>
+        <location filename="../persistence/SavedGameFile.cpp" line="+64"/>
         <source>A saved game is at most %n bytes long</source>
+        <extracomment>a saved game that is too long; the count is the most bytes allowed</extracomment>
         <translation>
             <numerusform>A saved game is at most %n byte long</numerusform>
             <numerusform>A saved game is at most %n bytes long</numerusform>
@@ -141,7 +142,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>SavedGameFile</name>
     <message numerus="yes">
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Cannot open file %1: a saved game is at most %n bytes long</source>
         <extracomment>%1 the file&apos;s path</extracomment>
         <translation>
@@ -162,7 +163,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+156"/>
+        <location line="+157"/>
         <source>The settings file %1 is larger than %n bytes; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path; the game starts all the same</extracomment>
         <translation>
@@ -209,7 +210,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
     <name>StatusPanels</name>
     <message numerus="yes">
         <location filename="../window/StatusPanels.cpp" line="+76"/>
-        <location line="+222"/>
+        <location line="+223"/>
         <source>%1x%2 / %n colors</source>
         <extracomment>the board setup in a narrow panel, &quot;9x9 / 6 colors&quot;: %1 the board&apos;s width, %2 its height, the count its colors</extracomment>
         <translation>

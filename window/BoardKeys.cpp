@@ -120,11 +120,13 @@ void BoardKeys::jump(bool sameColour, bool backwards)
         return;
     }
     if (!BoardOverview::nextBall(state, col, row, code, backwards)) {
-        m_announcer.announce(code == 0
-                                 //: said when the cursor is asked to jump to the next ball and there is none
-                                 ? tr("No other ball.")
-                                 //: said when no other ball of the cursor's color stands on the board; %1 the color ("red")
-                                 : tr("No other %1 ball.").arg(SpokenNames::colour(code)));
+        if (code == 0) {
+            //: said when the cursor is asked to jump to the next ball and there is none
+            m_announcer.announce(tr("No other ball."));
+        } else {
+            //: said when no other ball of the cursor's color stands on the board; %1 the color ("red")
+            m_announcer.announce(tr("No other %1 ball.").arg(SpokenNames::colour(code)));
+        }
         return;
     }
     // the screen reader says the cell the cursor lands on

@@ -29,6 +29,7 @@ void describe(QCommandLineParser &parser)
 [[noreturn]] void refuseSecondFile()
 {
     const QString message = QCoreApplication::applicationName() + QStringLiteral(": ")
+        //: written to the terminal when more than one file is given on the command line
         + QCoreApplication::translate("CommandLine", "Only one saved game can be opened.") + QLatin1Char('\n');
     std::fputs(qPrintable(message), stderr);
     std::exit(EXIT_FAILURE);

@@ -24,16 +24,31 @@ CommandReports::CommandReports(const MainMenu &menu, const GameEngine &engine, A
         QString off;
     };
     const Option options[] = {
-        //: said when the option Options > Show next is switched on or off
-        {menu.showNextAction, tr("Next balls on."), tr("Next balls off.")},
-        //: said when the option Options > Music is switched on or off
-        {menu.musicAction, tr("Music on."), tr("Music off.")},
-        //: said when the option Options > Sound (the sound effects) is switched on or off
-        {menu.soundAction, tr("Sound on."), tr("Sound off.")},
-        //: said when the option Options > Symbols on balls is switched on or off
-        {menu.symbolsAction, tr("Symbols on balls on."), tr("Symbols on balls off.")},
-        //: said when the option Options > Continue last game is switched on or off
-        {menu.continueGameAction, tr("Continue last game on."), tr("Continue last game off.")},
+        {menu.showNextAction,
+         //: said when the option Options > Show next (the colors of the next balls) is switched on
+         tr("Next balls on."),
+         //: said when the option Options > Show next (the colors of the next balls) is switched off
+         tr("Next balls off.")},
+        {menu.musicAction,
+         //: said when the option Options > Music is switched on
+         tr("Music on."),
+         //: said when the option Options > Music is switched off
+         tr("Music off.")},
+        {menu.soundAction,
+         //: said when the option Options > Sound (the sound effects) is switched on
+         tr("Sound on."),
+         //: said when the option Options > Sound (the sound effects) is switched off
+         tr("Sound off.")},
+        {menu.symbolsAction,
+         //: said when the option Options > Symbols on balls is switched on
+         tr("Symbols on balls on."),
+         //: said when the option Options > Symbols on balls is switched off
+         tr("Symbols on balls off.")},
+        {menu.continueGameAction,
+         //: said when the option Options > Continue last game (kept for the next start) is switched on
+         tr("Continue last game on."),
+         //: said when the option Options > Continue last game (kept for the next start) is switched off
+         tr("Continue last game off.")},
     };
     for (const Option &option : options) {
         QAction *action = option.action;
@@ -56,8 +71,11 @@ CommandReports::CommandReports(const MainMenu &menu, const GameEngine &engine, A
 
 QString CommandReports::pauseText(bool paused)
 {
-    //: said when the game is paused, and when it goes on
-    return paused ? tr("Paused.") : tr("Playing again.");
+    if (paused)
+        //: said when the game is paused
+        return tr("Paused.");
+    //: said when the paused game goes on
+    return tr("Playing again.");
 }
 
 QString CommandReports::sizeText(int percent)

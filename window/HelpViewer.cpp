@@ -68,6 +68,7 @@ HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
     //: a button of the help window: the page left with Back; & marks the access key
     , m_forward(new QPushButton(tr("&Forward"), this))
 {
+    //: the title of the help window
     setWindowTitle(tr("Quorvel Help"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);

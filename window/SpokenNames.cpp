@@ -9,12 +9,19 @@ QString SpokenNames::colour(int32_t code)
     //: or an adjective, as the language's sentences around it need; the sentences that hold a
     //: color say so in their comments, so a language can rephrase them ("the color black")
     case 1: return tr("black");
+    //: a ball's color, as "black"
     case 2: return tr("blue");
+    //: a ball's color, as "black"
     case 3: return tr("green");
+    //: a ball's color, as "black"
     case 4: return tr("violet");
+    //: a ball's color, as "black"
     case 5: return tr("red");
+    //: a ball's color, as "black"
     case 6: return tr("brown");
+    //: a ball's color, as "black"
     case 7: return tr("gray");
+    //: a ball's color, as "black"
     case 8: return tr("orange");
     default: return QString();
     }
@@ -25,12 +32,19 @@ QString SpokenNames::cell(int32_t code)
     switch (code) {
     //: what a cell of the board shows, as the picture's name for a screen reader
     case 1: return tr("black ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 2: return tr("blue ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 3: return tr("green ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 4: return tr("violet ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 5: return tr("red ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 6: return tr("brown ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 7: return tr("gray ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 8: return tr("orange ball");
     //: a cell of the board without a ball, as the picture's name for a screen reader
     default: return tr("empty");

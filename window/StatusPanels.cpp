@@ -237,11 +237,12 @@ void StatusPanels::ShowBestResult(int32_t value)
 void StatusPanels::nameBestLabel()
 {
     const QString value = m_bestLabel->text();
-    m_bestLabel->setAccessibleName(m_bonusShown
-                                       //: the best-result panel during a bonus, as a screen reader names it; %1 the bonus points
-                                       ? tr("Bonus: %1").arg(value)
-                                       //: the best-result panel as a screen reader names it; %1 the best score of this setup
-                                       : tr("Best result: %1").arg(value));
+    if (m_bonusShown)
+        //: the best-result panel during a bonus, as a screen reader names it; %1 the bonus points
+        m_bestLabel->setAccessibleName(tr("Bonus: %1").arg(value));
+    else
+        //: the best-result panel as a screen reader names it; %1 the best score of this setup
+        m_bestLabel->setAccessibleName(tr("Best result: %1").arg(value));
 }
 
 void StatusPanels::ShowBonus(int32_t bonus)
