@@ -3,6 +3,7 @@
 
 #include "IniDocument.h"
 #include "RegularFile.h"
+#include "StoreFailure.h"
 #include "StoreText.h"
 
 #include <QCoreApplication>
@@ -44,18 +45,6 @@ QString groupOf(const QString &section)
     return group;
 }
 
-QString createKeyText(const QString &section)
-{
-    //: a section of the settings file could not be made; %1 the section's name
-    return QCoreApplication::translate("SettingsStore", "Failed to create key %1").arg(section);
-}
-
-QString setDataText(const QString &name)
-{
-    //: a value of the settings file could not be written; %1 the value's name
-    return QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name);
-}
-
 QString notRegularText()
 {
     //: why the settings file cannot be used: a folder or a device stands in its place
@@ -69,11 +58,6 @@ QString largerThanText()
     return QCoreApplication::translate("SettingsStore", "the file is larger than %n bytes", nullptr, limit);
 }
 
-QString deleteKeyText(const QString &section)
-{
-    //: a section of the settings file could not be removed; %1 the section's name
-    return QCoreApplication::translate("SettingsStore", "Failed to delete key %1").arg(section);
-}
 
 // A lock file that stays empty for this long was left by a copy that died
 // (or found the disk full) between making it and writing its owner into
@@ -392,23 +376,9 @@ bool SettingsStore::save(QString &reason)
     return true;
 }
 
-StoreError SettingsStore::failureIn(const QString &text, const QString &reason) const
+StoreError SettingsStore::failureIn(const StoreFailure &failure, const QString &reason) const
 {
-    QString message = text;
-    while (message.endsWith(QLatin1Char(' ')))
-        message.chop(1);
-    // %1 is a whole sentence of its own ("Failed to create key Setup0"):
-    // these only say where and why it failed
-    if (!m_path.isEmpty() && !reason.isEmpty())
-        //: %1 what failed ("Failed to create key Setup0"), %2 the settings file's path, %3 why
-        message = QCoreApplication::translate("SettingsStore", "%1 in %2: %3").arg(message, m_path, reason);
-    else if (!m_path.isEmpty())
-        //: %1 what failed ("Failed to create key Setup0"), %2 the settings file's path
-        message = QCoreApplication::translate("SettingsStore", "%1 in %2").arg(message, m_path);
-    else if (!reason.isEmpty())
-        //: %1 what failed ("Failed to create key Setup0"), %2 why
-        message = QCoreApplication::translate("SettingsStore", "%1: %2").arg(message, reason);
-    return StoreError(message.toStdString());
+    return StoreError(failure.text(m_path, reason).toStdString());
 }
 
 void SettingsStore::locked(const std::function<void()> &work)
@@ -465,11 +435,11 @@ void SettingsStore::batch(const std::function<void()> &work)
         if (save(reason))
             return;
         m_haveDocument = false;
-        throw failureIn(m_batchFailure.value_or(QString()), reason);
+        throw failureIn(m_batchFailure.value_or(StoreFailure(StoreFailure::Kind::SetData, QString())), reason);
     });
 }
 
-void SettingsStore::change(const QString &failure, const std::function<void()> &apply)
+void SettingsStore::change(const StoreFailure &failure, const std::function<void()> &apply)
 {
     batch([&] {
         if (!m_batchFailure)
@@ -489,8 +459,7 @@ std::optional<QString> SettingsStore::readRaw(const QString &section, const QStr
         return std::nullopt;
     std::optional<QString> text = IniDocument::textOf(*stored);
     if (!text)
-        //: a value of the settings file holds something other than text; %1 the value's name
-        throw failureIn(QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name));
+        throw failureIn(StoreFailure(StoreFailure::Kind::InvalidType, name));
     if (text->size() > MaxTextLength)
         return std::nullopt;
     const qsizetype nul = text->indexOf(QChar(0));
@@ -502,15 +471,15 @@ std::optional<QString> SettingsStore::readRaw(const QString &section, const QStr
 void SettingsStore::writeRaw(const QString &section, const QString &name, const QString &text)
 {
     if (outsideProgramKey(section))
-        throw failureIn(createKeyText(section));
+        throw failureIn(StoreFailure(StoreFailure::Kind::CreateKey, section));
     if (!m_refusal.isEmpty())
-        throw failureIn(createKeyText(section), m_refusalReason);
+        throw failureIn(StoreFailure(StoreFailure::Kind::CreateKey, section), m_refusalReason);
     const QString group = groupOf(section);
     batch([&] {
         // A value that cannot be set in a section that is there is named; a
         // section that cannot be made is.
         const bool there = group.isEmpty() ? m_loaded.present || !m_document->isEmpty() : m_document->groupExists(group);
-        change(there ? setDataText(name) : createKeyText(section),
+        change(there ? StoreFailure(StoreFailure::Kind::SetData, name) : StoreFailure(StoreFailure::Kind::CreateKey, section),
                [&] { m_document->setValue(group, name, IniDocument::storedText(text)); });
     });
 }
@@ -578,7 +547,7 @@ bool SettingsStore::DeleteSection(const QString &section)
     batch([&] {
         if (!SectionExists(section))
             return;
-        change(deleteKeyText(section), [&] { deleted = m_document->removeGroup(groupOf(section)); });
+        change(StoreFailure(StoreFailure::Kind::DeleteKey, section), [&] { deleted = m_document->removeGroup(groupOf(section)); });
     });
     return deleted;
 }
@@ -591,12 +560,12 @@ void SettingsStore::MoveSection(const QString &oldSection, const QString &newSec
         if (!SectionExists(oldSection) || SectionExists(newSection))
             return;
         if (outsideProgramKey(newSection))
-            throw failureIn(createKeyText(newSection));
+            throw failureIn(StoreFailure(StoreFailure::Kind::CreateKey, newSection));
         const QString from = groupOf(oldSection);
         const QString to = groupOf(newSection);
         // A section cannot be moved into itself or below itself.
         if (from.isEmpty() || to.isEmpty() || to == from || to.startsWith(from + QLatin1Char('/')))
             return;
-        change(createKeyText(newSection), [&] { m_document->moveGroup(from, to); });
+        change(StoreFailure(StoreFailure::Kind::CreateKey, newSection), [&] { m_document->moveGroup(from, to); });
     });
 }

@@ -1432,19 +1432,139 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../persistence/SettingsStore.cpp" line="+50"/>
+        <location filename="../persistence/StoreFailure.cpp" line="+23"/>
         <source>Failed to create key %1</source>
         <extracomment>a section of the settings file could not be made; %1 the section&apos;s name</extracomment>
         <translation>Der Bereich %1 der Einstellungen kann nicht angelegt werden</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Failed to create key %1 in %2</source>
+        <extracomment>a section of the settings file could not be made; %1 the section&apos;s name, %2 the file&apos;s path</extracomment>
+        <translation>Der Bereich %1 der Einstellungsdatei %2 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to create key %1: %2</source>
+        <extracomment>a section of the settings file could not be made; %1 the section&apos;s name, %2 why</extracomment>
+        <translation>Der Bereich %1 der Einstellungen kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to create key %1 in %2: %3</source>
+        <extracomment>a section of the settings file could not be made; %1 the section&apos;s name, %2 the file&apos;s path, %3 why</extracomment>
+        <translation>Der Bereich %1 der Einstellungsdatei %2 kann nicht angelegt werden: %3</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>Failed to create key</source>
+        <extracomment>the settings file&apos;s top level could not be made</extracomment>
+        <translation>Die Einstellungen können nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to create key in %1</source>
+        <extracomment>the settings file&apos;s top level could not be made; %1 the file&apos;s path</extracomment>
+        <translation>Die Einstellungsdatei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to create key: %1</source>
+        <extracomment>the settings file&apos;s top level could not be made; %1 why</extracomment>
+        <translation>Die Einstellungen können nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to create key in %1: %2</source>
+        <extracomment>the settings file&apos;s top level could not be made; %1 the file&apos;s path, %2 why</extracomment>
+        <translation>Die Einstellungsdatei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>a value of the settings file could not be written; %1 the value&apos;s name</extracomment>
         <translation>Der Wert &apos;%1&apos; kann nicht gespeichert werden</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to set data for &apos;%1&apos; in %2</source>
+        <extracomment>a value of the settings file could not be written; %1 the value&apos;s name, %2 the file&apos;s path</extracomment>
+        <translation>Der Wert &apos;%1&apos; kann nicht in %2 gespeichert werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to set data for &apos;%1&apos;: %2</source>
+        <extracomment>a value of the settings file could not be written; %1 the value&apos;s name, %2 why</extracomment>
+        <translation>Der Wert &apos;%1&apos; kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to set data for &apos;%1&apos; in %2: %3</source>
+        <extracomment>a value of the settings file could not be written; %1 the value&apos;s name, %2 the file&apos;s path, %3 why</extracomment>
+        <translation>Der Wert &apos;%1&apos; kann nicht in %2 gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failed to delete key %1 in %2</source>
+        <extracomment>a section of the settings file could not be removed; %1 the section&apos;s name, %2 the file&apos;s path</extracomment>
+        <translation>Der Bereich %1 der Einstellungsdatei %2 kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to delete key %1: %2</source>
+        <extracomment>a section of the settings file could not be removed; %1 the section&apos;s name, %2 why</extracomment>
+        <translation>Der Bereich %1 der Einstellungen kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to delete key %1 in %2: %3</source>
+        <extracomment>a section of the settings file could not be removed; %1 the section&apos;s name, %2 the file&apos;s path, %3 why</extracomment>
+        <translation>Der Bereich %1 der Einstellungsdatei %2 kann nicht gelöscht werden: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to delete key</source>
+        <extracomment>the settings file&apos;s top level could not be removed</extracomment>
+        <translation>Die Einstellungen können nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to delete key in %1</source>
+        <extracomment>the settings file&apos;s top level could not be removed; %1 the file&apos;s path</extracomment>
+        <translation>Die Einstellungen in %1 können nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to delete key: %1</source>
+        <extracomment>the settings file&apos;s top level could not be removed; %1 why</extracomment>
+        <translation>Die Einstellungen können nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to delete key in %1: %2</source>
+        <extracomment>the settings file&apos;s top level could not be removed; %1 the file&apos;s path, %2 why</extracomment>
+        <translation>Die Einstellungen in %1 können nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid data type for &apos;%1&apos; in %2</source>
+        <extracomment>a value of the settings file holds something other than text; %1 the value&apos;s name, %2 the file&apos;s path</extracomment>
+        <translation>Der Wert &apos;%1&apos; in %2 ist kein Text und kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid data type for &apos;%1&apos;: %2</source>
+        <extracomment>a value of the settings file holds something other than text; %1 the value&apos;s name, %2 why</extracomment>
+        <translation>Der Wert &apos;%1&apos; ist kein Text und kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid data type for &apos;%1&apos; in %2: %3</source>
+        <extracomment>a value of the settings file holds something other than text; %1 the value&apos;s name, %2 the file&apos;s path, %3 why</extracomment>
+        <translation>Der Wert &apos;%1&apos; in %2 ist kein Text und kann nicht gelesen werden: %3</translation>
+    </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location filename="../persistence/SettingsStore.cpp" line="+58"/>
         <source>the file is larger than %n bytes</source>
         <extracomment>why the settings file cannot be read</extracomment>
         <translation>
@@ -1453,13 +1573,13 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../persistence/StoreFailure.cpp" line="-28"/>
         <source>Failed to delete key %1</source>
         <extracomment>a section of the settings file could not be removed; %1 the section&apos;s name</extracomment>
         <translation>Der Bereich %1 der Einstellungen kann nicht gelöscht werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+151"/>
+        <location filename="../persistence/SettingsStore.cpp" line="+152"/>
         <source>The settings file %1 is larger than %n bytes; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path; the game starts all the same</extracomment>
         <translation>
@@ -1489,25 +1609,13 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         </translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>%1 in %2: %3</source>
-        <extracomment>%1 what failed (&quot;Failed to create key Setup0&quot;), %2 the settings file&apos;s path, %3 why</extracomment>
-        <translation>%1 (Datei %2): %3</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%1: %2</source>
-        <extracomment>%1 what failed (&quot;Failed to create key Setup0&quot;), %2 why</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location filename="../persistence/StoreFailure.cpp" line="+22"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <extracomment>a value of the settings file holds something other than text; %1 the value&apos;s name</extracomment>
         <translation>Der Wert &apos;%1&apos; ist kein Text und kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location filename="../persistence/SettingsStore.cpp" line="-186"/>
         <source>there is no home folder to keep them in</source>
         <extracomment>why the settings cannot be kept, after &quot;Failed to create key …:&quot;; &quot;them&quot; are the settings</extracomment>
         <translation>es gibt keinen Benutzerordner, in dem sie liegen könnten</translation>
@@ -1525,16 +1633,10 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Der Einstellungsordner %1 kann nicht angelegt werden: %2; Quorvel kann seine Einstellungen nicht aufbewahren</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-145"/>
         <source>it is not a regular file</source>
         <extracomment>why the settings file cannot be used: a folder or a device stands in its place</extracomment>
         <translation>sie ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <location line="+345"/>
-        <source>%1 in %2</source>
-        <extracomment>%1 what failed (&quot;Failed to create key Setup0&quot;), %2 the settings file&apos;s path</extracomment>
-        <translation>%1 (Datei %2)</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>SettingsStore</name>
     <message numerus="yes">
-        <location filename="../persistence/SettingsStore.cpp" line="+69"/>
+        <location filename="../persistence/SettingsStore.cpp" line="+58"/>
         <source>the file is larger than %n bytes</source>
         <extracomment>why the settings file cannot be read</extracomment>
         <translation>
@@ -163,7 +163,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+157"/>
+        <location line="+152"/>
         <source>The settings file %1 is larger than %n bytes; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path; the game starts all the same</extracomment>
         <translation>
