@@ -44,7 +44,7 @@
     <message>
         <location line="+3"/>
         <source>Best results for every setup, one-step undo, saved games</source>
-        <translation>Bestenlisten für jede Spieleinstellung, Rücknahme des letzten Zugs, gespeicherte Spiele</translation>
+        <translation>Bestenlisten für jeden Spielaufbau, Rücknahme des letzten Zugs, gespeicherte Spiele</translation>
     </message>
     <message>
         <location line="+1"/>
