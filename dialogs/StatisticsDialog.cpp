@@ -82,12 +82,10 @@ void StatisticsDialog::fill(const QString &setup, const SetupStatistics &s)
     // a screen reader says as the dialog opens
     //: the statistics read out by a screen reader: %1 the games played, %2 the mean score, %3 the median of
     //: the last 100 scores, %4 the best score, %5 the most scoring moves in a row
+    const QLocale locale;
     QString text = tr("Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.")
-                       .arg(s.games)
-                       .arg(s.mean())
-                       .arg(s.median())
-                       .arg(s.best)
-                       .arg(s.bestStreak);
+                       .arg(locale.toString(s.games), locale.toString(s.mean()), locale.toString(s.median()),
+                            locale.toString(s.best), locale.toString(s.bestStreak));
     text += QLatin1Char(' ') + chartSummary(s.recent);
     setAccessibleDescription(text);
     m_ok->setFocus();
