@@ -111,8 +111,15 @@ int DialogFrame::captionWidth(const QString &caption)
 
 QString DialogFrame::withFullStop(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
+    if (message.isEmpty())
+        return message;
+    // the sentence marks of other scripts ("。", "؟") end a sentence as "." does
+    const QChar last = message.back();
+    if (last.unicode() > 0x7f && last.isPunct())
+        return message;
+    if (last > QLatin1Char('.'))
+        //: the full stop added to an error message that ends without one; the language's own ("。" in Chinese)
+        return message + tr(".");
     return message;
 }
 

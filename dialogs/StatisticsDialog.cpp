@@ -80,9 +80,9 @@ void StatisticsDialog::fill(const QString &setup, const SetupStatistics &s)
     m_clearButton->setEnabled(s.games > 0);
     // the figures and the chart as one text, the dialog's description, which
     // a screen reader says as the dialog opens
+    const QLocale locale;
     //: the statistics read out by a screen reader: %1 the games played, %2 the mean score, %3 the median of
     //: the last 100 scores, %4 the best score, %5 the most scoring moves in a row
-    const QLocale locale;
     QString text = tr("Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.")
                        .arg(locale.toString(s.games), locale.toString(s.mean()), locale.toString(s.median()),
                             locale.toString(s.best), locale.toString(s.bestStreak));

@@ -396,7 +396,13 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>DialogFrame</name>
     <message>
-        <location filename="../dialogs/DialogFrame.cpp" line="+144"/>
+        <location filename="../dialogs/DialogFrame.cpp" line="+122"/>
+        <source>.</source>
+        <extracomment>the full stop added to an error message that ends without one; the language&apos;s own (&quot;。&quot; in Chinese)</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>&amp;Yes</source>
         <extracomment>a button of a question; &amp; marks the access key</extracomment>
         <translation>&amp;Ja</translation>
@@ -1851,19 +1857,19 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+63"/>
         <source>Clear the statistics of this board setup?</source>
         <extracomment>asked before the statistics of this setup are erased</extracomment>
         <translation>Die Statistik dieses Spielaufbaus löschen?</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-41"/>
         <source>Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.</source>
         <extracomment>the statistics read out by a screen reader: %1 the games played, %2 the mean score, %3 the median of the last 100 scores, %4 the best score, %5 the most scoring moves in a row</extracomment>
         <translation>Gespielte Spiele %1, mittlere Punktzahl %2, Median der letzten 100 %3, beste Punktzahl %4, längste Serie %5.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>No games yet.</source>
         <extracomment>the chart read out when no game has been played with this setup</extracomment>
         <translation>Noch keine Spiele.</translation>
@@ -1875,13 +1881,13 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Letztes Spiel %1.</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>Games with hints:</source>
         <extracomment>Statistics: a caption before the games played with the hint and their best score</extracomment>
         <translation>Spiele mit Tipps:</translation>
     </message>
     <message numerus="yes">
-        <location line="+61"/>
+        <location line="+59"/>
         <source>Last %n games, %1, mean %2.</source>
         <extracomment>the chart read out: the count how many games (2 to 10), %1 their scores (&quot;120, 45, 300&quot;), %2 their mean</extracomment>
         <translation>

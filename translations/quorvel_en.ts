@@ -197,7 +197,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>StatisticsDialog</name>
     <message numerus="yes">
-        <location filename="../dialogs/StatisticsDialog.cpp" line="+113"/>
+        <location filename="../dialogs/StatisticsDialog.cpp" line="+111"/>
         <source>Last %n games, %1, mean %2.</source>
         <extracomment>the chart read out: the count how many games (2 to 10), %1 their scores (&quot;120, 45, 300&quot;), %2 their mean</extracomment>
         <translation>

@@ -7,6 +7,7 @@
 #include "AboutBox.h"
 #include "BestResultsDialog.h"
 #include "BoardOverview.h"
+#include "DialogFrame.h"
 #include "MainMenu.h"
 #include "Pictures.h"
 #include "StatisticsDialog.h"
@@ -35,6 +36,8 @@ private slots:
     void numbersWrittenAsTheLanguageWritesThem_data();
     void numbersWrittenAsTheLanguageWritesThem();
     void translatorsNamedOnlyByATranslation();
+    void errorsEndInOneSentenceMark_data();
+    void errorsEndInOneSentenceMark();
 
 private:
     void speak(const QString &language);
@@ -197,6 +200,28 @@ void TestTranslatedTexts::translatorsNamedOnlyByATranslation()
     speak(QStringLiteral("de"));
     const QString german = AboutBox(logoPicture(1.0)).findChild<QTextEdit *>(QStringLiteral("notes"))->toPlainText();
     QVERIFY2(german.contains(QStringLiteral("MIT-Lizenz.\n\nDeutsche Übersetzung:")), qPrintable(german));
+}
+
+void TestTranslatedTexts::errorsEndInOneSentenceMark_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German, ending in a letter") << QStringLiteral("Die Datei x kann nicht geöffnet werden")
+                                               << QStringLiteral("Die Datei x kann nicht geöffnet werden.");
+    QTest::newRow("German, ending in ß") << QStringLiteral("zu groß") << QStringLiteral("zu groß.");
+    QTest::newRow("Chinese, its own full stop") << QStringLiteral("无法打开文件。") << QStringLiteral("无法打开文件。");
+    QTest::newRow("Chinese, ending in a character") << QStringLiteral("无法打开文件") << QStringLiteral("无法打开文件.");
+    QTest::newRow("Arabic, its own question mark") << QStringLiteral("هل تريد المتابعة؟") << QStringLiteral("هل تريد المتابعة؟");
+    QTest::newRow("Japanese, a closing quote") << QStringLiteral("「x」") << QStringLiteral("「x」");
+}
+
+// The error box adds a full stop after a letter or a digit, never after a
+// sentence mark of another script.
+void TestTranslatedTexts::errorsEndInOneSentenceMark()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(DialogFrame::withFullStop(message), shown);
 }
 
 QUORVEL_TEST_CLASS(TestTranslatedTexts)
