@@ -68,7 +68,7 @@ QRectF ScoreChart::plotArea() const
 {
     const QFontMetrics fm(Look::font(m_textPixels));
     // the scale's largest number fits on the left
-    const qreal left = fm.horizontalAdvance(QString::number(scaleTop())) + 6;
+    const qreal left = fm.horizontalAdvance(QLocale().toString(scaleTop())) + 6;
     const qreal top = fm.height() / 2.0 + 2;
     return QRectF(left, top, width() - left - 4, height() - top - fm.height() / 2.0 - 4);
 }
@@ -102,7 +102,7 @@ void ScoreChart::paintEvent(QPaintEvent *)
 
     // the scale: 0 at the bottom, the highest score at the top
     const QFontMetrics fm(font);
-    const QString top = QString::number(scaleTop());
+    const QString top = QLocale().toString(scaleTop());
     p.drawText(QRectF(0, area.top() - fm.height() / 2.0, area.left() - 4, fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, top);
     p.drawText(QRectF(0, area.bottom() - fm.height() / 2.0, area.left() - 4, fm.height()),
