@@ -10,7 +10,13 @@
         <translation>Reihen-Puzzle</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>Line up coloured balls to clear them from the board</source>
+        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary</extracomment>
+        <translation>Farbige Kugeln in Reihen legen und so das Spielfeld räumen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>puzzle;lines;balls;colors;board;</source>
         <extracomment>search words of the desktop entry, each followed by a semicolon</extracomment>
         <translation>Puzzle;Rätsel;Reihen;Linien;Kugeln;Farben;Spielfeld;</translation>
@@ -26,13 +32,7 @@
         <translation>Bonuspunkte für lange Reihen, Reihen von Rand zu Rand, mehrere Reihen auf einmal, Trefferserien und ein leer geräumtes Spielfeld</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <source>Line up colored balls to clear them from the board</source>
-        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary</extracomment>
-        <translation>Farbige Kugeln in Reihen legen und so das Spielfeld räumen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-5"/>
         <source>Quorvel is a quiet puzzle game of lines. Pick a ball and send it to an empty cell: it rolls there along the shortest free way. Line up five balls of one color in a row, a column or a diagonal and they leave the board. Every move that completes no line brings new balls, so keep the board from filling up for as long as you can.</source>
         <translation>Quorvel ist ein ruhiges Reihenspiel zum Knobeln. Wählen Sie eine Kugel und schicken Sie sie auf ein leeres Feld: Sie rollt auf dem kürzesten freien Weg dorthin. Fünf Kugeln einer Farbe in einer Zeile, einer Spalte oder einer Diagonale verlassen das Spielfeld. Jeder Zug, der keine Reihe vollendet, bringt neue Kugeln – halten Sie das Spielfeld also so lange wie möglich frei.</translation>
     </message>
