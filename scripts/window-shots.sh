@@ -5,10 +5,10 @@
 # scheme, an error box, Preferences, Best results, Game over, Statistics,
 # About, the help and the load and save dialogs; at x1, x2 and x3, on a light desktop
 # and on a dark one (KDE Plasma's Breeze Dark, through the desktop's own
-# kdeglobals), in English and in German. Each set goes to
+# kdeglobals), in English and in each language of translations/LANGUAGES.
+# Each set goes to
 # FOLDER/SIZE-THEME-LANGUAGE/, with a contact sheet of it beside.
 #     sh scripts/window-shots.sh FOLDER [SIZES] [THEMES] [LANGUAGES]
-# LANGUAGES are by default English and every language of translations/LANGUAGES.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = "--one" ]; then
@@ -47,14 +47,14 @@ key = text[text.find('&') + 1].lower()
 print(key if key.isascii() else 'U%04X' % ord(key))
 EOF
     }
-    game_menu=alt+$(access_key "&Game") preferences=$(access_key "Pre&ferences...")
-    help_menu=alt+$(access_key "&Help") about=$(access_key "&About...")
-    statistics=$(access_key "S&tatistics...")
     if [ "$language" = en ]; then
         set -- "$@" LANGUAGE=en LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
     else
         set -- "$@" LANGUAGE="$language" LANG="$language.UTF-8" LC_ALL= LC_MESSAGES=
     fi
+    game_menu=alt+$(access_key "&Game") preferences=$(access_key "Pre&ferences...")
+    help_menu=alt+$(access_key "&Help") about=$(access_key "&About...")
+    statistics=$(access_key "S&tatistics...")
     preset_full_soon "$size" "Symbols=true" "Sound=false" "Music=false"
     start_game HOME="$d/home" XDG_DOCUMENTS_DIR="$d/documents" "$@"
     focus_game
