@@ -10,6 +10,7 @@
 #include "StatusPanels.h"
 #include "WindowLayout.h"
 #include "WindowPosition.h"
+#include "WindowSystem.h"
 #include "WindowZoom.h"
 
 #include <QAction>
@@ -73,7 +74,9 @@ void WindowSizing::readPlace(ProgramSettings &settings, const Guard &guarded)
         m_sizeKeptAbove = sizePercent;
         m_sizeBroughtDownTo = m_zoom;
     }
-    if (placed || !screen) {
+    if (!WindowSystem::placesWindows()) {
+        // the compositor places the window
+    } else if (placed || !screen) {
         placeOnScreen(leftEdge, topEdge);
     } else {
         // a first start stands in the middle of its screen
