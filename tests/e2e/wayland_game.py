@@ -9,9 +9,10 @@
 # from the menu, the window is set to x2 and the game closed with Exit.
 # What the store holds afterwards is checked by the calling case.
 #
-# Arguments: the program's process id, a folder to save into, and the zoom
-# the window must open at (its size, as the store gives it). Exit status 0
-# when all holds, 1 with a message otherwise.
+# Arguments: the program's process id, a folder to save into, the zoom the
+# window must open at (its size, as the store gives it), and "options" for
+# the options and the size alone, the game left running. Exit status 0 when
+# all holds, 1 with a message otherwise.
 import subprocess
 import sys
 import time
@@ -21,6 +22,7 @@ import pyatspi
 PID = int(sys.argv[1])
 WORK = sys.argv[2]
 OPEN_ZOOM = float(sys.argv[3])
+OPTIONS_ONLY = len(sys.argv) > 4 and sys.argv[4] == "options"
 # the window's client area at x1, and its menu bar's height at x1
 OWN_SIZE = (310, 219)
 MENU_HEIGHT = 18
@@ -208,6 +210,9 @@ def main():
     frame = wait_for("the main window", 30, lambda: window_named(app, "Quorvel"))
     table = wait_for("the board", 30, lambda: first(frame, pyatspi.ROLE_TABLE, "Board"))
     check_size(frame, OPEN_ZOOM, "at the start")
+    if OPTIONS_ONLY:
+        change_options(frame)
+        return
     time.sleep(0.5)
     screenshot("start.png")
 
@@ -242,16 +247,7 @@ def main():
     time.sleep(0.5)
     screenshot("moved.png")
 
-    # options from the menu: Show path off, Symbols on balls on
-    for names, want in ((("Options", "Show path"), False), (("Options", "Symbols on balls"), True)):
-        item = menu_item(frame, *names)
-        if checked(item) == want:
-            fail("%s is %s before it is pressed" % (" > ".join(names), "on" if want else "off"))
-        press(item)
-        wait_for("%s to turn %s" % (" > ".join(names), "on" if want else "off"), 10,
-                 lambda: checked(menu_item(frame, *names)) == want)
-    press(menu_item(frame, "Options", "Size", "\u00d72"))
-    check_size(frame, 2, "after Options > Size > x2")
+    change_options(frame)
 
     # about: a dialog over its window, closed with its OK button
     press_later(menu_item(frame, "Help", "About..."))
@@ -263,6 +259,19 @@ def main():
 
     press_later(menu_item(frame, "Game", "Exit"))
     note("Exit pressed")
+
+
+def change_options(frame):
+    """From the menu: Show path off, Symbols on balls on, the size x2."""
+    for names, want in ((("Options", "Show path"), False), (("Options", "Symbols on balls"), True)):
+        item = menu_item(frame, *names)
+        if checked(item) == want:
+            fail("%s is %s before it is pressed" % (" > ".join(names), "on" if want else "off"))
+        press(item)
+        wait_for("%s to turn %s" % (" > ".join(names), "on" if want else "off"), 10,
+                 lambda: checked(menu_item(frame, *names)) == want)
+    press(menu_item(frame, "Options", "Size", "\u00d72"))
+    check_size(frame, 2, "after Options > Size > x2")
 
 
 main()

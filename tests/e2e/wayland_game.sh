@@ -8,6 +8,8 @@
 # Afterwards the store must hold the options and the size, and a position,
 # which Wayland does not tell, must be left as it was: none written into a
 # fresh store ("fresh"), the one stored from an X desktop kept ("placed").
+# In "gone" the options and the size are changed and the compositor is
+# killed under the game, which must store them before it ends (status 1).
 #
 # Skipped when weston, Qt's Wayland platform, the accessibility bus or
 # pyatspi is missing (scripts/install-deps.sh brings them all).
@@ -94,7 +96,7 @@ fresh)
     # a first start stands at the largest size that fits 60 % of the screen
     open_zoom=1.5
     ;;
-placed)
+placed|gone)
     preset_settings "Anim%20Speed=0" Sound=0 Music=0 Size=100 Top=120 Left=200
     open_zoom=1
     ;;
@@ -127,16 +129,31 @@ env XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data" \
 GAME_PID=$!
 note "the game runs as $GAME_PID"
 
-"$PYTHON" "$(dirname "$0")/wayland_game.py" "$GAME_PID" "$E2E_DIR" "$open_zoom" ||
-    fail "the game on Wayland through the accessibility bus"
-wait_until 15 "the program to end after Exit" process_gone "$GAME_PID"
-wait "$GAME_PID"
-status=$?
-GAME_PID=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+if [ "$MODE" = gone ]; then
+    "$PYTHON" "$(dirname "$0")/wayland_game.py" "$GAME_PID" "$E2E_DIR" "$open_zoom" options ||
+        fail "the options on Wayland through the accessibility bus"
+    kill "$WESTON_PID"
+    wait_until 15 "the program to end with the compositor" process_gone "$GAME_PID"
+    wait "$GAME_PID"
+    status=$?
+    GAME_PID=
+    grep -q "The Wayland connection broke" "$E2E_DIR/game.log" ||
+        fail "the program did not see the compositor go: $(cat "$E2E_DIR/game.log")"
+    [ "$status" = 1 ] || fail "the program ended with status $status without its compositor"
+    shots=
+else
+    "$PYTHON" "$(dirname "$0")/wayland_game.py" "$GAME_PID" "$E2E_DIR" "$open_zoom" ||
+        fail "the game on Wayland through the accessibility bus"
+    wait_until 15 "the program to end after Exit" process_gone "$GAME_PID"
+    wait "$GAME_PID"
+    status=$?
+    GAME_PID=
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+    shots="start moved about"
+fi
 
 # the window was there, in the compositor's own picture of its output
-for shot in start moved about; do
+for shot in $shots; do
     changed=$(compare -metric AE "$E2E_DIR/desktop.png" "$E2E_DIR/$shot.png" null: 2>&1)
     [ "${changed%% *}" -gt 50000 ] 2>/dev/null ||
         fail "the screenshot $shot.png differs from the bare desktop in only ${changed%% *} pixels"
@@ -154,7 +171,7 @@ fresh)
     check_value Top ""
     check_value Left ""
     ;;
-placed)
+placed|gone)
     check_value Top 120
     check_value Left 200
     ;;
