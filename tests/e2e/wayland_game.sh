@@ -122,6 +122,13 @@ rm -f "$E2E_DIR/desktop.next.png"
 # No seat in a headless weston: Qt's Wayland text input would look for a
 # keyboard that is not there when a text box paints its cursor, so the
 # compose input method stands in, as on a desktop without an input method.
+# A sanitizer build leaves out what Qt's Wayland platform leaks of its own,
+# known by the libraries on the way to the allocation: the whole way is
+# recorded (the quick unwinding stops at the first library built without
+# frame pointers).
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/wayland-leaks.supp"
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export LSAN_OPTIONS ASAN_OPTIONS
 env XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data" \
     QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     LANGUAGE=en LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
