@@ -5,6 +5,8 @@
 # accessibility bus (wayland_game.py): it opens at the size the store
 # gives, saves, makes a move, changes options and its size, shows a dialog
 # and ends through Exit, with screenshots through weston's screenshooter.
+# Every dialog must stand over its own window: the game's requests to the
+# compositor (WAYLAND_DEBUG) give each dialog's window its parent.
 # Afterwards the store must hold the options and the size, and a position,
 # which Wayland does not tell, must be left as it was: none written into a
 # fresh store ("fresh"), the one stored from an X desktop kept ("placed").
@@ -24,8 +26,16 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
     [ -x "$candidate" ] && LAUNCHER=$candidate && break
 done
 
+# what the program said besides its requests to the compositor, where a
+# failed case shows the program's output
+program_said() {
+    [ "$E2E_FAILED" = 0 ] || [ ! -f "$E2E_DIR/wayland.log" ] ||
+        grep -v '^\[ *[0-9.]*\] ' "$E2E_DIR/wayland.log" >>"$E2E_DIR/game.log"
+    e2e_cleanup
+}
+
 wayland_start() {
-    trap e2e_cleanup EXIT
+    trap program_said EXIT
     trap 'exit 1' INT TERM HUP
     for tool in weston weston-screenshooter compare dbus-daemon dbus-send; do
         command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
@@ -131,8 +141,8 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 export LSAN_OPTIONS ASAN_OPTIONS
 env XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data" \
     QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    LANGUAGE=en LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
-    "$QUORVEL" >"$E2E_DIR/game.log" 2>&1 &
+    LANGUAGE=en LANG=C.UTF-8 SDL_AUDIODRIVER=dummy WAYLAND_DEBUG=client \
+    "$QUORVEL" >"$E2E_DIR/game.log" 2>"$E2E_DIR/wayland.log" &
 GAME_PID=$!
 note "the game runs as $GAME_PID"
 
@@ -144,8 +154,8 @@ if [ "$MODE" = gone ]; then
     wait "$GAME_PID"
     status=$?
     GAME_PID=
-    grep -q "The Wayland connection broke" "$E2E_DIR/game.log" ||
-        fail "the program did not see the compositor go: $(cat "$E2E_DIR/game.log")"
+    grep -q "The Wayland connection broke" "$E2E_DIR/wayland.log" ||
+        fail "the program did not see the compositor go: $(grep -v '^\[' "$E2E_DIR/wayland.log")"
     [ "$status" = 1 ] || fail "the program ended with status $status without its compositor"
     shots=
 else
@@ -157,6 +167,37 @@ else
     GAME_PID=
     [ "$status" = 0 ] || fail "the program ended with status $status"
     shots="start moved about"
+fi
+
+# Each window's title and the title of the window it stands over ("-" for
+# none), from the requests that made them, in the order they were made.
+window_parents() {
+    awk '
+        match($0, /xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)/) {
+            split(substr($0, RSTART, RLENGTH), part, /[@.()]/)
+            parent[part[2]] = title[part[5]]
+        }
+        match($0, /xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
+            call = substr($0, RSTART, RLENGTH)
+            id = call; sub(/^xdg_toplevel@/, "", id); sub(/\..*/, "", id)
+            name = call; sub(/^[^"]*"/, "", name); sub(/"\)$/, "", name)
+            if (!(id in title)) print name "\t" (id in parent ? parent[id] : "-")
+            title[id] = name
+        }
+        match($0, /xdg_toplevel@[0-9]+\.destroy\(\)/) {
+            id = substr($0, RSTART, RLENGTH); sub(/^xdg_toplevel@/, "", id); sub(/\..*/, "", id)
+            delete title[id]; delete parent[id]
+        }' "$E2E_DIR/wayland.log"
+}
+if [ "$MODE" != gone ]; then
+    window_parents >"$E2E_DIR/parents.txt"
+    # the main window, the save dialog twice (the second time with the
+    # question whether to replace the file over it), the About box
+    printf 'Quorvel\t-\nSave As\tQuorvel\nSave As\tQuorvel\nSave As\tSave As\nAbout Quorvel\tQuorvel\n' \
+        >"$E2E_DIR/parents.expected"
+    cmp -s "$E2E_DIR/parents.txt" "$E2E_DIR/parents.expected" ||
+        fail "the windows and the windows they stand over: $(tr '\t\n' '>;' <"$E2E_DIR/parents.txt")"
+    note "each dialog stands over its window: $(tr '\t\n' '>;' <"$E2E_DIR/parents.txt")"
 fi
 
 # the window was there, in the compositor's own picture of its output
