@@ -11,8 +11,9 @@
 #
 # Arguments: the program's process id, a folder to save into, the zoom the
 # window must open at (its size, as the store gives it), and "options" for
-# the options and the size alone, the game left running. Exit status 0 when
-# all holds, 1 with a message otherwise.
+# the options and the size alone, the game left running, or "full" for the
+# window made full screen after the About box. Exit status 0 when all
+# holds, 1 with a message otherwise.
 import subprocess
 import sys
 import time
@@ -23,6 +24,9 @@ PID = int(sys.argv[1])
 WORK = sys.argv[2]
 OPEN_ZOOM = float(sys.argv[3])
 OPTIONS_ONLY = len(sys.argv) > 4 and sys.argv[4] == "options"
+FULL_SCREEN = len(sys.argv) > 4 and sys.argv[4] == "full"
+# the compositor's output
+SCREEN = (1024, 768)
 # the window's client area at x1, and its menu bar's height at x1
 OWN_SIZE = (310, 219)
 MENU_HEIGHT = 18
@@ -256,6 +260,15 @@ def main():
     screenshot("about.png")
     press_later(first(about, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     wait_for("the About box to close", 10, lambda: window_named(app, "About Quorvel") is None)
+
+    if FULL_SCREEN:
+        press(menu_item(frame, "Options", "Full screen"))
+        wait_for("the window to fill the screen", 10, lambda: window_size(frame) == SCREEN)
+        if not checked(menu_item(frame, "Options", "Full screen")):
+            fail("Options > Full screen is not checked in full screen")
+        note("full screen: the window is %d x %d" % window_size(frame))
+        time.sleep(0.5)
+        screenshot("full.png")
 
     press_later(menu_item(frame, "Game", "Exit"))
     note("Exit pressed")

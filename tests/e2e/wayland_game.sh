@@ -9,7 +9,8 @@
 # compositor (WAYLAND_DEBUG) give each dialog's window its parent.
 # Afterwards the store must hold the options and the size, and a position,
 # which Wayland does not tell, must be left as it was: none written into a
-# fresh store ("fresh"), the one stored from an X desktop kept ("placed").
+# fresh store ("fresh"), the one stored from an X desktop kept ("placed",
+# whose window ends in full screen, stored with the size under it).
 # In "gone" the options and the size are changed and the compositor is
 # killed under the game, which must store them before it ends (status 1).
 #
@@ -19,6 +20,7 @@
 
 MODE=${1:-fresh}
 PYTHON=/usr/bin/python3
+full_screen=
 WESTON_PID=
 
 LAUNCHER=
@@ -109,6 +111,8 @@ fresh)
 placed|gone)
     preset_settings "Anim%20Speed=0" Sound=0 Music=0 Size=100 Top=120 Left=200
     open_zoom=1
+    # the placed window ends in full screen, which keeps the size under it
+    [ "$MODE" = placed ] && full_screen=1
     ;;
 *) fail "unknown case $MODE" ;;
 esac
@@ -159,14 +163,14 @@ if [ "$MODE" = gone ]; then
     [ "$status" = 1 ] || fail "the program ended with status $status without its compositor"
     shots=
 else
-    "$PYTHON" "$(dirname "$0")/wayland_game.py" "$GAME_PID" "$E2E_DIR" "$open_zoom" ||
+    "$PYTHON" "$(dirname "$0")/wayland_game.py" "$GAME_PID" "$E2E_DIR" "$open_zoom" ${full_screen:+full} ||
         fail "the game on Wayland through the accessibility bus"
     wait_until 15 "the program to end after Exit" process_gone "$GAME_PID"
     wait "$GAME_PID"
     status=$?
     GAME_PID=
     [ "$status" = 0 ] || fail "the program ended with status $status"
-    shots="start moved about"
+    shots="start moved about${full_screen:+ full}"
 fi
 
 # Each window's title and the title of the window it stands over ("-" for
@@ -213,7 +217,7 @@ check_value "Show%20Path" 0
 check_value Symbols 1
 check_value Size 200
 check_value Maximized 0
-check_value "Full%20Screen" 0
+check_value "Full%20Screen" "${full_screen:-0}"
 case $MODE in
 fresh)
     check_value Top ""
