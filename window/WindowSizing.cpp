@@ -53,7 +53,10 @@ void WindowSizing::readPlace(ProgramSettings &settings, const Guard &guarded)
     int leftEdge = 0;
     guarded([&] { topEdge = settings.windowTop(); });
     guarded([&] { leftEdge = settings.windowLeft(); });
-    QScreen *screen = QGuiApplication::screenAt(QPoint(leftEdge, topEdge));
+    // where the compositor places the window, a position kept from an X
+    // desktop tells nothing of the screen it will be on
+    QScreen *screen =
+        WindowSystem::placesWindows() ? QGuiApplication::screenAt(QPoint(leftEdge, topEdge)) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableGeometry().size() : QSize(800, 600);
