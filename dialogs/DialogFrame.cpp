@@ -90,6 +90,7 @@ DialogFrame::DialogFrame(int clientWidth, int clientHeight, int helpContext, QWi
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_layout(this),
       m_clientSize(clientWidth, clientHeight),
       m_helpContext(helpContext)
 {
@@ -153,6 +154,7 @@ QPushButton *DialogFrame::addOkButton(const QRect &place)
     ok->setGeometry(place);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_layout.addRowButton(ok, QDialogButtonBox::AcceptRole);
     m_okButton = ok;
     return ok;
 }
@@ -162,8 +164,14 @@ QPushButton *DialogFrame::addCancelButton(const QRect &place)
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(place);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_layout.addRowButton(cancel, QDialogButtonBox::RejectRole);
     m_hasCancel = true;
     return cancel;
+}
+
+void DialogFrame::addRowButton(QPushButton *button, QDialogButtonBox::ButtonRole role)
+{
+    m_layout.addRowButton(button, role);
 }
 
 QLabel *DialogFrame::placeLabel(const QString &text, QWidget *parent, int x, int y, int width, int height,
@@ -196,7 +204,10 @@ void DialogFrame::applyZoom(qreal zoom)
 void DialogFrame::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
+        // the places as built, before any zoom moves them
+        m_layout.takeOwnPlaces();
         applyZoom(WindowZoom::program());
+        setFixedSize(m_layout.arrange(m_clientSize, m_zoom));
         centreOverParent(this);
     }
     QDialog::showEvent(event);
