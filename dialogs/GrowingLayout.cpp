@@ -163,7 +163,7 @@ int GrowingLayout::limitRight(int i, qreal zoom) const
     return limit;
 }
 
-int GrowingLayout::limitBelow(int i, const std::vector<QRect> &mapped, qreal zoom) const
+int GrowingLayout::limitBelow(int i, const std::vector<QRect> &mapped) const
 {
     const Item &item = m_items[i];
     const QRect &d = item.design;
@@ -295,7 +295,7 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
                 continue;
             const int need = label->heightForWidth(mapped[i].width());
             const QRect &d = m_items[i].design;
-            const int limit = std::max(d.y() + d.height(), limitBelow(i, mapped, zoom));
+            const int limit = std::max(d.y() + d.height(), limitBelow(i, mapped));
             const int room = down.map(limit) - down.map(d.y());
             if (need > room) {
                 down.add(limit, need - room);

@@ -71,7 +71,7 @@ private:
     // The right-hand or lower edge, at the zoom, that the item's content may
     // reach: the nearest neighbour in its band, or its parent's edge.
     int limitRight(int i, qreal zoom) const;
-    int limitBelow(int i, const std::vector<QRect> &mapped, qreal zoom) const;
+    int limitBelow(int i, const std::vector<QRect> &mapped) const;
     // How far a text may move back into free room on its left, a few pixels at most.
     int slideRoom(int i, qreal zoom) const;
     int parentRight(int i) const;
