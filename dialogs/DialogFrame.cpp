@@ -188,8 +188,18 @@ QLabel *DialogFrame::placeLabel(const QString &text, QWidget *parent, int x, int
 void DialogFrame::setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    if (!label->wordWrap())
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    if (label->wordWrap())
+        return;
+    const int width = std::max(label->width(), label->sizeHint().width());
+    // once laid out mirrored, it grows the way its text runs: towards the left
+    if (label->property(GrowingLayout::MirroredProperty).toBool())
+        label->move(label->x() + label->width() - width, label->y());
+    label->resize(width, label->height());
+}
+
+void DialogFrame::relayout()
+{
+    setFixedSize(m_layout.arrange(m_clientSize, m_zoom));
 }
 
 void DialogFrame::applyZoom(qreal zoom)
@@ -207,7 +217,7 @@ void DialogFrame::showEvent(QShowEvent *event)
         // the places as built, before any zoom moves them
         m_layout.takeOwnPlaces();
         applyZoom(WindowZoom::program());
-        setFixedSize(m_layout.arrange(m_clientSize, m_zoom));
+        relayout();
         centreOverParent(this);
     }
     QDialog::showEvent(event);

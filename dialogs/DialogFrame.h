@@ -91,6 +91,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
+    // Lays the controls out anew for the texts they show now (as the dialog
+    // opens, they are laid out for the texts they had).
+    void relayout();
+
     // Runs a handler; a failure it throws ends it and is reported.
     void guarded(const std::function<void()> &handler) { runGuarded(this, handler); }
 

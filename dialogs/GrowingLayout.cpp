@@ -48,8 +48,7 @@ int textWidthNeeded(const QWidget *w, qreal zoom)
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         if (showsPicture(label) || label->wordWrap() || label->text().isEmpty())
             return 0;
-        const int margins = label->contentsMargins().left() + label->contentsMargins().right() + 2 * label->margin();
-        return QFontMetrics(label->font()).horizontalAdvance(shownText(label->text())) + margins;
+        return label->sizeHint().width();
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
         if (button->text().isEmpty())
@@ -89,6 +88,8 @@ bool spansMeet(int aStart, int aEnd, int bStart, int bEnd)
 
 } // namespace
 
+const char *const GrowingLayout::MirroredProperty = "quorvelMirrored";
+
 int GrowingLayout::Insertions::map(int position) const
 {
     int room = 0;
@@ -117,6 +118,10 @@ void GrowingLayout::collect(QWidget *container, int parent)
         item.widget = w;
         item.parent = parent;
         item.own = w->geometry();
+        // a text that has grown past its box's edge is placed as far as the
+        // edge, and given the room beyond as it needs it
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap())
+            item.own.setRight(std::min(item.own.right(), container->width() - 1));
         item.rigid = keepsItsSize(w);
         for (const auto &rowButton : std::as_const(m_row))
             item.rowButton = item.rowButton || rowButton.first == w;
@@ -146,19 +151,19 @@ int GrowingLayout::parentBottom(int i) const
     return parent < 0 ? m_windowDesign.height() : m_items[parent].design.y() + m_items[parent].design.height();
 }
 
-int GrowingLayout::limitRight(int i, qreal zoom) const
+GrowingLayout::Limit GrowingLayout::limitRight(int i, qreal zoom) const
 {
     const Item &item = m_items[i];
     const QRect &d = item.design;
-    // a text may touch its neighbour's edge, as a drawn layout lets it
-    int limit = parentRight(i);
+    Limit limit{parentRight(i), 0};
     for (int j = 0; j < int(m_items.size()); ++j) {
         const Item &other = m_items[j];
         if (j == i || other.parent != item.parent || other.rowButton || !other.widget || other.widget->isHidden())
             continue;
         const QRect &o = other.design;
-        if (o.x() > d.x() && spansMeet(d.y(), d.y() + d.height(), o.y(), o.y() + o.height()))
-            limit = std::min(limit, o.x() + qCeil(zoom));
+        // a text may touch its neighbour's edge, as a drawn layout lets it
+        if (o.x() > d.x() && spansMeet(d.y(), d.y() + d.height(), o.y(), o.y() + o.height()) && o.x() < limit.edge)
+            limit = {o.x(), qCeil(zoom)};
     }
     return limit;
 }
@@ -227,11 +232,22 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
     for (int i = 0; i < n; ++i)
         if (m_items[i].widget && !m_items[i].widget->isHidden())
             needs[i] = textWidthNeeded(m_items[i].widget, zoom);
+    // a single-line text's box reaches no further than its neighbour: what
+    // it needs beyond, it is given
+    for (int i = 0; i < n; ++i) {
+        auto *label = qobject_cast<QLabel *>(m_items[i].widget.data());
+        if (!label || label->wordWrap() || m_items[i].rowButton)
+            continue;
+        QRect &d = m_items[i].design;
+        const int edge = limitRight(i, zoom).edge;
+        if (d.x() + d.width() > edge)
+            d.setWidth(std::max(0, edge - d.x()));
+    }
 
     // Across: each text that passes the nearest control on its right (or its
     // box's edge) moves that control, and all beyond it, along.
     Insertions across;
-    std::vector<int> limits(n, 0);
+    std::vector<Limit> limits(n);
     QList<int> row;
     for (int i = 0; i < n; ++i)
         if (m_items[i].rowButton && m_items[i].widget && !m_items[i].widget->isHidden())
@@ -243,19 +259,20 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
             if (needs[i] == 0 || item.rowButton)
                 continue;
             const QRect &d = item.design;
-            int limit = 0;
-            int room = 0;
-            if (holdsOthers(item.widget)) {
-                // a box's caption needs the box as wide
-                limit = d.x() + d.width();
-                room = across.map(limit) - across.map(d.x());
-            } else {
-                limit = limitRight(i, zoom);
-                room = across.map(limit) - across.map(d.x()) + slideRoom(i, zoom);
-            }
+            // a box's caption needs the box as wide; another text the room
+            // up to its neighbour
+            const Limit limit = holdsOthers(item.widget) ? Limit{d.x() + d.width(), 0} : limitRight(i, zoom);
             limits[i] = limit;
-            if (needs[i] > room) {
-                across.add(limit, needs[i] - room);
+            const int deficit = needs[i] - (across.map(limit.edge) + limit.touch - across.map(d.x()));
+            // a few pixels a text finds on its left; more it is given
+            if (deficit > 0 && deficit > slideRoom(i, zoom)) {
+                // and a margin: a few pixels before the neighbour, as much
+                // as on its left before its box's edge
+                const int parentLeft = item.parent < 0 ? 0 : m_items[item.parent].design.x();
+                const int margin = holdsOthers(item.widget) ? 0
+                                   : limit.touch > 0        ? limit.touch + qRound(4 * zoom)
+                                                            : std::min(d.x() - parentLeft, qRound(8 * zoom));
+                across.add(limit.edge, deficit + margin);
                 grown = true;
             }
         }
@@ -295,10 +312,14 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
                 continue;
             const int need = label->heightForWidth(mapped[i].width());
             const QRect &d = m_items[i].design;
-            const int limit = std::max(d.y() + d.height(), limitBelow(i, mapped));
-            const int room = down.map(limit) - down.map(d.y());
-            if (need > room) {
-                down.add(limit, need - room);
+            // the neighbour below moves down; a text may run over it as far
+            // as it did as built
+            const int edge = limitBelow(i, mapped);
+            const int touch = std::max(0, d.y() + d.height() - edge);
+            const int room = down.map(edge) - down.map(d.y());
+            // as built it may run over by a little; once it grows, it has its own room
+            if (need > room + touch) {
+                down.add(edge, need - room);
                 grown = true;
             }
         }
@@ -314,7 +335,7 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
             placed[i].setWidth(std::max(placed[i].width(), needs[i]));
             // a text a little too long for the room to its right moves back
             // into the room on its left
-            const int beyond = placed[i].x() + needs[i] - across.map(limits[i]);
+            const int beyond = placed[i].x() + needs[i] - (across.map(limits[i].edge) + limits[i].touch);
             if (beyond > 0)
                 placed[i].moveLeft(placed[i].x() - beyond);
         }
@@ -333,6 +354,7 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
         if (mirrored)
             inParent.moveLeft(parent.width() - inParent.x() - inParent.width());
         item.widget->setGeometry(inParent);
+        item.widget->setProperty(MirroredProperty, mirrored);
     }
     return window;
 }

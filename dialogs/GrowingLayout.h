@@ -32,6 +32,10 @@ class GrowingLayout
 public:
     explicit GrowingLayout(QWidget *window);
 
+    // The property, true or false, of a control that the layout has placed:
+    // whether it stands mirrored right to left.
+    static const char *const MirroredProperty;
+
     // A button of the row at the window's foot, with its role in a button box.
     void addRowButton(QAbstractButton *button, QDialogButtonBox::ButtonRole role);
 
@@ -70,7 +74,12 @@ private:
     void collect(QWidget *container, int parent);
     // The right-hand or lower edge, at the zoom, that the item's content may
     // reach: the nearest neighbour in its band, or its parent's edge.
-    int limitRight(int i, qreal zoom) const;
+    struct Limit
+    {
+        int edge = 0;  // where room inserted moves the neighbour along
+        int touch = 0; // how far the text may run over it
+    };
+    Limit limitRight(int i, qreal zoom) const;
     int limitBelow(int i, const std::vector<QRect> &mapped) const;
     // How far a text may move back into free room on its left, a few pixels at most.
     int slideRoom(int i, qreal zoom) const;
