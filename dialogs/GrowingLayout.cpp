@@ -81,6 +81,23 @@ bool holdsOthers(const QWidget *w)
            || w->metaObject() == &QWidget::staticMetaObject;
 }
 
+// A text that stands at its box's left stands at its right once mirrored,
+// in whatever direction its own letters run (a file name, a number, an
+// English text under -reverse).
+void alignAsMirrored(QLabel *label, bool mirrored)
+{
+    const char *const OwnAlignment = "quorvelOwnAlignment";
+    if (!label->property(OwnAlignment).isValid())
+        label->setProperty(OwnAlignment, int(label->alignment()));
+    const Qt::Alignment own(label->property(OwnAlignment).toInt());
+    const Qt::Alignment across = own & Qt::AlignHorizontal_Mask;
+    if (!mirrored || !(across == Qt::AlignLeft || across == Qt::AlignLeading)) {
+        label->setAlignment(own);
+        return;
+    }
+    label->setAlignment((own & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight | Qt::AlignAbsolute);
+}
+
 bool spansMeet(int aStart, int aEnd, int bStart, int bEnd)
 {
     return aStart < bEnd && bStart < aEnd;
@@ -355,6 +372,8 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
             inParent.moveLeft(parent.width() - inParent.x() - inParent.width());
         item.widget->setGeometry(inParent);
         item.widget->setProperty(MirroredProperty, mirrored);
+        if (auto *label = qobject_cast<QLabel *>(item.widget.data()))
+            alignAsMirrored(label, mirrored);
     }
     return window;
 }

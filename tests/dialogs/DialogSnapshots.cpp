@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the dialogs to PNG files, for a person to look at:
-//     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder>
+//     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder> [--long-texts] [-reverse]
+// --long-texts writes every text twice as long; Qt's own -reverse lays the
+// dialogs out right to left.
 #include "DialogTestKit.h"
 
+#include "AboutBox.h"
+#include "BestResultsDialog.h"
 #include "EngineTestAccess.h"
+#include "LongTexts.h"
+#include "Pictures.h"
+#include "ProgramStyle.h"
+#include "StatisticsDialog.h"
 #include "GameSetupDialog.h"
 #include "PreferencesDialog.h"
 #include "SaveSchemeDialog.h"
@@ -20,6 +28,10 @@ bool save(QWidget *w, const QString &path)
     w->show();
     QApplication::processEvents();
     const bool ok = w->grab().save(path);
+    if (qEnvironmentVariableIsSet("SNAP_DUMP"))
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (c->window() == w)
+                std::printf("  %s %s %d,%d %dx%d hint %d\n", c->metaObject()->className(), qPrintable(c->objectName()), c->x(), c->y(), c->width(), c->height(), c->sizeHint().width());
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     w->hide();
     return ok;
@@ -29,7 +41,12 @@ bool save(QWidget *w, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    ProgramStyle::install();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    LongTextTranslator longTexts;
+    if (args.removeAll(QStringLiteral("--long-texts")) > 0)
+        QCoreApplication::installTranslator(&longTexts);
+    const QString folder = !args.isEmpty() ? args.first() : QDir::currentPath();
     QDir().mkpath(folder);
 
     StoreAndEngine env;
@@ -49,5 +66,15 @@ int main(int argc, char *argv[])
     preferences.setMusicFile("/usr/share/games/quorvel/Clouds.mid");
     preferences.setAnimSpeed(50);
     ok &= save(&preferences, folder + "/PreferencesDialog.png");
+    AboutBox about(logoPicture(1.0));
+    ok &= save(&about, folder + "/AboutBox.png");
+    testState(env.engine).Score = 1234;
+    testState(env.engine).Rank = 2;
+    BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
+    bestResults.prepareGameOver(env.engine.state());
+    ok &= save(&bestResults, folder + "/GameOver.png");
+    StatisticsDialog statistics;
+    statistics.fill(QStringLiteral("10x10 / 7 colors, put 3, get 6"), SetupStatistics{});
+    ok &= save(&statistics, folder + "/StatisticsDialog.png");
     return ok ? 0 : 1;
 }
