@@ -28,10 +28,6 @@ bool save(QWidget *w, const QString &path)
     w->show();
     QApplication::processEvents();
     const bool ok = w->grab().save(path);
-    if (qEnvironmentVariableIsSet("SNAP_DUMP"))
-        for (QWidget *c : w->findChildren<QWidget *>())
-            if (c->window() == w)
-                std::printf("  %s %s %d,%d %dx%d hint %d\n", c->metaObject()->className(), qPrintable(c->objectName()), c->x(), c->y(), c->width(), c->height(), c->sizeHint().width());
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     w->hide();
     return ok;
