@@ -199,7 +199,11 @@ void DialogFrame::setLabelText(QLabel *label, const QString &text)
 
 void DialogFrame::relayout()
 {
+    const QSize before = size();
     setFixedSize(m_layout.arrange(m_clientSize, m_zoom));
+    // a dialog that grew as it opened stays centred
+    if (size() != before && isVisible())
+        centreOverParent(this);
 }
 
 void DialogFrame::applyZoom(qreal zoom)
