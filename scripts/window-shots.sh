@@ -5,7 +5,8 @@
 # scheme, an error box, Preferences, Best results, Game over, Statistics,
 # About, the help and the load and save dialogs; at x1, x2 and x3, on a light desktop
 # and on a dark one (KDE Plasma's Breeze Dark, through the desktop's own
-# kdeglobals), in English and in German. Each set goes to
+# kdeglobals), in English and in German (and, asked for as "reverse", in
+# English right to left). Each set goes to
 # FOLDER/SIZE-THEME-LANGUAGE/, with a contact sheet of it beside.
 #     sh scripts/window-shots.sh FOLDER [SIZES] [THEMES] [LANGUAGES]
 set -u
@@ -36,6 +37,8 @@ if [ "${1:-}" = "--one" ]; then
         set -- "$@" LANGUAGE=en LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
         game_menu=alt+g preferences=f about=a
     fi
+    # "reverse": English laid out right to left, with Qt's -reverse
+    [ "$language" = reverse ] && GAME_OPTIONS=-reverse
     preset_full_soon "$size" "Symbols=true" "Sound=false" "Music=false"
     start_game HOME="$d/home" XDG_DOCUMENTS_DIR="$d/documents" "$@"
     focus_game
