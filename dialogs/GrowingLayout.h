@@ -46,12 +46,12 @@ public:
     // layout direction; returns the client size the window needs.
     QSize arrange(const QSize &own, qreal zoom);
 
+private:
     // The row's buttons from left to right as a button box on this platform
     // lays them out in that direction.
     static QList<QAbstractButton *> platformOrder(const QList<QPair<QAbstractButton *, QDialogButtonBox::ButtonRole>> &buttons,
                                                   Qt::LayoutDirection direction);
 
-private:
     struct Item
     {
         QPointer<QWidget> widget;

@@ -113,7 +113,16 @@ class GrowingLayoutTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ProgramStyle::install(); }
+    void initTestCase()
+    {
+        ProgramStyle::install();
+        // in the language the environment asks for, under the long texts;
+        // a run meant for a translation must really show it
+        const QString language = loadProgramTranslations();
+        const QString wanted = qEnvironmentVariable("QUORVEL_TEST_LANGUAGE");
+        if (!wanted.isEmpty())
+            QCOMPARE(language, wanted);
+    }
 
     void cleanup()
     {
