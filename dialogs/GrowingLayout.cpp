@@ -41,26 +41,41 @@ bool showsPicture(const QLabel *label)
     return !label->pixmap().isNull();
 }
 
-// The width that a control's text needs at its font; 0 for a control whose
-// content scrolls, wraps or keeps its size (boxes, pictures).
-int textWidthNeeded(const QWidget *w, qreal zoom)
+// The width that a control's text needs at the window's own size; 0 for a
+// control whose content scrolls, wraps or keeps its size (boxes, pictures).
+int textWidthNeeded(const QWidget *w)
 {
+    const QFontMetrics own(WindowZoom::ownFont(w));
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         if (showsPicture(label) || label->wordWrap() || label->text().isEmpty())
             return 0;
-        return label->sizeHint().width();
+        // as the label measures itself
+        const QMargins margins = label->contentsMargins();
+        const QRect text = own.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextShowMnemonic, label->text());
+        return text.width() + margins.left() + margins.right() + 2 * label->margin();
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
         if (button->text().isEmpty())
             return 0;
-        return QFontMetrics(button->font()).horizontalAdvance(shownText(button->text())) + qRound(8 * zoom);
+        return own.horizontalAdvance(shownText(button->text())) + 8;
     }
     if (const auto *group = qobject_cast<const QGroupBox *>(w)) {
         if (group->title().isEmpty())
             return 0;
-        return QFontMetrics(group->font()).horizontalAdvance(shownText(group->title())) + qRound(16 * zoom);
+        return own.horizontalAdvance(shownText(group->title())) + 16;
     }
     return 0;
+}
+
+// The height a wrapped text needs at the window's own size in a box that wide.
+int wrappedHeightNeeded(const QLabel *label, int width)
+{
+    const QMargins margins = label->contentsMargins();
+    const int inside = std::max(1, width - margins.left() - margins.right() - 2 * label->margin());
+    const QRect text = QFontMetrics(WindowZoom::ownFont(label))
+                           .boundingRect(QRect(0, 0, inside, 20000),
+                                         Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
+    return text.height() + margins.top() + margins.bottom() + 2 * label->margin();
 }
 
 // Whether a control keeps its own size wherever the rest grows: buttons,
@@ -238,17 +253,49 @@ std::vector<QRect> GrowingLayout::mappedRects(const Insertions &x, const Inserti
 QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
 {
     takeOwnPlaces();
-    m_windowDesign = QSize(WindowZoom::scaled(own.width(), zoom), WindowZoom::scaled(own.height(), zoom));
+    // laid out at the window's own size, in the texts' own fonts; a zoom
+    // scales the whole, as it scales a window that keeps its places
+    const QSize atOwnSize = arrangeAtOwnSize(own);
+    const QSize window(WindowZoom::scaled(atOwnSize.width(), zoom), WindowZoom::scaled(atOwnSize.height(), zoom));
+    const bool mirrored = m_window->layoutDirection() == Qt::RightToLeft;
+    for (const Item &item : m_items) {
+        if (!item.widget)
+            continue;
+        const QRect parent = item.parent < 0 ? QRect(QPoint(), atOwnSize) : m_items[item.parent].placed;
+        QRect inParent = WindowZoom::scaled(item.placed.translated(-parent.topLeft()), zoom);
+        const int parentWidth = item.parent < 0 ? window.width() : WindowZoom::scaled(parent, zoom).width();
+        if (auto *label = qobject_cast<QLabel *>(item.widget.data());
+            label && zoom != 1 && !label->wordWrap() && label->pixmap().isNull()) {
+            // a text grows a little faster than its size: it takes its own
+            // room at the zoom, back inside its box where it passed the edge
+            inParent.setWidth(std::max(inParent.width(), label->sizeHint().width()));
+            const int beyond = inParent.x() + inParent.width() - parentWidth;
+            if (beyond > 0)
+                inParent.moveLeft(std::max(0, inParent.x() - beyond));
+        }
+        if (mirrored)
+            inParent.moveLeft(parentWidth - inParent.x() - inParent.width());
+        item.widget->setGeometry(inParent);
+        item.widget->setProperty(MirroredProperty, mirrored);
+        if (auto *label = qobject_cast<QLabel *>(item.widget.data()))
+            alignAsMirrored(label, mirrored);
+    }
+    return window;
+}
+
+QSize GrowingLayout::arrangeAtOwnSize(const QSize &own)
+{
+    const qreal zoom = 1;
+    m_windowDesign = own;
     const int n = int(m_items.size());
     for (Item &item : m_items) {
-        const QRect scaled = WindowZoom::scaled(item.own, zoom);
         const QPoint origin = item.parent < 0 ? QPoint() : m_items[item.parent].design.topLeft();
-        item.design = scaled.translated(origin);
+        item.design = item.own.translated(origin);
     }
     std::vector<int> needs(n, 0);
     for (int i = 0; i < n; ++i)
         if (m_items[i].widget && !m_items[i].widget->isHidden())
-            needs[i] = textWidthNeeded(m_items[i].widget, zoom);
+            needs[i] = textWidthNeeded(m_items[i].widget);
     // a single-line text's box reaches no further than its neighbour: what
     // it needs beyond, it is given
     for (int i = 0; i < n; ++i) {
@@ -327,7 +374,7 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
             auto *label = qobject_cast<QLabel *>(m_items[i].widget.data());
             if (!label || label->isHidden() || !label->wordWrap() || label->text().isEmpty())
                 continue;
-            const int need = label->heightForWidth(mapped[i].width());
+            const int need = wrappedHeightNeeded(label, mapped[i].width());
             const QRect &d = m_items[i].design;
             // the neighbour below moves down; a text may run over it as far
             // as it did as built
@@ -357,24 +404,11 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
                 placed[i].moveLeft(placed[i].x() - beyond);
         }
         if (auto *label = qobject_cast<QLabel *>(item.widget.data()); label && label->wordWrap())
-            placed[i].setHeight(std::max(placed[i].height(), label->heightForWidth(placed[i].width())));
+            placed[i].setHeight(std::max(placed[i].height(), wrappedHeightNeeded(label, placed[i].width())));
     }
     placeRow(row, needs, placed, window.width());
-
-    const bool mirrored = m_window->layoutDirection() == Qt::RightToLeft;
-    for (int i = 0; i < n; ++i) {
-        const Item &item = m_items[i];
-        if (!item.widget)
-            continue;
-        const QRect parent = item.parent < 0 ? QRect(QPoint(), window) : placed[item.parent];
-        QRect inParent = placed[i].translated(-parent.topLeft());
-        if (mirrored)
-            inParent.moveLeft(parent.width() - inParent.x() - inParent.width());
-        item.widget->setGeometry(inParent);
-        item.widget->setProperty(MirroredProperty, mirrored);
-        if (auto *label = qobject_cast<QLabel *>(item.widget.data()))
-            alignAsMirrored(label, mirrored);
-    }
+    for (int i = 0; i < n; ++i)
+        m_items[i].placed = placed[i];
     return window;
 }
 

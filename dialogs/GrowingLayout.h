@@ -43,7 +43,9 @@ public:
     void takeOwnPlaces();
     // Lays every control out for a window whose own client size is own, at
     // zoom (the controls have that zoom's fonts already), in the window's
-    // layout direction; returns the client size the window needs.
+    // layout direction: as at its own size, zoom times as large, the texts
+    // measured in their fonts at the own size. Returns the client size the
+    // window needs.
     QSize arrange(const QSize &own, qreal zoom);
 
 private:
@@ -57,7 +59,8 @@ private:
         QPointer<QWidget> widget;
         int parent = -1; // index of the item that holds it; -1 for the window
         QRect own;       // as built, in its parent
-        QRect design;    // at the zoom, in the window
+        QRect design;    // as built, in the window
+        QRect placed;    // at the window's own size, in the window
         bool rigid = false;
         bool rowButton = false;
     };
@@ -86,6 +89,9 @@ private:
     int parentRight(int i) const;
     int parentBottom(int i) const;
     std::vector<QRect> mappedRects(const Insertions &x, const Insertions &y) const;
+    // Lays every control out at the window's own size (placed); returns the
+    // client size there.
+    QSize arrangeAtOwnSize(const QSize &own);
     // The narrowest gap between the row's buttons as built, at the zoom.
     int rowGap(const QList<int> &row) const;
     // The right-hand edge of the window's controls outside the row.

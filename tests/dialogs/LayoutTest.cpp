@@ -113,9 +113,12 @@ private slots:
         QCOMPARE(info.pixelSize(), 11);
     }
 
-    // Each dialog has its fixed client size and caption and opens centred on the screen.
+    // Each dialog has its fixed client size and caption and opens centred on
+    // the screen; in a translation it is as large at the least, and larger
+    // where a text needs the room.
     void fixedSizeCentred()
     {
+        const bool english = qEnvironmentVariable("QUORVEL_TEST_LANGUAGE").isEmpty();
         StoreAndEngine env;
         GameSetupDialog setup(*env.store, env.engine.state());
         PreferencesDialog preferences;
@@ -129,9 +132,12 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto &[dialog, size, caption] : dialogs) {
             dialog->show();
-            QCOMPARE(dialog->size(), size);
-            QCOMPARE(dialog->minimumSize(), size);
-            QCOMPARE(dialog->maximumSize(), size);
+            if (english)
+                QCOMPARE(dialog->size(), size);
+            else
+                QVERIFY2(dialog->width() >= size.width() && dialog->height() >= size.height(), qPrintable(caption));
+            QCOMPARE(dialog->minimumSize(), dialog->size());
+            QCOMPARE(dialog->maximumSize(), dialog->size());
             QCOMPARE(dialog->windowTitle(), caption);
             QVERIFY(dialog->isModal());
             QVERIFY(qAbs(dialog->geometry().center().x() - screen.center().x()) <= 1);
@@ -183,6 +189,9 @@ private slots:
         StatisticsDialog statistics;
         statistics.fill(QStringLiteral("10x10 / 8 colors, put 5, get 6"), SetupStatistics{});
         statistics.show();
+        // each laid out as it opens
+        setup.saveSchemeDialog()->show();
+        preferences.show();
         const std::initializer_list<QWidget *> dialogs{&setup, setup.saveSchemeDialog(), &preferences, &about,
                                                        &bestResults, &statistics};
         for (QWidget *d : dialogs)
