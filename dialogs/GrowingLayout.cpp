@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtMath>
 
@@ -217,6 +219,26 @@ int GrowingLayout::limitBelow(int i, const std::vector<QRect> &mapped) const
     return limit;
 }
 
+int GrowingLayout::lenderFor(int i) const
+{
+    const Item &item = m_items[i];
+    const QRect &d = item.design;
+    int lender = -1;
+    for (int j = 0; j < int(m_items.size()); ++j) {
+        const Item &other = m_items[j];
+        if (j == i || other.parent != item.parent || !other.widget || other.widget->isHidden())
+            continue;
+        const QRect &o = other.design;
+        if (o.x() + o.width() <= d.x() + 1 && spansMeet(d.y(), d.y() + d.height(), o.y(), o.y() + o.height())
+            && (lender < 0 || o.x() > m_items[lender].design.x()))
+            lender = j;
+    }
+    if (lender < 0)
+        return -1;
+    const QWidget *w = m_items[lender].widget;
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w) ? lender : -1;
+}
+
 int GrowingLayout::slideRoom(int i, qreal zoom) const
 {
     const Item &item = m_items[i];
@@ -232,7 +254,7 @@ int GrowingLayout::slideRoom(int i, qreal zoom) const
         if (o.x() < d.x() && spansMeet(d.y(), d.y() + d.height(), o.y(), o.y() + o.height()))
             free = std::min(free, d.x() - (o.x() + o.width()));
     }
-    return std::clamp(free, 0, qRound(4 * zoom));
+    return std::clamp(free, 0, qRound(2 * zoom));
 }
 
 std::vector<QRect> GrowingLayout::mappedRects(const Insertions &x, const Insertions &y) const
@@ -312,6 +334,8 @@ QSize GrowingLayout::arrangeAtOwnSize(const QSize &own)
     // box's edge) moves that control, and all beyond it, along.
     Insertions across;
     std::vector<Limit> limits(n);
+    // a button widened into a box on its left: the box and how much
+    std::map<int, std::pair<int, int>> borrows;
     QList<int> row;
     for (int i = 0; i < n; ++i)
         if (m_items[i].rowButton && m_items[i].widget && !m_items[i].widget->isHidden())
@@ -328,8 +352,24 @@ QSize GrowingLayout::arrangeAtOwnSize(const QSize &own)
             const Limit limit = holdsOthers(item.widget) ? Limit{d.x() + d.width(), 0} : limitRight(i, zoom);
             limits[i] = limit;
             const int deficit = needs[i] - (across.map(limit.edge) + limit.touch - across.map(d.x()));
-            // a few pixels a text finds on its left; more it is given
-            if (deficit > 0 && deficit > slideRoom(i, zoom)) {
+            // a button takes what it needs from a box on its left that can
+            // spare it (a list a quarter narrower), as a row laid out in a
+            // fixed width would; keeping its gap to the neighbour on its right
+            if (deficit > 0 && borrows.count(i) == 0 && keepsItsSize(item.widget) && needs[i] > d.width()) {
+                const int lender = lenderFor(i);
+                const int wanted = across.map(d.x()) + needs[i] + std::max(0, limit.edge - d.x() - d.width())
+                                   - across.map(limit.edge);
+                if (lender >= 0 && wanted <= m_items[lender].design.width() / 4) {
+                    borrows[i] = {lender, std::max(0, wanted)};
+                    continue;
+                }
+            }
+            if (borrows.count(i) != 0)
+                continue;
+            // a pixel or two a text finds on its left, unless its neighbour
+            // has been moved along already for another; more it is given
+            const bool moved = across.at.count(limit.edge) != 0;
+            if (deficit > 0 && (moved || deficit > slideRoom(i, zoom))) {
                 // and a margin: a few pixels before the neighbour, as much
                 // as on its left before its box's edge
                 const int parentLeft = item.parent < 0 ? 0 : m_items[item.parent].design.x();
@@ -400,11 +440,16 @@ QSize GrowingLayout::arrangeAtOwnSize(const QSize &own)
             // a text a little too long for the room to its right moves back
             // into the room on its left
             const int beyond = placed[i].x() + needs[i] - (across.map(limits[i].edge) + limits[i].touch);
-            if (beyond > 0)
+            if (beyond > 0 && qobject_cast<QLabel *>(item.widget.data()))
                 placed[i].moveLeft(placed[i].x() - beyond);
         }
         if (auto *label = qobject_cast<QLabel *>(item.widget.data()); label && label->wordWrap())
             placed[i].setHeight(std::max(placed[i].height(), wrappedHeightNeeded(label, placed[i].width())));
+    }
+    for (const auto &[button, lent] : borrows) {
+        const auto [lender, room] = lent;
+        placed[lender].setWidth(placed[lender].width() - room);
+        placed[button].moveLeft(placed[button].x() - room);
     }
     placeRow(row, needs, placed, window.width());
     for (int i = 0; i < n; ++i)

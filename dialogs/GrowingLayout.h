@@ -84,7 +84,10 @@ private:
     };
     Limit limitRight(int i, qreal zoom) const;
     int limitBelow(int i, const std::vector<QRect> &mapped) const;
-    // How far a text may move back into free room on its left, a few pixels at most.
+    // The list or text box right on the left of a button, in its row, that
+    // may give it room; -1 for none.
+    int lenderFor(int i) const;
+    // How far a text may move back into free room on its left, two pixels at most.
     int slideRoom(int i, qreal zoom) const;
     int parentRight(int i) const;
     int parentBottom(int i) const;
