@@ -149,7 +149,9 @@ QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionCom
             return QRect();
         const qreal zoom = WindowZoom::of(widget);
         const int textWidth = box->fontMetrics.horizontalAdvance(box->text) + 2 * WindowZoom::scaled(CaptionPadding, zoom);
-        return QRect(r.left() + WindowZoom::scaled(CaptionIndent, zoom), r.top(), textWidth, textHeight);
+        // at the box's leading edge: its right, right to left
+        return visualRect(box->direction, r,
+                          QRect(r.left() + WindowZoom::scaled(CaptionIndent, zoom), r.top(), textWidth, textHeight));
     }
     case SC_GroupBoxContents:
         return r.adjusted(2, textHeight + 2, -2, -2);

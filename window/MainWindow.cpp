@@ -216,6 +216,9 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         m_sizing->windowStateChanged();
+    // right to left the panels' column changes sides
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_sizing->relayout();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)
