@@ -128,6 +128,7 @@ private:
     friend class MediaRegistry;
 
     void start();
+    void needSynthesiser();
     void halt();
     void yieldStream();
     bool endReached() const;
