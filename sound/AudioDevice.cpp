@@ -25,6 +25,7 @@ int g_users = 0;
 std::mutex g_outputLock;
 SDL_AudioDeviceID g_device = 0;
 std::atomic<bool> g_synthesiser{false};
+void (*g_musicEnded)() = nullptr;
 std::string g_soundFont = QUORVEL_SOUNDFONT;
 
 // An opening under way in the background, and its failure once it is over.
@@ -107,14 +108,18 @@ std::string openOutput()
 
 } // namespace
 
-void AudioDevice::openInBackground()
+void AudioDevice::openInBackground(bool synthesiser)
 {
     if (g_open || g_opening.joinable())
         return;
     g_openingFailure.clear();
     g_openingDone = false;
-    g_opening = std::thread([] {
+    g_opening = std::thread([synthesiser] {
         g_openingFailure = openOutput();
+        // a synthesiser that cannot play leaves the output as it is; the
+        // piece finds out as it opens
+        if (g_openingFailure.empty() && synthesiser)
+            useSynthesiser();
         // SDL keeps this thread's error text in memory of its own, which it
         // frees only when told, in the thread, before the thread ends
         if (SdlLibrary::loaded())
@@ -211,6 +216,8 @@ std::string AudioDevice::useSynthesiser()
     }
     g_synthesiser = true;
     sdl().Mix_SetPostMix(addEffects, nullptr);
+    if (g_musicEnded)
+        sdl().Mix_HookMusicFinished(g_musicEnded);
     // Without the MIDI library only the music fails to play.
     if (sdl().Mix_Init(MIX_INIT_MID) & MIX_INIT_MID)
         SynthLog::install();
@@ -220,6 +227,17 @@ std::string AudioDevice::useSynthesiser()
 bool AudioDevice::synthesiserOutput()
 {
     return g_synthesiser;
+}
+
+void AudioDevice::setMusicEndHook(void (*hook)())
+{
+    std::lock_guard<std::mutex> guard(g_outputLock);
+    if (hook == g_musicEnded)
+        return;
+    g_musicEnded = hook;
+    // a synthesiser that took the output before has it from its thread
+    if (g_synthesiser)
+        MixerThread::post([hook] { sdl().Mix_HookMusicFinished(hook); });
 }
 
 std::string AudioDevice::soundFont()

@@ -15,7 +15,9 @@ public:
     // Starts loading the sound libraries and opening the output on a thread
     // of its own, so that the program goes on meanwhile; the next open()
     // takes the result. Does nothing when the output is open or being opened.
-    static void openInBackground();
+    // With synthesiser set, the output then passes to the synthesiser too
+    // (useSynthesiser), for a piece that it is to play.
+    static void openInBackground(bool synthesiser = false);
     // True unless an opening started in the background is still under way:
     // open() then returns without waiting.
     static bool openingFinished();
@@ -38,6 +40,8 @@ public:
     static std::string useSynthesiser();
     // Whether SDL's mixer holds the output.
     static bool synthesiserOutput();
+    // What SDL's mixer calls when a piece ends, set as it takes the output.
+    static void setMusicEndHook(void (*hook)());
 
     // Closes the output and SDL's audio when no player holds anything on it,
     // once the mixer thread has done what the players left it; returns false

@@ -71,11 +71,9 @@ public:
     static void installCallbacks()
     {
         SoundMixer::setEndCallbacks(&MediaRegistry::channelFinished, &MediaRegistry::streamFinished);
+        // SDL's mixer's end of a piece, once the output is the synthesiser's
+        AudioDevice::setMusicEndHook(&MediaRegistry::musicFinished);
     }
-
-    // SDL's mixer's end of a piece; on the mixer thread, once the output is
-    // the synthesiser's.
-    static void installSynthesiserCallback() { sdl().Mix_HookMusicFinished(&MediaRegistry::musicFinished); }
 
     int acquireChannel(const std::shared_ptr<Mixing> &mixing)
     {
@@ -548,7 +546,6 @@ void MediaPlayer::start()
                     MediaRegistry::instance().refuse(*mixing, serial);
                     return;
                 }
-                MediaRegistry::installSynthesiserCallback();
             }
             if (!AudioDevice::synthesiserOutput()) {
                 MediaRegistry::instance().refuse(*mixing, serial);
@@ -571,10 +568,8 @@ void MediaPlayer::start()
 // shows when the piece is played: the mixer refuses it then.
 void MediaPlayer::needSynthesiser()
 {
-    if (AudioDevice::synthesiserOutput())
-        return;
-    if (AudioDevice::useSynthesiser().empty())
-        MixerThread::post(&MediaRegistry::installSynthesiserCallback);
+    if (!AudioDevice::synthesiserOutput())
+        AudioDevice::useSynthesiser();
 }
 
 // Ends any play on the device, the position with it; a play cut short reports
