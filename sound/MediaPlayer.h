@@ -35,9 +35,11 @@
 //    "<file>: not a regular file". A sequencer opens only a MIDI file that
 //    passes checkMusicFile().
 //
-// The commands never wait for SDL's audio lock: what they ask of the mixer
-// runs on the mixer's own thread (MixerThread), in order, and they return at
-// once. Only playAndWait waits, for a bounded time, for its sound to end.
+// The commands never wait for SDL's audio lock: a wave player's go to the
+// program's own mixer (SoundMixer), whose lock mixing holds only for
+// moments; what the music asks of SDL's mixer runs on the mixer's own thread
+// (MixerThread), in order, and they return at once. Only playAndWait waits,
+// for a bounded time, for its sound to end.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
