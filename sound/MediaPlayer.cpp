@@ -353,9 +353,13 @@ void MediaPlayer::open()
         const std::string soundFont = AudioDevice::soundFont();
         if (rendering.isEmpty() && !QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
             throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open the sound font %1").arg(QFile::decodeName(soundFont.c_str())).toStdString());
-        // A piece without a rendering is the synthesiser's from the start.
-        if (rendering.isEmpty())
-            needSynthesiser();
+        // A piece without a rendering is the synthesiser's from the start:
+        // without it, it does not open.
+        if (rendering.isEmpty()) {
+            const std::string missing = needSynthesiser();
+            if (!missing.empty())
+                throw std::runtime_error(missing);
+        }
         // The synthesiser loads its sound font with the piece, which takes
         // time and memory: that waits for the first play.
         m_midi = midi;
@@ -522,6 +526,7 @@ void MediaPlayer::start()
         // The rendering holds the piece as it loops; a single round is
         // the synthesiser's.
         const bool streamed = m_looping && !m_openRendering.isEmpty();
+        // the job below refuses the play when the synthesiser cannot take it
         if (!streamed)
             needSynthesiser();
         MixerThread::post([mixing = m_mixing, serial, loops, streamed, rendering = QFile::encodeName(m_openRendering),
@@ -564,12 +569,11 @@ void MediaPlayer::start()
     m_state = State::Playing;
 }
 
-// Hands the output to the synthesiser for a piece that it plays. A failure
-// shows when the piece is played: the mixer refuses it then.
-void MediaPlayer::needSynthesiser()
+// Hands the output to the synthesiser for a piece that it plays; empty, or
+// why it cannot play. A play that it cannot play is refused by the mixer.
+std::string MediaPlayer::needSynthesiser()
 {
-    if (!AudioDevice::synthesiserOutput())
-        AudioDevice::useSynthesiser();
+    return AudioDevice::synthesiserOutput() ? std::string() : AudioDevice::useSynthesiser();
 }
 
 // Ends any play on the device, the position with it; a play cut short reports

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 // One media player: a wave file on a mixer channel of its own, or a MIDI file
 // on the music stream. It lives on the window's thread; its completion
@@ -130,7 +131,7 @@ private:
     friend class MediaRegistry;
 
     void start();
-    void needSynthesiser();
+    std::string needSynthesiser();
     void halt();
     void yieldStream();
     bool endReached() const;
