@@ -23,6 +23,7 @@
 #include "StatusPanels.h"
 #include "Translations.h"
 #include "WindowSizing.h"
+#include "WindowSystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,8 +210,11 @@ bool MainWindow::start()
 {
     m_session->readSetup();
 
+    //: the title of the question asked at start on a screen of few colors
+    const QString warning = tr("Warning");
     if (m_colourDepth() < 16
-        && !DialogFrame::askYesNo(this, QMessageBox::Warning, tr("Warning"),
+        && !DialogFrame::askYesNo(this, QMessageBox::Warning, warning,
+                                  //: asked at start on a screen of few colors; 64K is 65,536 colors
                                   tr("Your display preferences are set to less than 16 bit color.\n"
                                      "Quorvel requires at least 16 bit color (64K colors).\n"
                                      "Do you really want to start Quorvel?"))) {
@@ -354,8 +358,12 @@ void MainWindow::storeOnExit(const QPoint &position, const std::function<void(co
     // when the store fails; the first failure is shown.
     try {
         m_settings.store().batch([&] {
-            m_settings.setWindowTop(position.y());
-            m_settings.setWindowLeft(position.x());
+            // where no position can be known, the one stored stays for a
+            // desktop that has them
+            if (WindowSystem::placesWindows()) {
+                m_settings.setWindowTop(position.y());
+                m_settings.setWindowLeft(position.x());
+            }
             m_options.write(m_settings);
             m_settings.writeSetup(m_session->engine());
             m_settings.setWindowSize(m_sizing->sizeToStore());
