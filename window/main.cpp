@@ -7,6 +7,7 @@
 #include "GameSession.h"
 #include "MixerThread.h"
 #include "Program.h"
+#include "QuickExit.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -46,7 +47,9 @@ int run(int argc, char *argv[])
             session->guarded([session, &path] { session->commands().loadGameFrom(path); });
         });
     }
-    return app.exec();
+    const int code = app.exec();
+    endProgramNow(code);
+    return code;
 }
 
 } // namespace
