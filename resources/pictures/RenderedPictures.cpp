@@ -10,10 +10,11 @@
 namespace {
 
 // The block: a header, one record for each picture, then the pictures'
-// compressed pixels, at the offsets their records give. Numbers are little
-// endian.
+// pixels, at the offsets their records give, each on a 16-byte boundary.
+// Numbers are little endian.
 constexpr char Magic[4] = {'Q', 'V', 'P', 'X'};
 constexpr quint32 Version = 1;
+constexpr qsizetype Alignment = 16;
 constexpr qsizetype HeaderSize = 12; // magic, version, count
 constexpr qsizetype RecordSize = 20; // kind, index, scale, width, height, offset, length
 
@@ -77,16 +78,14 @@ QImage RenderedPictures::findIn(const uchar *block, qsizetype size, Kind kind, i
         const quint32 offset = readU32(record + 12);
         const quint32 length = readU32(record + 16);
         if (width != quint32(expected.width()) || height != quint32(expected.height()) || offset > quint64(size)
-            || length < 4 || length > quint64(size) - offset)
+            || length != quint64(width) * height * 4 || length > quint64(size) - offset)
             return QImage();
-        // the compressed stream begins with the size it unpacks to
-        if (qFromBigEndian<quint32>(block + offset) != quint32(width) * height * 4)
-            return QImage();
-        const QByteArray pixels = qUncompress(block + offset, qsizetype(length));
+        // copied out of the block once, where a picture drawn would be
+        // drawn into a new image too
         QImage image(expected, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull() || pixels.size() != image.sizeInBytes())
+        if (image.isNull() || image.sizeInBytes() != qsizetype(length))
             return QImage();
-        std::memcpy(image.bits(), pixels.constData(), size_t(pixels.size()));
+        std::memcpy(image.bits(), block + offset, size_t(length));
         image.setDevicePixelRatio(scale);
         return image;
     }
@@ -96,6 +95,7 @@ QImage RenderedPictures::findIn(const uchar *block, qsizetype size, Kind kind, i
 QByteArray RenderedPictures::pack(const QList<Entry> &entries)
 {
     QByteArray header(HeaderSize + entries.size() * RecordSize, '\0');
+    header.resize((header.size() + Alignment - 1) / Alignment * Alignment, '\0');
     QByteArray data;
     uchar *h = reinterpret_cast<uchar *>(header.data());
     std::memcpy(h, Magic, sizeof Magic);
@@ -104,8 +104,7 @@ QByteArray RenderedPictures::pack(const QList<Entry> &entries)
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const Entry &e = entries[i];
         const QImage image = e.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QByteArray compressed =
-            qCompress(QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()), 9);
+        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
         uchar *record = h + HeaderSize + i * RecordSize;
         record[0] = quint8(e.kind);
         record[1] = quint8(e.index);
@@ -113,8 +112,9 @@ QByteArray RenderedPictures::pack(const QList<Entry> &entries)
         qToLittleEndian<quint32>(quint32(image.width()), record + 4);
         qToLittleEndian<quint32>(quint32(image.height()), record + 8);
         qToLittleEndian<quint32>(quint32(header.size() + data.size()), record + 12);
-        qToLittleEndian<quint32>(quint32(compressed.size()), record + 16);
-        data += compressed;
+        qToLittleEndian<quint32>(quint32(pixels.size()), record + 16);
+        data += pixels;
+        data.resize((data.size() + Alignment - 1) / Alignment * Alignment, '\0');
     }
     return header + data;
 }

@@ -10,10 +10,13 @@
 // glossy set on a white cell, the place pictures and the logo), rendered by
 // the build at the window's preset sizes for a pixel ratio of 1 and kept in
 // the program as one block (quorvel_rendered_block, which the program hands
-// over with use()), so that a start copies them instead of drawing them. Each is stored as its premultiplied ARGB pixels (in the machine's
-// own order: the build that renders them runs where the program does),
-// compressed, beside its size; a picture whose stored size or pixels do not make the size its
-// scale gives is not used, and the caller draws it instead.
+// over with use()), so that a start copies them instead of drawing them.
+// Each is stored as its premultiplied ARGB pixels (in the machine's own
+// order: the build that renders them runs where the program does), not
+// compressed, since unpacking them would cost much of what drawing them
+// costs, beside its size; a picture whose stored size or length do not
+// make the size its scale gives is not used, and the caller draws it
+// instead.
 class RenderedPictures
 {
 public:
