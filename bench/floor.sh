@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every figure that the program keeps near the floor Qt sets, in one run,
 # each beside its goal: against the bare Qt window of the same size, in
-# pairs of starts on an X server of its own (1920 x 1080, no window
-# manager) with a session bus of its own, the first pixels at x1 and at the first start's size, the peak
-# memory with the music playing 6 s and the closing; then the CPU while a
-# ball jumps with the music playing, and a turn through the window at
-# animation speed 0. The whole run stays on two cores (2 and 3) and takes
-# about four minutes.
+# pairs of starts on an X server of its own (1920 x 1080, no window manager)
+# with a session bus of its own, the first pixels at x1 and at the first
+# start's size, the peak memory with the music playing 6 s and the closing
+# (once more with the settings on a memory file system, to tell the
+# disk's part); then the CPU while a ball jumps with the music playing, and
+# a turn through the window at animation speed 0. The whole run stays on
+# two cores (2 and 3) and takes about six minutes.
 #   sh bench/floor.sh [BUILD_DIR]      (default: build)
 #   FLOOR_PAIRS=N sets the pairs of starts of each kind (default 9).
 set -eu
@@ -72,6 +73,14 @@ echo
 echo "== first pixels, memory with the music playing 6 s and closing at the first start's size ($pairs pairs)"
 "$bin/x_window_bench" --runs="$pairs" --settle=5 || status=1
 echo
+# The close waits for the disk to take the settings (fsync of the file and
+# its folder, and Qt's lock file): the same closes with the settings on a
+# memory file system show what is the program's and what the disk's.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    echo "== the same closing with the settings on a memory file system (/dev/shm, $pairs pairs)"
+    "$bin/x_window_bench" --runs="$pairs" --settle=2 --temp=/dev/shm || status=1
+    echo
+fi
 echo "== a ball jumping with the music, and a turn at animation speed 0"
 "$bin/window_bench" --parts=jump,turn --seconds=5 || status=1
 exit $status

@@ -13,12 +13,14 @@
 //     what Alt+F4 sends) to the end of the process; goal at most 1.5 x the
 //     bare window.
 // Needs an X server without a window manager (Xvfb), DISPLAY set:
-//   x_window_bench [--runs=N] [--settle=S] [--size=PERCENT] [--program=<path to quorvel>]...
+//   x_window_bench [--runs=N] [--settle=S] [--size=PERCENT] [--temp=DIR] [--program=<path to quorvel>]...
 // The program defaults to the quorvel beside this bench; naming several
 // (another build's, to compare) measures them in turns with the bare window,
 // with ratios against its runs. --size stores the window's size (100 is x1)
 // before each start; without it the program picks the first start's size
 // for the screen. The bare window takes the size of the program's window.
+// The settings folders are made in DIR (/tmp unless given): on a memory file
+// system the close's durable writes cost no wait for a disk.
 // The screen must show nothing where the windows appear (no other copy of
 // the program).
 
@@ -354,6 +356,7 @@ int main(int argc, char *argv[])
     int runs = 7;
     double settle = 3;
     int sizePercent = 0;
+    std::string tempDir = "/tmp";
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -363,6 +366,8 @@ int main(int argc, char *argv[])
             settle = std::max(0.5, std::atof(a.c_str() + 9));
         else if (a.rfind("--size=", 0) == 0)
             sizePercent = std::clamp(std::atoi(a.c_str() + 7), 100, 800);
+        else if (a.rfind("--temp=", 0) == 0)
+            tempDir = a.substr(7);
         else if (a.rfind("--program=", 0) == 0)
             programs.push_back(a.substr(10));
     }
@@ -373,8 +378,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "x_window_bench needs an X server (DISPLAY)\n");
         return 2;
     }
-    char pattern[] = "/tmp/quorvel-xbench-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    std::string pattern = tempDir + "/quorvel-xbench-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         return 1;
     }
