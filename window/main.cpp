@@ -8,6 +8,7 @@
 #include "MixerThread.h"
 #include "Program.h"
 #include "QuickExit.h"
+#include "SessionBusWarmUp.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int run(int argc, char *argv[])
 {
     answerBeforeStart(argc, argv);
     QApplication app(argc, argv);
+    connectSessionBusInBackground();
     setUpApplication();
     QApplication::setApplicationVersion(programVersion());
     const QString programDir = findDataDir(QApplication::applicationDirPath());
