@@ -4,9 +4,11 @@
 //   quorvel_renderpictures OUTPUT
 // It draws with the program's own code on Qt's offscreen platform.
 
+#include "Look.h"
 #include "Pictures.h"
 #include "RenderedPictures.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 
@@ -20,6 +22,15 @@ int main(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // the logo's name is drawn in the program's font, which the program
+    // depends on: another font here would give a logo that the program,
+    // drawing it, would not
+    const QString family = QFontInfo(Look::font(17, true, true)).family();
+    if (family != Look::font(17).family()) {
+        std::fprintf(stderr, "quorvel_renderpictures: the font %s is not installed (fonts-liberation2), %s stands in\n",
+                     qPrintable(Look::font(17).family()), qPrintable(family));
+        return 1;
+    }
 
     using Kind = RenderedPictures::Kind;
     QList<RenderedPictures::Entry> entries;
