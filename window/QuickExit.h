@@ -7,6 +7,8 @@
 // once with code, its output flushed, without taking the window, the
 // players and Qt apart piece by piece for nothing anybody sees or keeps.
 //
-// A build under AddressSanitizer returns instead, so that the program ends
-// through every destructor and the leak checker judges what is left.
+// It returns instead, for the program to end through every destructor, when
+// the program holds text copied to the clipboard (which Qt hands to the
+// desktop's clipboard keeper as it ends), and in a build under
+// AddressSanitizer, so that the leak checker judges what is left.
 void endProgramNow(int code);
