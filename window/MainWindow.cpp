@@ -331,12 +331,13 @@ void MainWindow::closeFromOutside()
 
 void MainWindow::writeOptions()
 {
-    // The window goes at once; the values it leaves are saved after.
+    // What the window leaves is on the disk before it goes: a player who
+    // sees it gone may end the session or switch off at once.
     const QPoint position = m_sizing->normalPosition();
-    hide();
     m_soundStart->finish();
     m_closed = true;
     storeOnExit(position, [this](const QString &text) { DialogFrame::showErrorBox(this, text); });
+    hide();
 }
 
 void MainWindow::storeLeftBehind()

@@ -8,6 +8,8 @@
 #include "GameSession.h"
 #include "MixerThread.h"
 #include "Program.h"
+#include "QuickExit.h"
+#include "SessionBusWarmUp.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@ int run(int argc, char *argv[])
 {
     answerBeforeStart(argc, argv);
     QApplication app(argc, argv);
+    connectSessionBusInBackground();
     setUpApplication();
     QApplication::setApplicationVersion(programVersion());
     const QString programDir = findDataDir(QApplication::applicationDirPath());
@@ -48,7 +51,9 @@ int run(int argc, char *argv[])
             session->guarded([session, &path] { session->commands().loadGameFrom(path); });
         });
     }
-    return app.exec();
+    const int code = app.exec();
+    endProgramNow(code);
+    return code;
 }
 
 } // namespace

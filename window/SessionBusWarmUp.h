@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The menu bar, as it is built, asks the desktop's session bus whether the
+// desktop shows the menus of its windows itself, and waits until the
+// program is connected to the bus. Connecting on a thread of its own as
+// soon as the application exists lets the window's thread read the
+// settings, the fonts and the translations meanwhile, so the window shows
+// sooner. Needs a QCoreApplication; returns at once.
+void connectSessionBusInBackground();
