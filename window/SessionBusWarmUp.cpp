@@ -3,11 +3,14 @@
 
 #include <QDBusConnection>
 
-#include <thread>
-
-void connectSessionBusInBackground()
-{
+SessionBusWarmUp::SessionBusWarmUp()
     // the connection is shared: the menu bar's own finds it made, or being
     // made, and waits at most for the rest
-    std::thread([] { QDBusConnection::sessionBus().isConnected(); }).detach();
+    : m_thread([] { QDBusConnection::sessionBus().isConnected(); })
+{
+}
+
+SessionBusWarmUp::~SessionBusWarmUp()
+{
+    m_thread.join();
 }

@@ -25,13 +25,15 @@ int run(int argc, char *argv[])
 {
     answerBeforeStart(argc, argv);
     QApplication app(argc, argv);
-    connectSessionBusInBackground();
     setUpApplication();
     QApplication::setApplicationVersion(programVersion());
     const QString programDir = findDataDir(QApplication::applicationDirPath());
     // in the desktop's language from the first text on, --help included
     loadTranslations(programDir);
+    // prints and exits for --help, --version and unknown options: before
+    // any thread of the program's own is started
     const CommandLineOptions options = readCommandLine(QApplication::arguments());
+    const SessionBusWarmUp sessionBus;
     Program program(SettingsStore::defaultPath(), programDir);
     // the end of the desktop's session, a kill or Ctrl+C in the terminal
     // close the program as its window's close does
