@@ -29,7 +29,7 @@
     <message>
         <location line="+3"/>
         <source>Quorvel is a quiet puzzle game of lines. Pick a ball and send it to an empty cell: it rolls there along the shortest free way. Line up five balls of one color in a row, a column or a diagonal and they leave the board. Every move that completes no line brings new balls, so keep the board from filling up for as long as you can.</source>
-        <translation>Quorvel est un jeu de réflexion tranquille fait de lignes. Choisissez une boule et envoyez-la sur une case vide : elle y roule par le plus court chemin libre. Alignez cinq boules d’une même couleur sur une rangée, une colonne ou une diagonale et elles quittent le plateau. Chaque coup qui ne complète aucune ligne fait venir de nouvelles boules : empêchez le plateau de se remplir le plus longtemps possible.</translation>
+        <translation>Quorvel est un jeu de réflexion tranquille fait de lignes. Choisissez une boule et envoyez-la sur une case vide&#xa0;: elle y roule par le plus court chemin libre. Alignez cinq boules d’une même couleur sur une rangée, une colonne ou une diagonale et elles quittent le plateau. Chaque coup qui ne complète aucune ligne fait venir de nouvelles boules&#xa0;: empêchez le plateau de se remplir le plus longtemps possible.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -95,7 +95,7 @@
     <message>
         <location line="+1"/>
         <source>The first release: the whole game with its own sounds, music and help.</source>
-        <translation>La première version : le jeu complet avec ses propres sons, sa musique et son aide.</translation>
+        <translation>La première version&#xa0;: le jeu complet avec ses propres sons, sa musique et son aide.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
         <location line="+30"/>
         <source>Line them up, watch them go, and keep the board clear!</source>
         <extracomment>About box: the game&apos;s motto, in a narrow column of a few short lines</extracomment>
-        <translation>Alignez-les, regardez-les partir et gardez le plateau libre !</translation>
+        <translation>Alignez-les, regardez-les partir et gardez le plateau libre&#xa0;!</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -37,7 +37,7 @@
         <location line="+3"/>
         <source>Free software for the Linux desktop: no account, no network, just the game.</source>
         <extracomment>About box: two or three short lines above the notes</extracomment>
-        <translation>Logiciel libre pour le bureau Linux : pas de compte, pas de réseau, juste le jeu.</translation>
+        <translation>Logiciel libre pour le bureau Linux&#xa0;: pas de compte, pas de réseau, juste le jeu.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -65,7 +65,7 @@ and others, MIT license.</source>
 Options, modèles et meilleurs scores
 restent dans votre propre fichier
 de configuration.
-Merci d’avoir joué !
+Merci d’avoir joué&#xa0;!
 
 © 2026 Bramwick. Logiciel libre
 sous licence GNU GPL v3 ou
@@ -80,7 +80,7 @@ et d’autres, licence MIT.</translation>
         <location line="+15"/>
         <source>translator-credits</source>
         <extracomment>About box: the names of this translation&apos;s translators, one per line, after a line such as &quot;Translated by&quot; in your language; they are shown below the notes. Leave it unfinished, or empty, when there is no one to name.</extracomment>
-        <translation>Traduction française :
+        <translation>Traduction française&#xa0;:
 l’équipe Quorvel de Bramwick</translation>
     </message>
 </context>
@@ -112,7 +112,7 @@ the large heading at the top of the best results</extracomment>
         <location line="+6"/>
         <source>Erase the best results of this setup?</source>
         <extracomment>asked before the best results of this board setup are erased</extracomment>
-        <translation>Effacer les meilleurs scores de cette configuration ?</translation>
+        <translation>Effacer les meilleurs scores de cette configuration&#xa0;?</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -137,27 +137,27 @@ the large heading at the top of the best results</extracomment>
         <source>The best results of the setup %1x%2 / %n colors, Put: %3 / Get: %4.</source>
         <extracomment>below the best results: %1 the board&apos;s width, %2 its height, the count its colors, %3 the balls put after each move, %4 the balls in a line that leaves the board</extracomment>
         <translation>
-            <numerusform>Les meilleurs scores de la configuration %1x%2 / %n couleur, Ajout : %3 / Ligne : %4.</numerusform>
-            <numerusform>Les meilleurs scores de la configuration %1x%2 / %n couleurs, Ajout : %3 / Ligne : %4.</numerusform>
+            <numerusform>Les meilleurs scores de la configuration %1x%2 / %n couleur, Ajout&#xa0;: %3 / Ligne&#xa0;: %4.</numerusform>
+            <numerusform>Les meilleurs scores de la configuration %1x%2 / %n couleurs, Ajout&#xa0;: %3 / Ligne&#xa0;: %4.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Your score: %1. A new best result: place 1!</source>
         <extracomment>at the end of a game, below the best results; %1 the score</extracomment>
-        <translation>Votre score : %1. Un nouveau record : première place !</translation>
+        <translation>Votre score&#xa0;: %1. Un nouveau record&#xa0;: première place&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your score: %1. It takes place %2 of the best results.</source>
         <extracomment>at the end of a game, below the best results; %1 the score, %2 its place (2 or 3)</extracomment>
-        <translation>Votre score : %1. Il prend la place %2 des meilleurs scores.</translation>
+        <translation>Votre score&#xa0;: %1. Il prend la place %2 des meilleurs scores.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your score: %1. It reached no place in the best results.</source>
         <extracomment>at the end of a game, below the best results; %1 the score</extracomment>
-        <translation>Votre score : %1. Il n’entre pas dans les meilleurs scores.</translation>
+        <translation>Votre score&#xa0;: %1. Il n’entre pas dans les meilleurs scores.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -248,8 +248,8 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <source>%1, %n balls, %2.</source>
         <extracomment>the balls of one color read out: %1 the color (&quot;Red&quot;, first letter capital), the count how many, %2 their cells (&quot;A1, C3&quot;)</extracomment>
         <translation>
-            <numerusform>%1 : %n boule, %2.</numerusform>
-            <numerusform>%1 : %n boules, %2.</numerusform>
+            <numerusform>%1&#xa0;: %n boule, %2.</numerusform>
+            <numerusform>%1&#xa0;: %n boules, %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -503,7 +503,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <source>Score: %1.
 A game played with hints does not enter the best results.</source>
         <extracomment>%1 the score</extracomment>
-        <translation>Score : %1.
+        <translation>Score&#xa0;: %1.
 Une partie jouée avec des indices n’entre pas dans les meilleurs scores.</translation>
     </message>
     <message numerus="yes">
@@ -526,7 +526,7 @@ Une partie jouée avec des indices n’entre pas dans les meilleurs scores.</tra
         <source>The last game cannot be continued: %1
 A new game begins.</source>
         <extracomment>the game kept from the last run cannot be read; %1 why</extracomment>
-        <translation>Impossible de reprendre la dernière partie : %1
+        <translation>Impossible de reprendre la dernière partie&#xa0;: %1
 Une nouvelle partie commence.</translation>
     </message>
     <message>
@@ -535,7 +535,7 @@ Une nouvelle partie commence.</translation>
 The file is kept as %2.
 A new game begins.</source>
         <extracomment>the game kept from the last run cannot be read; %1 why, %2 the path the file was moved to</extracomment>
-        <translation>Impossible de reprendre la dernière partie : %1
+        <translation>Impossible de reprendre la dernière partie&#xa0;: %1
 Le fichier est conservé sous %2.
 Une nouvelle partie commence.</translation>
     </message>
@@ -665,13 +665,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+86"/>
         <source>Delete the setup scheme &quot;%1&quot;?</source>
         <extracomment>%1 the name of the setup scheme</extracomment>
-        <translation>Supprimer le modèle de configuration « %1 » ?</translation>
+        <translation>Supprimer le modèle de configuration «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The scheme &quot;%1&quot; is no longer stored: another copy of Quorvel deleted it</source>
         <extracomment>%1 the name of the setup scheme; two copies of the game ran at once</extracomment>
-        <translation>Le modèle « %1 » n’est plus enregistré : une autre instance de Quorvel l’a supprimé</translation>
+        <translation>Le modèle «&#xa0;%1&#xa0;» n’est plus enregistré&#xa0;: une autre instance de Quorvel l’a supprimé</translation>
     </message>
 </context>
 <context>
@@ -725,7 +725,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location filename="../window/HintCommands.cpp" line="+24"/>
         <source>Hint: %1 %2 to %3</source>
         <extracomment>the move the hint suggests, &quot;Hint: red C5 to C8&quot;: %1 the ball&apos;s color, %2 its cell, %3 the cell to move it to</extracomment>
-        <translation>Indice : boule %1 de %2 à %3</translation>
+        <translation>Indice&#xa0;: boule %1 de %2 à %3</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -746,13 +746,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+175"/>
         <source>Cannot create file %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why</extracomment>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Cannot delete file %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why</extracomment>
-        <translation>Impossible de supprimer le fichier %1 : %2</translation>
+        <translation>Impossible de supprimer le fichier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -966,14 +966,14 @@ Do you really want to start Quorvel?</source>
         <extracomment>asked at start on a screen of few colors; 64K is 65,536 colors</extracomment>
         <translation>Votre affichage est réglé sur moins de 16 bits de couleur.
 Quorvel demande au moins 16 bits de couleur (65 536 couleurs).
-Voulez-vous vraiment lancer Quorvel ?</translation>
+Voulez-vous vraiment lancer Quorvel&#xa0;?</translation>
     </message>
     <message>
         <location filename="../window/SoundStart.cpp" line="+101"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
-        <translation>Quorvel ne peut pas jouer de son : %1
+        <translation>Quorvel ne peut pas jouer de son&#xa0;: %1
 Effets sonores et Musique restent désactivés jusqu’au prochain lancement</translation>
     </message>
     <message>
@@ -991,13 +991,13 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location filename="../sound/MediaPlayer.cpp" line="+238"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
-        <translation>%1 : le fichier MIDI est endommagé à l’octet %2 : %3</translation>
+        <translation>%1&#xa0;: le fichier MIDI est endommagé à l’octet %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: not a MIDI sequence</source>
         <extracomment>%1 the file&apos;s name</extracomment>
-        <translation>%1 : ce n’est pas une séquence MIDI</translation>
+        <translation>%1&#xa0;: ce n’est pas une séquence MIDI</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1046,8 +1046,8 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <source>%1: the MIDI file is larger than %n MB, too large for background music</source>
         <extracomment>%1 the file&apos;s name; the count is the largest size allowed, in megabytes</extracomment>
         <translation>
-            <numerusform>%1 : le fichier MIDI dépasse %n Mo, trop gros pour une musique de fond</numerusform>
-            <numerusform>%1 : le fichier MIDI dépasse %n Mo, trop gros pour une musique de fond</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI dépasse %n Mo, trop gros pour une musique de fond</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI dépasse %n Mo, trop gros pour une musique de fond</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1055,8 +1055,8 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <source>%1: the MIDI file has %n tracks; background music may have at most %2</source>
         <extracomment>%1 the file&apos;s name, the count its tracks, %2 the most tracks allowed (a few hundred)</extracomment>
         <translation>
-            <numerusform>%1 : le fichier MIDI a %n piste ; une musique de fond en a au plus %2</numerusform>
-            <numerusform>%1 : le fichier MIDI a %n pistes ; une musique de fond en a au plus %2</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI a %n piste&#xa0;; une musique de fond en a au plus %2</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI a %n pistes&#xa0;; une musique de fond en a au plus %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1064,8 +1064,8 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <source>%1: the MIDI file has more than %Ln events, too many for background music</source>
         <extracomment>%1 the file&apos;s name; the count is the most notes and other events allowed (a million)</extracomment>
         <translation>
-            <numerusform>%1 : le fichier MIDI a plus de %Ln événement, trop pour une musique de fond</numerusform>
-            <numerusform>%1 : le fichier MIDI a plus de %Ln événements, trop pour une musique de fond</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI a plus de %Ln événement, trop pour une musique de fond</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI a plus de %Ln événements, trop pour une musique de fond</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1073,23 +1073,23 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <source>%1: the MIDI file has more than %Ln events in one second, too many for the synthesizer</source>
         <extracomment>%1 the file&apos;s name; the count is the most events allowed in one second of music (thousands)</extracomment>
         <translation>
-            <numerusform>%1 : le fichier MIDI a plus de %Ln événement par seconde, trop pour le synthétiseur</numerusform>
-            <numerusform>%1 : le fichier MIDI a plus de %Ln événements par seconde, trop pour le synthétiseur</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI a plus de %Ln événement par seconde, trop pour le synthétiseur</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI a plus de %Ln événements par seconde, trop pour le synthétiseur</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: the MIDI file is timed in SMPTE frames, which the synthesizer does not play</source>
         <extracomment>%1 the file&apos;s name; SMPTE frames are a way of timing music for film and video</extracomment>
-        <translation>%1 : le fichier MIDI est cadencé en images SMPTE, que le synthétiseur ne joue pas</translation>
+        <translation>%1&#xa0;: le fichier MIDI est cadencé en images SMPTE, que le synthétiseur ne joue pas</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1: the MIDI file plays for %Ln minutes; background music may play for at most %2</source>
         <extracomment>%1 the file&apos;s name, the count how many minutes it plays, %2 the most minutes allowed (an hour&apos;s worth)</extracomment>
         <translation>
-            <numerusform>%1 : le fichier MIDI dure %Ln minute ; une musique de fond dure au plus %2</numerusform>
-            <numerusform>%1 : le fichier MIDI dure %Ln minutes ; une musique de fond dure au plus %2</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI dure %Ln minute&#xa0;; une musique de fond dure au plus %2</numerusform>
+            <numerusform>%1&#xa0;: le fichier MIDI dure %Ln minutes&#xa0;; une musique de fond dure au plus %2</numerusform>
         </translation>
     </message>
     <message>
@@ -1117,7 +1117,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
-        <translation>Cinq en ligne !</translation>
+        <translation>Cinq en ligne&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1156,7 +1156,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+3"/>
         <source>Music &amp;MIDI file</source>
         <extracomment>Preferences: the label of the music file&apos;s box; &amp; marks the access key, unique in the dialog</extracomment>
-        <translation>&amp;Fichier MIDI de musique</translation>
+        <translation>&amp;Fichier MIDI</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1198,7 +1198,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+17"/>
         <source>%1 %</source>
         <extracomment>Preferences: a volume beside its slider; %1 the percentage (0 to 100)</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1352,7 +1352,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+4"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 the text found in a saved game where a whole number belongs</extracomment>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1378,35 +1378,35 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location filename="../persistence/SavedGameFile.cpp" line="-11"/>
         <source>Cannot open file %1: it is not a regular file</source>
         <extracomment>%1 the file&apos;s path; a folder or a device stands there</extracomment>
-        <translation>Impossible d’ouvrir le fichier %1 : ce n’est pas un fichier ordinaire</translation>
+        <translation>Impossible d’ouvrir le fichier %1&#xa0;: ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../persistence/SavedGameFile.cpp" line="+15"/>
         <source>Cannot open file %1: the file is empty</source>
         <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>Impossible d’ouvrir le fichier %1 : le fichier est vide</translation>
+        <translation>Impossible d’ouvrir le fichier %1&#xa0;: le fichier est vide</translation>
     </message>
     <message numerus="yes">
         <location filename="../persistence/SavedGameFile.cpp" line="-11"/>
         <source>Cannot open file %1: a saved game is at most %n bytes long</source>
         <extracomment>%1 the file&apos;s path</extracomment>
         <translation>
-            <numerusform>Impossible d’ouvrir le fichier %1 : une partie enregistrée fait au plus %n octet</numerusform>
-            <numerusform>Impossible d’ouvrir le fichier %1 : une partie enregistrée fait au plus %n octets</numerusform>
+            <numerusform>Impossible d’ouvrir le fichier %1&#xa0;: une partie enregistrée fait au plus %n octet</numerusform>
+            <numerusform>Impossible d’ouvrir le fichier %1&#xa0;: une partie enregistrée fait au plus %n octets</numerusform>
         </translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Cannot create file %1: it is not a regular file</source>
         <extracomment>%1 the file&apos;s path; a folder or a device stands there</extracomment>
-        <translation>Impossible de créer le fichier %1 : ce n’est pas un fichier ordinaire</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot create file %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why the system refused</extracomment>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1463,34 +1463,34 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+2"/>
         <source>Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in</source>
         <extracomment>said at start when the settings have no place; HOME is the name of the setting that names the home folder</extracomment>
-        <translation>Quorvel ne peut pas conserver sa configuration : il n’y a pas de dossier personnel (HOME) utilisable</translation>
+        <translation>Quorvel ne peut pas conserver sa configuration&#xa0;: il n’y a pas de dossier personnel (HOME) utilisable</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The settings folder %1 cannot be made: %2; Quorvel cannot keep its settings</source>
         <extracomment>%1 the folder&apos;s path, %2 why the system refused</extracomment>
-        <translation>Le dossier de configuration %1 ne peut pas être créé : %2 ; Quorvel ne peut pas conserver sa configuration</translation>
+        <translation>Le dossier de configuration %1 ne peut pas être créé&#xa0;: %2&#xa0;; Quorvel ne peut pas conserver sa configuration</translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>The settings file %1 is larger than %n bytes; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path; the game starts all the same</extracomment>
         <translation>
-            <numerusform>Le fichier de configuration %1 dépasse %n octet ; Quorvel utilise sa configuration par défaut et laisse le fichier tel quel</numerusform>
-            <numerusform>Le fichier de configuration %1 dépasse %n octets ; Quorvel utilise sa configuration par défaut et laisse le fichier tel quel</numerusform>
+            <numerusform>Le fichier de configuration %1 dépasse %n octet&#xa0;; Quorvel utilise sa configuration par défaut et laisse le fichier tel quel</numerusform>
+            <numerusform>Le fichier de configuration %1 dépasse %n octets&#xa0;; Quorvel utilise sa configuration par défaut et laisse le fichier tel quel</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The settings file %1 is not a regular file; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path (a folder or a device stands there); the game starts all the same</extracomment>
-        <translation>Le fichier de configuration %1 n’est pas un fichier ordinaire ; Quorvel utilise sa configuration par défaut et laisse le fichier tel quel</translation>
+        <translation>Le fichier de configuration %1 n’est pas un fichier ordinaire&#xa0;; Quorvel utilise sa configuration par défaut et laisse le fichier tel quel</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings file %1 cannot be read: %2; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path, %2 why it cannot be read; the game starts all the same</extracomment>
-        <translation>Le fichier de configuration %1 ne peut pas être lu : %2 ; Quorvel utilise sa configuration par défaut et laisse le fichier tel quel</translation>
+        <translation>Le fichier de configuration %1 ne peut pas être lu&#xa0;: %2&#xa0;; Quorvel utilise sa configuration par défaut et laisse le fichier tel quel</translation>
     </message>
     <message numerus="yes">
         <location line="+137"/>
@@ -1517,13 +1517,13 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+2"/>
         <source>Failed to create key %1: %2</source>
         <extracomment>a section of the settings file could not be made; %1 the section&apos;s name, %2 why</extracomment>
-        <translation>Impossible de créer la section %1 : %2</translation>
+        <translation>Impossible de créer la section %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to create key %1 in %2: %3</source>
         <extracomment>a section of the settings file could not be made; %1 the section&apos;s name, %2 the file&apos;s path, %3 why</extracomment>
-        <translation>Impossible de créer la section %1 dans %2 : %3</translation>
+        <translation>Impossible de créer la section %1 dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1541,37 +1541,37 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+2"/>
         <source>Failed to create key: %1</source>
         <extracomment>the settings file&apos;s top level could not be made; %1 why</extracomment>
-        <translation>Impossible de créer la section : %1</translation>
+        <translation>Impossible de créer la section&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to create key in %1: %2</source>
         <extracomment>the settings file&apos;s top level could not be made; %1 the file&apos;s path, %2 why</extracomment>
-        <translation>Impossible de créer la section dans %1 : %2</translation>
+        <translation>Impossible de créer la section dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>a value of the settings file could not be written; %1 the value&apos;s name</extracomment>
-        <translation>Impossible d’écrire la valeur « %1 »</translation>
+        <translation>Impossible d’écrire la valeur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set data for &apos;%1&apos; in %2</source>
         <extracomment>a value of the settings file could not be written; %1 the value&apos;s name, %2 the file&apos;s path</extracomment>
-        <translation>Impossible d’écrire la valeur « %1 » dans %2</translation>
+        <translation>Impossible d’écrire la valeur «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set data for &apos;%1&apos;: %2</source>
         <extracomment>a value of the settings file could not be written; %1 the value&apos;s name, %2 why</extracomment>
-        <translation>Impossible d’écrire la valeur « %1 » : %2</translation>
+        <translation>Impossible d’écrire la valeur «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set data for &apos;%1&apos; in %2: %3</source>
         <extracomment>a value of the settings file could not be written; %1 the value&apos;s name, %2 the file&apos;s path, %3 why</extracomment>
-        <translation>Impossible d’écrire la valeur « %1 » dans %2 : %3</translation>
+        <translation>Impossible d’écrire la valeur «&#xa0;%1&#xa0;» dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1589,13 +1589,13 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+2"/>
         <source>Failed to delete key %1: %2</source>
         <extracomment>a section of the settings file could not be removed; %1 the section&apos;s name, %2 why</extracomment>
-        <translation>Impossible de supprimer la section %1 : %2</translation>
+        <translation>Impossible de supprimer la section %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to delete key %1 in %2: %3</source>
         <extracomment>a section of the settings file could not be removed; %1 the section&apos;s name, %2 the file&apos;s path, %3 why</extracomment>
-        <translation>Impossible de supprimer la section %1 dans %2 : %3</translation>
+        <translation>Impossible de supprimer la section %1 dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1613,37 +1613,37 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+2"/>
         <source>Failed to delete key: %1</source>
         <extracomment>the settings file&apos;s top level could not be removed; %1 why</extracomment>
-        <translation>Impossible de supprimer la section : %1</translation>
+        <translation>Impossible de supprimer la section&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to delete key in %1: %2</source>
         <extracomment>the settings file&apos;s top level could not be removed; %1 the file&apos;s path, %2 why</extracomment>
-        <translation>Impossible de supprimer la section dans %1 : %2</translation>
+        <translation>Impossible de supprimer la section dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <extracomment>a value of the settings file holds something other than text; %1 the value&apos;s name</extracomment>
-        <translation>Type de données non valide pour « %1 »</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid data type for &apos;%1&apos; in %2</source>
         <extracomment>a value of the settings file holds something other than text; %1 the value&apos;s name, %2 the file&apos;s path</extracomment>
-        <translation>Type de données non valide pour « %1 » dans %2</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;» dans %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid data type for &apos;%1&apos;: %2</source>
         <extracomment>a value of the settings file holds something other than text; %1 the value&apos;s name, %2 why</extracomment>
-        <translation>Type de données non valide pour « %1 » : %2</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid data type for &apos;%1&apos; in %2: %3</source>
         <extracomment>a value of the settings file holds something other than text; %1 the value&apos;s name, %2 the file&apos;s path, %3 why</extracomment>
-        <translation>Type de données non valide pour « %1 » dans %2 : %3</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;» dans %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1819,43 +1819,43 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+7"/>
         <source>Games played:</source>
         <extracomment>Statistics: a caption before its figure</extracomment>
-        <translation>Parties jouées :</translation>
+        <translation>Parties jouées&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mean score:</source>
         <extracomment>Statistics: a caption before its figure, the mean of every game&apos;s score</extracomment>
-        <translation>Score moyen :</translation>
+        <translation>Score moyen&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Median of the last 100:</source>
         <extracomment>Statistics: a caption before its figure, the median of the last 100 games&apos; scores</extracomment>
-        <translation>Médiane des 100 dernières :</translation>
+        <translation>Médiane des 100 dernières&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Best score:</source>
         <extracomment>Statistics: a caption before its figure</extracomment>
-        <translation>Meilleur score :</translation>
+        <translation>Meilleur score&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Best streak:</source>
         <extracomment>Statistics: a caption before its figure, the most scoring moves in a row</extracomment>
-        <translation>Meilleure série :</translation>
+        <translation>Meilleure série&#xa0;:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Games with hints:</source>
         <extracomment>Statistics: a caption before the games played with the hint and their best score</extracomment>
-        <translation>Parties avec indices :</translation>
+        <translation>Parties avec indices&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The last 100 scores and their running mean:</source>
         <extracomment>Statistics: the caption above the chart</extracomment>
-        <translation>Les 100 derniers scores et leur moyenne mobile :</translation>
+        <translation>Les 100 derniers scores et leur moyenne mobile&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1900,7 +1900,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+9"/>
         <source>Clear the statistics of this board setup?</source>
         <extracomment>asked before the statistics of this setup are erased</extracomment>
-        <translation>Effacer les statistiques de cette configuration ?</translation>
+        <translation>Effacer les statistiques de cette configuration&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1909,26 +1909,26 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location filename="../window/StatusPanels.cpp" line="+52"/>
         <source>Score:</source>
         <extracomment>the caption of the score&apos;s panel beside the board; a narrow panel</extracomment>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+207"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
-        <translation>Record :</translation>
+        <translation>Record&#xa0;:</translation>
     </message>
     <message>
         <location line="-202"/>
         <source>Next:</source>
         <extracomment>the caption of the panel that shows the colors of the balls to come; a narrow panel</extracomment>
-        <translation>Suivantes :</translation>
+        <translation>Suivantes&#xa0;:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Current setup:</source>
         <extracomment>the caption of the panel that shows the board setup while the next balls are hidden; a narrow panel</extracomment>
-        <translation>Configuration :</translation>
+        <translation>Configuration&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -1952,19 +1952,19 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+97"/>
         <source>Score: %1</source>
         <extracomment>the score&apos;s panel as a screen reader names it; %1 the score</extracomment>
-        <translation>Score : %1</translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Bonus: %1</source>
         <extracomment>the best-result panel during a bonus, as a screen reader names it; %1 the bonus points</extracomment>
-        <translation>Bonus : %1</translation>
+        <translation>Bonus&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Best result: %1</source>
         <extracomment>the best-result panel as a screen reader names it; %1 the best score of this setup</extracomment>
-        <translation>Record : %1</translation>
+        <translation>Record&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1976,7 +1976,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+41"/>
         <source>Next: %1</source>
         <extracomment>the panel of the next balls as a screen reader names it; %1 their colors (&quot;red, blue, green&quot;)</extracomment>
-        <translation>Suivantes : %1</translation>
+        <translation>Suivantes&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2019,8 +2019,8 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <source>%n points, %1 lines %2.</source>
         <extracomment>a move that removed several lines at once; the count is the points scored, %1 the balls&apos; color (&quot;red&quot;), %2 the lines (&quot;A1 to E1 and E1 to E5&quot;)</extracomment>
         <translation>
-            <numerusform>%n point, lignes de couleur %1 : %2.</numerusform>
-            <numerusform>%n points, lignes de couleur %1 : %2.</numerusform>
+            <numerusform>%n point, lignes de couleur %1&#xa0;: %2.</numerusform>
+            <numerusform>%n points, lignes de couleur %1&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2042,7 +2042,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+17"/>
         <source>New, %1.</source>
         <extracomment>the balls that came after a move; %1 the balls and their cells (&quot;green A5, black F2&quot;)</extracomment>
-        <translation>Nouvelles : %1.</translation>
+        <translation>Nouvelles&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2054,13 +2054,13 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <location line="+3"/>
         <source>Back %1.</source>
         <extracomment>after an undo: the balls back on the board; %1 the balls and their cells (&quot;red D5, blue C3&quot;)</extracomment>
-        <translation>Revenues : %1.</translation>
+        <translation>Revenues&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Gone %1.</source>
         <extracomment>after an undo: the balls taken off the board; %1 the balls and their cells (&quot;red D5, blue C3&quot;)</extracomment>
-        <translation>Retirées : %1.</translation>
+        <translation>Retirées&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -13,19 +13,19 @@
         <location line="+30"/>
         <source>Line them up, watch them go, and keep the board clear!</source>
         <extracomment>About box: the game&apos;s motto, in a narrow column of a few short lines</extracomment>
-        <translation>ならべて、消して、盤面をすっきり保とう!</translation>
+        <translation>ならべて消して、盤面をすっきり!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ver.%1 %2</source>
         <extracomment>About box: %1 the version number, %2 the year of the release; a narrow label, &quot;Ver.&quot; is short for version</extracomment>
-        <translation>バージョン %1 %2</translation>
+        <translation>Ver.%1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>See help for details</source>
         <extracomment>About box: a narrow label below the picture</extracomment>
-        <translation>詳しくはヘルプへ</translation>
+        <translation>ヘルプを参照</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1146,7 +1146,7 @@ The music is off until the program starts again or Preferences names a music fil
         <location line="+3"/>
         <source>Music &amp;MIDI file</source>
         <extracomment>Preferences: the label of the music file&apos;s box; &amp; marks the access key, unique in the dialog</extracomment>
-        <translation>音楽の MIDI ファイル(&amp;M)</translation>
+        <translation>MIDI ファイル(&amp;M)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -25,7 +25,7 @@
         <location line="+2"/>
         <source>See help for details</source>
         <extracomment>About box: a narrow label below the picture</extracomment>
-        <translation>Подробнее в справке</translation>
+        <translation>См. справку</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1168,7 +1168,7 @@ The music is off until the program starts again or Preferences names a music fil
         <location line="+3"/>
         <source>Music &amp;MIDI file</source>
         <extracomment>Preferences: the label of the music file&apos;s box; &amp; marks the access key, unique in the dialog</extracomment>
-        <translation>&amp;Файл MIDI для музыки</translation>
+        <translation>&amp;Файл MIDI</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1192,13 +1192,13 @@ The music is off until the program starts again or Preferences names a music fil
         <location line="+10"/>
         <source>Fastest</source>
         <extracomment>Preferences: below the left end of the speed slider; a short word</extracomment>
-        <translation>Быстрее</translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Slowest</source>
         <extracomment>Preferences: below the right end of the speed slider; a short word</extracomment>
-        <translation>Медленнее</translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <location line="+3"/>
