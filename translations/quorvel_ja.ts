@@ -290,7 +290,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <location line="+5"/>
         <source>A saved game (.qvs) to open.</source>
         <extracomment>the one argument in the --help output: a file to open</extracomment>
-        <translation>開く保存ゲーム (.qvs)。</translation>
+        <translation>開く保存ゲームのファイル (.qvs)。</translation>
     </message>
     <message>
         <location line="+8"/>
