@@ -11,9 +11,9 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Line up coloured balls to clear them from the board</source>
-        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary</extracomment>
-        <translation>Alignez des boules de couleur pour les retirer du plateau</translation>
+        <source>Line up balls to clear the board</source>
+        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary (35 characters at most)</extracomment>
+        <translation>Alignez des boules pour les retirer</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -11,9 +11,9 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Line up coloured balls to clear them from the board</source>
-        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary</extracomment>
-        <translation>同じ色のボールをならべて盤面から消しましょう</translation>
+        <source>Line up balls to clear the board</source>
+        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary (35 characters at most)</extracomment>
+        <translation>ボールをならべて盤面を空にしよう</translation>
     </message>
     <message>
         <location line="+2"/>

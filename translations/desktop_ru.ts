@@ -11,9 +11,9 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Line up coloured balls to clear them from the board</source>
-        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary</extracomment>
-        <translation>Выстраивайте цветные шары в линии, чтобы убрать их с поля</translation>
+        <source>Line up balls to clear the board</source>
+        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary (35 characters at most)</extracomment>
+        <translation>Выстраивайте шары и очищайте поле</translation>
     </message>
     <message>
         <location line="+2"/>

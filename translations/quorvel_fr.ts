@@ -953,7 +953,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+172"/>
+        <location filename="../window/MainWindow.cpp" line="+173"/>
         <source>Warning</source>
         <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>Avertissement</translation>
