@@ -529,6 +529,157 @@ bool HintSearch::quickMove(const Position &p, int &from, int &to)
     return true;
 }
 
+double HintSearch::mixValue(int a, int b) const
+{
+    if (a < b)
+        std::swap(a, b);
+    if (b == 0)
+        return runValue(a);
+    // one ball in the way of a run: moving it opens the window
+    if (b == 1 && a >= 2)
+        return weights.blocked * runValue(a);
+    return 0;
+}
+
+bool HintSearch::windowMove(Position &p, int &from, int &to, int32_t streak)
+{
+    int regions = 0;
+    components(p.cell, m_comp, regions, m_compSize);
+    for (int i = 0; i < m_playCount; ++i) {
+        const int idx = m_playCells[static_cast<size_t>(i)];
+        m_gain[static_cast<size_t>(idx)].fill(0);
+        m_loss[static_cast<size_t>(idx)] = 0;
+        m_lineColours[static_cast<size_t>(idx)] = 0;
+    }
+    for (int w = 0; w < m_windowCount; ++w) {
+        const auto &win = m_window[static_cast<size_t>(w)];
+        // the colours in the window, with their counts
+        int colour[7];
+        int count[7];
+        int distinct = 0;
+        for (int i = 0; i < m_get; ++i) {
+            const int code = p.cell[win[static_cast<size_t>(i)]];
+            if (code == 0)
+                continue;
+            int k = 0;
+            while (k < distinct && colour[k] != code)
+                ++k;
+            if (k == distinct) {
+                colour[distinct] = code;
+                count[distinct++] = 0;
+            }
+            ++count[k];
+        }
+        if (distinct >= 4)
+            continue;
+        const double value = distinct == 0 ? 0
+            : distinct == 1                ? runValue(count[0])
+            : distinct == 2                ? mixValue(count[0], count[1])
+                                           : 0;
+        for (int i = 0; i < m_get; ++i) {
+            const int idx = win[static_cast<size_t>(i)];
+            const int code = p.cell[static_cast<size_t>(idx)];
+            if (code == 0) {
+                auto &gain = m_gain[static_cast<size_t>(idx)];
+                if (distinct == 1) {
+                    for (int c = 1; c <= m_colours; ++c)
+                        gain[static_cast<size_t>(c)] += static_cast<float>(
+                            (c == colour[0] ? runValue(count[0] + 1) : mixValue(count[0], 1)) - value);
+                    if (count[0] + 1 == m_get)
+                        m_lineColours[static_cast<size_t>(idx)] |= static_cast<uint16_t>(1u << colour[0]);
+                } else if (distinct == 2) {
+                    for (int c = 1; c <= m_colours; ++c) {
+                        const double after = c == colour[0] ? mixValue(count[0] + 1, count[1])
+                            : c == colour[1]                ? mixValue(count[0], count[1] + 1)
+                                                            : 0;
+                        gain[static_cast<size_t>(c)] += static_cast<float>(after - value);
+                    }
+                } else if (distinct == 3) {
+                    // nothing a ball adds is worth anything
+                }
+                continue;
+            }
+            int k = 0;
+            while (colour[k] != code)
+                ++k;
+            double left = 0;
+            if (distinct == 1) {
+                left = runValue(count[0] - 1);
+            } else if (distinct == 2) {
+                left = k == 0 ? mixValue(count[0] - 1, count[1]) : mixValue(count[0], count[1] - 1);
+            } else if (count[k] == 1) {
+                // the last ball of a third colour leaves two
+                const int a = count[k == 0 ? 1 : 0];
+                const int b = count[k == 2 ? 1 : 2];
+                left = mixValue(a, b);
+            }
+            m_loss[static_cast<size_t>(idx)] += static_cast<float>(value - left);
+        }
+    }
+
+    bool found = false;
+    bool scores = false;
+    double bestValue = 0;
+    for (int i = 0; i < m_playCount; ++i) {
+        const int f = m_playCells[static_cast<size_t>(i)];
+        const int colour = p.cell[static_cast<size_t>(f)];
+        if (colour == 0)
+            continue;
+        int reachable[4];
+        int reachCount = 0;
+        const int c = f / Side;
+        const int r = f % Side;
+        for (const Step &n : hint::Neighbours) {
+            const int nc = c + n.dc;
+            const int nr = r + n.dr;
+            if (nc < 0 || nr < 0 || nc >= m_width || nr >= m_height)
+                continue;
+            const int region = m_comp[static_cast<size_t>(nc * Side + nr)];
+            if (region >= 0 && std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
+                reachable[reachCount++] = region;
+        }
+        if (reachCount == 0)
+            continue;
+        const double loss = m_loss[static_cast<size_t>(f)];
+        for (int j = 0; j < m_playCount; ++j) {
+            const int t = m_playCells[static_cast<size_t>(j)];
+            const int region = m_comp[static_cast<size_t>(t)];
+            if (region < 0 || std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
+                continue;
+            if ((m_lineColours[static_cast<size_t>(t)] >> colour) & 1u) {
+                // a line: the one with the most points, the ball leaving
+                // its own cell first
+                p.cell[static_cast<size_t>(f)] = 0;
+                p.cell[static_cast<size_t>(t)] = static_cast<int8_t>(colour);
+                const int32_t points = lines(p, t, false, streak);
+                p.cell[static_cast<size_t>(t)] = 0;
+                p.cell[static_cast<size_t>(f)] = static_cast<int8_t>(colour);
+                if (points > 0) {
+                    const double value = points - loss;
+                    if (!scores || value > bestValue) {
+                        scores = true;
+                        found = true;
+                        bestValue = value;
+                        from = f;
+                        to = t;
+                    }
+                    continue;
+                }
+            }
+            if (scores)
+                continue;
+            const double value = m_gain[static_cast<size_t>(t)][static_cast<size_t>(colour)] - loss;
+            if (!found || value > bestValue) {
+                found = true;
+                bestValue = value;
+                from = f;
+                to = t;
+            }
+        }
+    }
+    return found;
+}
+
 double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
 {
     int32_t gained = 0;
@@ -545,7 +696,7 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
             break;
         int from = 0;
         int to = 0;
-        if (!quickMove(p, from, to))
+        if (m_effort.player == 1 ? !windowMove(p, from, to, streak) : !quickMove(p, from, to))
             break;
         p.cell[static_cast<size_t>(to)] = p.cell[static_cast<size_t>(from)];
         p.cell[static_cast<size_t>(from)] = 0;

@@ -52,6 +52,9 @@ public:
         // the quick player's few best moves (at most 4) judged by the board
         // they leave
         int policyWidth = 4;
+        // the quick player: 0 follows the longest run, 1 weighs every move
+        // by what it changes in the windows around its two cells
+        int player = 1;
     };
 
     HintSearch() = default;
@@ -109,6 +112,13 @@ private:
     // longest run of its colour, less the run it leaves. False when no ball
     // can move.
     bool quickMove(const Position &p, int &from, int &to);
+    // The quick player that weighs windows: for every empty cell and colour
+    // what a ball there adds to the windows through it, for every ball what
+    // its leaving takes away; a move that takes a line comes first.
+    bool windowMove(Position &p, int &from, int &to, int32_t streak);
+    // The worth of a window holding a balls of one colour and b of another
+    // (and nothing else: three colours are worth nothing).
+    double mixValue(int a, int b) const;
     // The worth of playing on from p: the points taken in depth turns and
     // the board left, or a heavy loss when the board fills.
     double rollout(Position p, bool putsDue, int32_t streak);
@@ -145,4 +155,7 @@ private:
     std::array<int8_t, Cells> m_comp{};
     std::array<int, Cells> m_compSize{};
     std::array<int, Cells> m_queue{};
+    std::array<std::array<float, 9>, Cells> m_gain{};
+    std::array<float, Cells> m_loss{};
+    std::array<uint16_t, Cells> m_lineColours{};
 };
