@@ -44,12 +44,12 @@ public:
     // sampled puts, and the samples for each.
     struct Effort
     {
-        int candidates = 14;
-        int samples = 64;
+        int candidates = 20;
+        int samples = 48;
         // the best of those are then each played on for depth turns,
         // rollouts times, by a quick player against puts drawn as the game
         // draws them, every one of them against the same futures
-        int finalists = 6;
+        int finalists = 10;
         int rollouts = 48;
         int depth = 2;
     };
