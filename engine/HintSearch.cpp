@@ -658,7 +658,15 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
         return std::nullopt;
 
     // the most promising quiet moves, played out against sampled puts
-    const int keep = std::min(quietCount, std::max(m_effort.candidates, 1));
+    // The effort is set for the default board (81 cells, 6 colours, 140
+    // windows of 5); a board with more of them costs more a move, and gets
+    // fewer moves played out and played on, so that a hint takes about as
+    // long on every board.
+    constexpr double DefaultWork = 81.0 * 6.0 * 140.0;
+    const double work = static_cast<double>(m_playCount) * m_colours * m_windowCount;
+    const double share = work > DefaultWork ? DefaultWork / work : 1.0;
+    const int candidates = std::max(std::min(m_effort.candidates, 4), static_cast<int>(m_effort.candidates * share));
+    const int keep = std::min(quietCount, std::max(candidates, 1));
     std::partial_sort(quiet.begin(), quiet.begin() + keep, quiet.begin() + quietCount,
                       [](const Candidate &a, const Candidate &b) { return a.value > b.value; });
     const int samples = std::max(m_effort.samples, 1);
@@ -683,7 +691,8 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
     }
 
     // the finalists, played on against the same futures
-    const int finalists = std::min(keep, m_effort.finalists);
+    const int finalists
+        = std::min(keep, std::max(std::min(m_effort.finalists, 2), static_cast<int>(m_effort.finalists * share)));
     if (m_effort.rollouts > 0 && finalists > 0) {
         std::sort(quiet.begin(), quiet.begin() + keep,
                   [](const Candidate &a, const Candidate &b) { return a.value > b.value; });

@@ -40,8 +40,11 @@ struct HintMove
 class HintSearch
 {
 public:
-    // How much work a hint may do: the moves that are played out against
-    // sampled puts, and the samples for each.
+    // How much work a hint may do on the default board: the moves that are
+    // played out against sampled puts, and the samples for each. A board
+    // with more cells, colours or windows gets fewer moves played out and
+    // played on, in proportion (at least 4 and 2), so that a hint takes
+    // about as long.
     struct Effort
     {
         int candidates = 20;
