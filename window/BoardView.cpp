@@ -99,6 +99,7 @@ void BoardView::setCurrentCell(int col, int row)
     }
     reportCursor();
     updatePreview();
+    emit currentCellMoved(col, row);
 }
 
 void BoardView::reportName(int col, int row)

@@ -149,6 +149,8 @@ signals:
     void cellPressed();
     // The cursor's frame is to be shown or hidden.
     void cursorFrameShown(bool shown);
+    // The current cell moved to (col, row), by the keys, the mouse or the game.
+    void currentCellMoved(int col, int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

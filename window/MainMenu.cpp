@@ -59,12 +59,14 @@ MainMenu::MainMenu(QMenuBar *bar)
     soundAction = item(optionsMenu, "soundAction", tr("&Sound"), Qt::Key_F6);
     symbolsAction = item(optionsMenu, "symbolsAction", tr("S&ymbols on balls"));
     showPathAction = item(optionsMenu, "showPathAction", tr("Show &path"));
-    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction, showPathAction}) {
+    tonesAction = item(optionsMenu, "tonesAction", tr("&Tones"));
+    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction, showPathAction, tonesAction}) {
         option->setCheckable(true);
         option->setChecked(true);
     }
     // a mark of its colour on each ball, for players who tell some colours apart badly
     symbolsAction->setChecked(false);
+    tonesAction->setChecked(false);
     ballSetMenu = optionsMenu->addMenu(tr("&Ball set"));
     ballSetMenu->setObjectName(QStringLiteral("ballSetMenu"));
     auto *sets = new QActionGroup(ballSetMenu);
