@@ -72,6 +72,27 @@ QString SpokenNames::besideCursor(int32_t code, int col, bool selected)
     return ball;
 }
 
+QString SpokenNames::alongRow(int32_t code, int col, bool selected)
+{
+    if (code < 1 || code > 8)
+        return column(col);
+    const QString ball = tr("%1 %2").arg(colour(code), column(col));
+    if (selected)
+        return tr("%1 selected").arg(ball);
+    return ball;
+}
+
+QString SpokenNames::alongColumn(int32_t code, int row, bool selected)
+{
+    const QString number = QString::number(row + 1);
+    if (code < 1 || code > 8)
+        return number;
+    const QString ball = tr("%1 %2").arg(colour(code), number);
+    if (selected)
+        return tr("%1 selected").arg(ball);
+    return ball;
+}
+
 bool SpokenNames::parsePlace(const QString &text, int cols, int rows, int &col, int &row)
 {
     const QString t = text.trimmed().toUpper();

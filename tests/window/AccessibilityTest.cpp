@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -35,6 +36,7 @@ private slots:
     void initTestCase();
     void init();
     void boardReadsAsATable();
+    void keyStepsNameWhatChanged();
     void cellsKnowTheirPlaceAndState();
     void pressIsAClick();
     void changesAreReported();
@@ -194,6 +196,57 @@ void TestAccessibility::boardReadsAsATable()
     QCOMPARE(t->columnCount(), 3);
     QVERIFY(!far->isValid());
     QCOMPARE(cell(board, 4, 3), nullptr);
+}
+
+void TestAccessibility::keyStepsNameWhatChanged()
+{
+    // A key that moves the cursor along its row names the cell it reaches by
+    // its column alone, one along its column by its row alone; every other
+    // way there (a jump, Ctrl+Home, the focus coming back) names it in full,
+    // and the new name is told before the focus.
+    Rig rig;
+    rig.start();
+    rig.setBoard({"5....", "..2..", ".....", "....8"});
+    BoardView *board = rig.window->board();
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    board->setCurrentCell(4, 2);
+    QCOMPARE(cell(board, 4, 2)->text(QAccessible::Name), QStringLiteral("E3"));
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int col, row;
+        const char *name;
+    } steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, 4, 3, "orange 4"}, {Qt::Key_Left, Qt::NoModifier, 3, 3, "D"},
+        {Qt::Key_Up, Qt::NoModifier, 3, 2, "3"},          {Qt::Key_PageUp, Qt::NoModifier, 3, 0, "1"},
+        {Qt::Key_Home, Qt::NoModifier, 0, 0, "red A"},    {Qt::Key_End, Qt::ControlModifier, 4, 3, "orange E4"},
+        {Qt::Key_Home, Qt::ControlModifier, 0, 0, "red A1"}, {Qt::Key_Right, Qt::NoModifier, 1, 0, "B"},
+    };
+    for (const auto &s : steps) {
+        g_heard.clear();
+        QTest::keyClick(board, s.key, s.modifiers);
+        QCOMPARE(board->currentCol(), s.col);
+        QCOMPARE(board->currentRow(), s.row);
+        QCOMPARE(cell(board, s.col, s.row)->text(QAccessible::Name), QString::fromLatin1(s.name));
+        QVERIFY(!g_heard.empty());
+        QCOMPARE(g_heard.back().type, QAccessible::Focus);
+        QCOMPARE(g_heard.back().name, QString::fromLatin1(s.name));
+    }
+    // the cell beside the cursor in its row still names its ball by the column
+    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("red A"));
+
+    // away and back: the whole name again, told as a change
+    QLineEdit elsewhere(rig.window.get());
+    elsewhere.show();
+    elsewhere.setFocus();
+    QTRY_VERIFY(!board->hasFocus());
+    g_heard.clear();
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    QCOMPARE(cell(board, 1, 0)->text(QAccessible::Name), QStringLiteral("B1"));
+    QCOMPARE(countHeard(QAccessible::NameChanged, board, 1), 1);
 }
 
 void TestAccessibility::cellsKnowTheirPlaceAndState()
