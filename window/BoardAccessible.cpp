@@ -2,6 +2,7 @@
 #include "BoardAccessible.h"
 
 #include "BoardView.h"
+#include "LineEditAccessible.h"
 #include "ResultsTable.h"
 #include "SpokenNames.h"
 
@@ -273,6 +274,8 @@ QAccessibleInterface *quorvelAccessibleFactory(const QString &className, QObject
         return new BoardAccessible(static_cast<BoardView *>(object));
     if (className == QLatin1String("Announcer"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (QAccessibleInterface *edit = LineEditAccessible::create(className, object))
+        return edit;
     return resultsTableAccessible(className, object);
 }
 

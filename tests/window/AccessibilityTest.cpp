@@ -13,6 +13,7 @@
 #include "BoardAccessible.h"
 #include "BoardView.h"
 #include "HelpViewer.h"
+#include "LineEditAccessible.h"
 #include "ResultsTable.h"
 #include "SaveSchemeDialog.h"
 #include "SpokenNames.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QTest>
 
 #include <vector>
@@ -46,6 +48,7 @@ private slots:
     void eachAnnouncementAppears();
     void panelsNameTheirPictures();
     void everyDialogControlHasAName();
+    void lineEditTextRunsWhole();
     void bestResultsReadAsATable();
     void musicFileIsChosenWithTheKeyboard();
 };
@@ -574,6 +577,54 @@ void TestAccessibility::everyDialogControlHasAName()
         QVERIFY2(focusable > 0, qPrintable(dialog->windowTitle()));
         dialog->hide();
     }
+}
+
+void TestAccessibility::lineEditTextRunsWhole()
+{
+    // A line edit's text is one run of attributes from its first character
+    // to its last, wherever it is asked: a screen reader that joins the runs
+    // reads the whole name, not "Nobod". Its text, selection and edits are
+    // the line edit's own; a spin box's line edit is left to Qt.
+    QWidget dialog;
+    QLineEdit name(QStringLiteral("Nobody"), &dialog);
+    QSpinBox number(&dialog);
+    dialog.show();
+    name.selectAll();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&name);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    for (int offset : {0, 3, 5, 6}) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 6);
+    }
+    QCOMPARE(text->characterCount(), 6);
+    QCOMPARE(text->text(0, 6), QStringLiteral("Nobody"));
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 6);
+    QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end), QStringLiteral("Nobody"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Nobody"));
+    QVERIFY(iface->state().editable);
+    QVERIFY(iface->state().selectableText);
+
+    iface->editableTextInterface()->replaceText(0, 6, QStringLiteral("Ann"));
+    QCOMPARE(name.text(), QStringLiteral("Ann"));
+    text->setSelection(0, 1, 3);
+    QCOMPARE(name.selectedText(), QStringLiteral("nn"));
+    name.setEchoMode(QLineEdit::Password);
+    QCOMPARE(text->text(0, 3), QString());
+    QVERIFY(iface->state().passwordEdit);
+
+    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(number.findChild<QLineEdit *>());
+    QVERIFY(spin);
+    QVERIFY(!dynamic_cast<LineEditAccessible *>(spin));
 }
 
 void TestAccessibility::bestResultsReadAsATable()
