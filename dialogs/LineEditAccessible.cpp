@@ -137,6 +137,19 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
     return text.mid(start, end - start);
 }
 
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                         int *endOffset) const
+{
+    const int count = characterCount();
+    if (offset == -2)
+        offset = cursorPosition();
+    const bool atEnd = offset == -1 || offset == count;
+    if (atEnd && count > 0
+        && (boundaryType == QAccessible::WordBoundary || boundaryType == QAccessible::SentenceBoundary))
+        offset = count - 1;
+    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
 void LineEditAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)

@@ -9,7 +9,9 @@ class QLineEdit;
 // text's attributes run over the whole text. Qt reports an empty run at each
 // character of a line edit, and a screen reader that joins those runs ends
 // them one character early: the name box's "Nobody" was read "Nobod
-// selected". The line edits of spin boxes and combo boxes keep Qt's.
+// selected". And the word or the sentence at the end of the text is the
+// last one: Qt's own search for it there never returns, which held the
+// program for ever. The line edits of spin boxes and combo boxes keep Qt's.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
@@ -34,6 +36,8 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     QString text(int startOffset, int endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
     void removeSelection(int selectionIndex) override;
     void setCursorPosition(int position) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;

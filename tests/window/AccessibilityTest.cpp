@@ -610,6 +610,13 @@ void TestAccessibility::lineEditTextRunsWhole()
     QCOMPARE(start, 0);
     QCOMPARE(end, 6);
     QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end), QStringLiteral("Nobody"));
+    // at the end, the last word and the last sentence (Qt's own search
+    // there never returned)
+    for (QAccessible::TextBoundaryType boundary : {QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
+        QCOMPARE(text->textAtOffset(6, boundary, &start, &end), QStringLiteral("Nobody"));
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 6);
+    }
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Nobody"));
     QVERIFY(iface->state().editable);
     QVERIFY(iface->state().selectableText);
