@@ -550,6 +550,10 @@ Ein Spiel mit Tipps kommt nicht in die Bestenliste.</translation>
         <translation>&amp;Weg zeigen</translation>
     </message>
     <message>
+        <source>&amp;Tones</source>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
         <source>&amp;Game setup...</source>
         <translation>Spiel&amp;einstellungen...</translation>
     </message>
