@@ -12,11 +12,19 @@ endif()
 
 set(expected
     ${APPDATADIR}/Quorv.html
-    ${APPDATADIR}/Quorv_de.html
     ${DATADIR}/applications/${APP_ID}.desktop
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
     ${DATADIR}/mime/packages/${APP_ID}.xml
     ${MANDIR}/man6/quorvel.6)
+# the help in every language of the list, and the manual page in each
+# language that translates it
+foreach(language ${LANGUAGES})
+    list(APPEND expected ${APPDATADIR}/Quorv_${language}.html)
+endforeach()
+file(GLOB_RECURSE man_pages RELATIVE ${MAN_BUILD_DIR} ${MAN_BUILD_DIR}/*)
+foreach(page ${man_pages})
+    list(APPEND expected ${MANDIR}/${page})
+endforeach()
 foreach(side ${ICON_SIZES})
     list(APPEND expected ${DATADIR}/icons/hicolor/${side}x${side}/apps/${APP_ID}.png)
 endforeach()

@@ -12,7 +12,9 @@
 // xml:     after every element summary, p, li, keyword, caption and comment
 //          that has no xml:lang comes one copy with xml:lang="<language>"
 //          for each language that translates its text (white space
-//          simplified); everything else is copied as it is.
+//          simplified); everything else is copied as it is. AppStream writes
+//          a language as BCP 47 does ("pt-BR"), the MIME database as gettext
+//          and Qt do ("pt_BR").
 // A text to translate that DesktopTexts.cpp does not list is an error, since
 // lupdate would never offer it to a translator.
 #include "DesktopTexts.h"
@@ -105,8 +107,14 @@ QString xmlFile(const QString &xml, const Texts &texts)
     qsizetype copied = 0;
     QXmlStreamReader reader(xml);
     qsizetype before = 0; // where the current token begins
+    bool appStream = false;
+    bool atRoot = true;
     while (!reader.atEnd()) {
         reader.readNext();
+        if (reader.isStartElement() && atRoot) {
+            appStream = reader.name() == QLatin1String("component");
+            atRoot = false;
+        }
         if (reader.isStartElement() && translated.contains(reader.name().toString())
             && !reader.attributes().hasAttribute(QStringLiteral("http://www.w3.org/XML/1998/namespace"),
                                                  QStringLiteral("lang"))) {
@@ -127,9 +135,12 @@ QString xmlFile(const QString &xml, const Texts &texts)
             copied = end;
             for (const Language &language : texts.languages()) {
                 const QString translation = texts.translate(language, text);
+                QString code = language.code;
+                if (appStream)
+                    code.replace(QLatin1Char('_'), QLatin1Char('-'));
                 if (!translation.isEmpty())
                     out += QStringLiteral("\n%1<%2 xml:lang=\"%3\">%4</%2>")
-                               .arg(indent, tag, language.code, translation.toHtmlEscaped());
+                               .arg(indent, tag, code, translation.toHtmlEscaped());
             }
         }
         before = qsizetype(reader.characterOffset());

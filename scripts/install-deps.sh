@@ -14,7 +14,8 @@ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
 qt6-l10n-tools qt6-translations-l10n
 libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev libxcb1-dev
 fluidr3mono-gm-soundfont timgm6mb-soundfont
-fonts-liberation2
+fonts-liberation2 fonts-noto-cjk
+po4a gettext
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool xclip sox openbox
 dbus-daemon dbus-session-bus-common dbus-bin

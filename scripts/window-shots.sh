@@ -5,7 +5,8 @@
 # scheme, an error box, Preferences, Best results, Game over, Statistics,
 # About, the help and the load and save dialogs; at x1, x2 and x3, on a light desktop
 # and on a dark one (KDE Plasma's Breeze Dark, through the desktop's own
-# kdeglobals), in English and in German. Each set goes to
+# kdeglobals), in English and in each language of translations/LANGUAGES.
+# Each set goes to
 # FOLDER/SIZE-THEME-LANGUAGE/, with a contact sheet of it beside.
 #     sh scripts/window-shots.sh FOLDER [SIZES] [THEMES] [LANGUAGES]
 set -u
@@ -28,14 +29,32 @@ if [ "${1:-}" = "--one" ]; then
         cp "$here/tests/e2e/breeze-dark.kdeglobals" "$d/config/kdeglobals"
         set -- XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
     fi
-    # the menus' access keys in the language
-    if [ "$language" = de ]; then
-        set -- "$@" LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=
-        game_menu=alt+s preferences=u about=b
-    else
+    # the menus' access keys in the language: the letter after the "&" of
+    # an entry's translation
+    access_key() {
+        python3 - "$here/translations/quorvel_$language.ts" "$1" <<'EOF'
+import sys, xml.etree.ElementTree as ET
+ts, text = sys.argv[1], sys.argv[2]
+try:
+    for message in ET.parse(ts).iter('message'):
+        if message.findtext('source') == text and message.findtext('translation'):
+            text = message.findtext('translation')
+            break
+except OSError:
+    pass
+key = text[text.find('&') + 1].lower()
+# a letter beyond ASCII by its X key symbol's number, which xdotool takes
+print(key if key.isascii() else 'U%04X' % ord(key))
+EOF
+    }
+    if [ "$language" = en ]; then
         set -- "$@" LANGUAGE=en LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
-        game_menu=alt+g preferences=f about=a
+    else
+        set -- "$@" LANGUAGE="$language" LANG="$language.UTF-8" LC_ALL= LC_MESSAGES=
     fi
+    game_menu=alt+$(access_key "&Game") preferences=$(access_key "Pre&ferences...")
+    help_menu=alt+$(access_key "&Help") about=$(access_key "&About...")
+    statistics=$(access_key "S&tatistics...")
     preset_full_soon "$size" "Symbols=true" "Sound=false" "Music=false"
     start_game HOME="$d/home" XDG_DOCUMENTS_DIR="$d/documents" "$@"
     focus_game
@@ -82,7 +101,7 @@ if [ "${1:-}" = "--one" ]; then
     press Return
     sleep 0.5
     focus_game
-    press alt+h $about
+    press $help_menu $about
     w=$(new_dialog) && shot 08-about "$w"
     press Return
     sleep 0.5
@@ -115,7 +134,7 @@ if [ "${1:-}" = "--one" ]; then
     sleep 0.5
     # the game that just ended, in the statistics
     focus_game
-    press $game_menu t
+    press $game_menu $statistics
     w=$(new_dialog) && shot 13-statistics "$w"
     press Return
     sleep 0.5
@@ -128,7 +147,7 @@ mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 for size in ${2:-100 200 300}; do
     for theme in ${3:-light dark}; do
-        for language in ${4:-en de}; do
+        for language in ${4:-en $(sed -e 's/#.*//' "$here/translations/LANGUAGES")}; do
             set_dir="$folder/$size-$theme-$language"
             sh "$0" --one "$set_dir" "$size" "$theme" "$language" >"$folder/$size-$theme-$language.log" 2>&1 ||
                 echo "$size-$theme-$language: failed (see its log)" >&2

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Translations.h"
 
+#include "FontLanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -39,7 +42,10 @@ QString loadTranslations(const QString &dataDir, const QStringList &languages)
             QCoreApplication::installTranslator(qt);
         else
             delete qt;
-        g_language = QLocale::languageToCode(wanted.language());
+        // the language as the translation's file names it: "de", "pt_BR"
+        g_language = QFileInfo(ours->filePath()).completeBaseName().mid(int(qstrlen("quorvel_")));
+        // the fonts' faces in that language too (Japanese or Chinese Han)
+        askFontsForLanguage(g_language);
         return g_language;
     }
     return QString();

@@ -15,6 +15,6 @@
 // English. Call once, after the application object exists.
 QString loadTranslations(const QString &dataDir, const QStringList &languages = QLocale::system().uiLanguages());
 
-// The language that loadTranslations took ("de"), or the empty text while the
+// The language that loadTranslations took ("de", "pt_BR"), or the empty text while the
 // texts are English: the help is shown in it too.
 QString programLanguage();

@@ -8,9 +8,22 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
+
+// The language a run of the test is meant for ("fr"), empty for English and
+// German, whose help the test knows word for word; and its help file.
+QString languageUnderTest()
+{
+    return qEnvironmentVariable("QUORVEL_TEST_LANGUAGE");
+}
+
+QString helpOfLanguageUnderTest()
+{
+    return QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv_%1.html").arg(languageUnderTest());
+}
 
 // The block of the help document that carries the anchor, or an invalid one.
 QTextBlock blockWithAnchor(const QTextDocument *doc, const QString &anchor)
@@ -44,6 +57,8 @@ private slots:
     void everyLinkInTheHelpLeadsToAnAnchor_data();
     void everyLinkInTheHelpLeadsToAnAnchor();
     void helpFileFollowsTheLanguage();
+    void helpIsWellFormedInItsLanguage_data();
+    void helpIsWellFormedInItsLanguage();
     void missingHelpFileShowsAMessage();
     void opensModalOverAnOpenDialogAndNonModalOtherwise();
 };
@@ -73,6 +88,11 @@ void TestHelpViewer::everyTopicOpensAtItsHeading_data()
     QTest::newRow("52 de") << 52 << "Statistik" << german;
     QTest::newRow("60 de") << 60 << "Über Quorvel" << german;
     QTest::newRow("70 de") << 70 << "Das Fenster Über Quorvel" << german;
+    // in another language the topic's heading is whatever its translator wrote
+    if (!languageUnderTest().isEmpty())
+        for (int topic : {40, 45, 46, 47, 50, 52, 60, 70})
+            QTest::addRow("%d %s", topic, qPrintable(languageUnderTest()))
+                << topic << QString() << helpOfLanguageUnderTest();
 }
 
 void TestHelpViewer::everyTopicOpensAtItsHeading()
@@ -90,7 +110,10 @@ void TestHelpViewer::everyTopicOpensAtItsHeading()
 
     const QTextBlock block = blockWithAnchor(browser->document(), HelpViewer::anchorOf(topic));
     QVERIFY2(block.isValid(), "the help file has no anchor for the topic");
-    QCOMPARE(block.text().trimmed(), heading);
+    if (heading.isEmpty())
+        QVERIFY(!block.text().trimmed().isEmpty());
+    else
+        QCOMPARE(block.text().trimmed(), heading);
     QVERIFY(browser->verticalScrollBar()->value() > 0);
     QVERIFY(isInView(browser, block));
     const QTextBlock top = blockWithAnchor(browser->document(), QStringLiteral("contents"));
@@ -127,6 +150,8 @@ void TestHelpViewer::everyLinkInTheHelpLeadsToAnAnchor_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("English") << QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv.html");
     QTest::newRow("German") << QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv_de.html");
+    if (!languageUnderTest().isEmpty())
+        QTest::newRow(qPrintable(languageUnderTest())) << helpOfLanguageUnderTest();
 }
 
 void TestHelpViewer::everyLinkInTheHelpLeadsToAnAnchor()
@@ -175,6 +200,50 @@ void TestHelpViewer::helpFileFollowsTheLanguage()
     const QStringList english = anchors(dir + QStringLiteral("Quorv.html"));
     QVERIFY(english.size() > 10);
     QCOMPARE(anchors(dir + QStringLiteral("Quorv_de.html")), english);
+    if (!languageUnderTest().isEmpty()) {
+        QCOMPARE(HelpViewer::helpFileIn(dir, languageUnderTest()), helpOfLanguageUnderTest());
+        QCOMPARE(anchors(helpOfLanguageUnderTest()), english);
+    }
+}
+
+// The help is XHTML, the English source and each translation that po4a
+// writes from it: a tag that a translation broke or left open shows here,
+// and the translation says its own language (and its direction).
+void TestHelpViewer::helpIsWellFormedInItsLanguage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv.html") << "en";
+    QTest::newRow("German") << QStringLiteral(QUORVEL_RUNTIME_DIR "/Quorv_de.html") << "de";
+    if (!languageUnderTest().isEmpty())
+        QTest::newRow(qPrintable(languageUnderTest()))
+            << helpOfLanguageUnderTest() << QString(languageUnderTest()).replace(u'_', u'-');
+}
+
+void TestHelpViewer::helpIsWellFormedInItsLanguage()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    QFile help(file);
+    QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(file));
+    QXmlStreamReader xml(&help);
+    QString lang;
+    QString direction;
+    int paragraphs = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("html")) {
+            lang = xml.attributes().value(QLatin1String("lang")).toString();
+            direction = xml.attributes().value(QLatin1String("dir")).toString();
+        }
+        if (xml.isStartElement() && xml.name() == QLatin1String("p"))
+            ++paragraphs;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(QStringLiteral("%1:%2: %3").arg(file).arg(xml.lineNumber()).arg(xml.errorString())));
+    QVERIFY(paragraphs > 30);
+    QCOMPARE(lang, language);
+    const bool rightToLeft = QLocale(language).textDirection() == Qt::RightToLeft;
+    QCOMPARE(direction, rightToLeft ? QStringLiteral("rtl") : QString());
 }
 
 void TestHelpViewer::missingHelpFileShowsAMessage()

@@ -125,7 +125,14 @@ void TestTranslatedWindow::captionIsTheProgramsName()
 // too.
 void TestTranslatedWindow::savedGameErrorsPauseAndHelpSpeakTheLanguage()
 {
-    const bool german = qEnvironmentVariable("QUORVEL_TEST_LANGUAGE") == QStringLiteral("de");
+    const QString language = qEnvironmentVariable("QUORVEL_TEST_LANGUAGE");
+    const QString help = HelpViewer::helpFileIn(QStringLiteral(QUORVEL_RUNTIME_DIR "/"), programLanguage());
+    QVERIFY2(help.endsWith(language.isEmpty() ? QStringLiteral("/Quorv.html") : QStringLiteral("/Quorv_%1.html").arg(language)),
+             qPrintable(help));
+    // the texts below are known word for word in English and German
+    if (!language.isEmpty() && language != QStringLiteral("de"))
+        return;
+    const bool german = language == QStringLiteral("de");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     auto refusal = [&](const QByteArray &bytes) {
@@ -152,8 +159,6 @@ void TestTranslatedWindow::savedGameErrorsPauseAndHelpSpeakTheLanguage()
                                               : QStringLiteral("List index out of bounds (2)"));
     QCOMPARE(QCoreApplication::translate("BoardView", "Paused"),
              german ? QStringLiteral("Pause") : QStringLiteral("Paused"));
-    const QString help = HelpViewer::helpFileIn(QStringLiteral(QUORVEL_RUNTIME_DIR "/"), programLanguage());
-    QVERIFY2(help.endsWith(german ? QStringLiteral("/Quorv_de.html") : QStringLiteral("/Quorv.html")), qPrintable(help));
 }
 
 QUORVEL_TEST_CLASS(TestTranslatedWindow)

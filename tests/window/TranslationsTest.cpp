@@ -3,6 +3,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private slots:
     void firstLanguageWithATranslation_data();
     void firstLanguageWithATranslation();
     void programAndQtTextsInTheLanguageTaken();
+    void languageOfACountryNamedAsItsFile_data();
+    void languageOfACountryNamedAsItsFile();
 };
 
 // Each case starts in English: the translators installed (children of the
@@ -59,6 +62,36 @@ void TestTranslations::programAndQtTextsInTheLanguageTaken()
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
         QSKIP("Qt's own German translation is not installed (qt6-translations-l10n)");
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Speichern unter"));
+}
+
+// A translation made for a country ("pt_BR", "zh_CN") is taken for the
+// desktop's spellings of it, and the language taken is named as its file is,
+// which the help's file shares; another country's variant is not taken.
+void TestTranslations::languageOfACountryNamedAsItsFile_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("BCP 47") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("POSIX") << QStringList{"pt_BR"} << "pt_BR";
+    QTest::newRow("the language alone") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("with the script") << QStringList{"zh-Hans-CN"} << "zh_CN";
+    QTest::newRow("Simplified Chinese") << QStringList{"zh-CN"} << "zh_CN";
+    QTest::newRow("not for Traditional Chinese") << QStringList{"zh-TW"} << QString();
+    QTest::newRow("not for Portugal") << QStringList{"pt-PT"} << QString();
+}
+
+void TestTranslations::languageOfACountryNamedAsItsFile()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, taken);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QVERIFY(QDir(data.path()).mkdir(QStringLiteral("translations")));
+    for (const char *language : {"pt_BR", "zh_CN"})
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_RUNTIME_DIR "/translations/quorvel_de.qm"),
+                            data.filePath(QStringLiteral("translations/quorvel_%1.qm").arg(QLatin1String(language)))));
+    QCOMPARE(loadTranslations(data.path(), languages), taken);
+    QCOMPARE(programLanguage(), taken);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
