@@ -17,10 +17,10 @@ void putLittle(QByteArray &out, uint32_t value, int bytes)
         out.append(char((value >> (8 * i)) & 0xff));
 }
 
-// The wave file of interleaved stereo frames.
-QByteArray waveFile(const std::vector<int16_t> &frames)
+// The wave file of stereo samples, left and right in turn.
+QByteArray waveFile(const std::vector<int16_t> &samples)
 {
-    const uint32_t dataBytes = uint32_t(frames.size() * 2);
+    const uint32_t dataBytes = uint32_t(samples.size() * 2);
     QByteArray out;
     out.reserve(int(44 + dataBytes));
     out.append("RIFF");
@@ -35,7 +35,7 @@ QByteArray waveFile(const std::vector<int16_t> &frames)
     putLittle(out, 16, 2);
     out.append("data");
     putLittle(out, dataBytes, 4);
-    for (int16_t sample : frames)
+    for (int16_t sample : samples)
         putLittle(out, uint16_t(sample), 2);
     return out;
 }
