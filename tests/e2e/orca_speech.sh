@@ -5,7 +5,8 @@
 # whose output module writes each utterance to a file. On a board loaded
 # with red A1, blue B2 and green G2, each arrow key's cell says only what
 # the step changed ("B" to the right; in Orca's row mode, Down reads the row
-# with "blue 2" at the cursor and "green G" beside it); after Best results
+# with "blue 2" at the cursor and "green G" beside it, and a cell at a time
+# only the cell); after Best results
 # closes the cell is named in full; in the help the Down key reads the line
 # the caret reaches; and at the game's end the name box says "Nobody
 # selected", the whole name.
@@ -92,11 +93,14 @@ heard_line() {
     echo "$HEARD" | grep -qx "$1"
 }
 
+# start_orca PREFS: Orca with its settings in the folder PREFS; sets ORCA_PID
 start_orca() {
+    _from=$(wc -l <"$SPOKEN")
     env HOME="$SPEECH_HOME" XDG_CONFIG_HOME="$SPEECH_HOME" SPEECHD_ADDRESS="unix_socket:$SOCKET" \
-        orca --user-prefs="$SPEECH_HOME/orca" >"$E2E_DIR/orca.log" 2>&1 &
-    OTHER_PIDS="$OTHER_PIDS $!"
-    wait_until 30 "Orca to start" grep -q . "$SPOKEN"
+        orca --user-prefs="$1" >>"$E2E_DIR/orca.log" 2>&1 &
+    ORCA_PID=$!
+    OTHER_PIDS="$OTHER_PIDS $ORCA_PID"
+    wait_until 30 "Orca to start" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
 }
 
 # red A1, blue B2, green G2 on a 9 x 9 board
@@ -105,7 +109,7 @@ printf '0\r\n0\r\n-1\r\n9\r\n9\r\n653\r\n3\r\n500000000\r\n020000300\r\n' >"$E2E
 for _row in 3 4 5 6 7 8 9; do printf '000000000\r\n' >>"$E2E_DIR/board.qvs"; done
 GAME_FILE=$E2E_DIR/board.qvs
 start_game LANGUAGE=en LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_orca
+start_orca "$SPEECH_HOME/orca"
 focus_game
 settle
 
@@ -143,16 +147,27 @@ hear Escape
 wait_until 10 "the help to close" dialog_gone "$help"
 close_game
 
-# a game that ends at its first move, with a score that takes place 1: the
-# name box speaks its whole name, and that it is selected
+# Orca again, reading a cell at a time in tables (its "speak cell"), on a
+# game that ends at its first move with a score that takes place 1
+kill "$ORCA_PID"
+wait "$ORCA_PID" 2>/dev/null
+mkdir -p "$SPEECH_HOME/cells"
+cat >"$SPEECH_HOME/cells/user-settings.conf" <<'JSON'
+{"general": {"readFullRowInGUITable": false, "firstStart": false},
+ "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "readFullRowInGUITable": false}}}
+JSON
 printf '100\r\n0\r\n-1\r\n3\r\n3\r\n835\r\n8\r\n120\r\n304\r\n567\r\n' >"$E2E_DIR/full.qvs"
 GAME_FILE=$E2E_DIR/full.qvs
 start_game LANGUAGE=en LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_orca "$SPEECH_HOME/cells"
 focus_game
 settle
 # green A2 to the free B2; the two free cells that are left share no line,
-# so the put fills the board without a line
+# so the put fills the board without a line. A cell at a time, Down says
+# the cell it reaches alone.
 hear Down
+[ "$(echo "$HEARD" | tr '\n' ' ')" = "green 2 " ] || fail "Down to A2, a cell at a time, said '$HEARD', not 'green 2'"
 hear Return
 hear Right
 hear Return
