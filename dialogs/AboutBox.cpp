@@ -34,6 +34,7 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     , m_promo(promoPicture(devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("aboutBox"));
+    //: the title of the About box
     setWindowTitle(tr("About Quorvel"));
     connect(this, &DialogFrame::helpRequested, this, [this](int topic) {
         if (m_help)
@@ -63,6 +64,7 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     m_logoPicture = pictureIn(logoFrame, m_logo, QStringLiteral("logo"));
 
     label(QStringLiteral("tagline"), QRect(85, 4, 61, 85),
+                   //: About box: the game's motto, in a narrow column of a few short lines
                    tr("Line them up, watch them go, and keep the board clear!"), true);
 
     auto *pictureFrame = new BevelPanel(this, BevelPanel::Outer::Raised, true);
@@ -70,12 +72,16 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     pictureFrame->setGeometry(148, 0, 80, 90);
     m_promoPicture = pictureIn(pictureFrame, m_promo, QStringLiteral("picture"));
 
+    //: About box: %1 the version number, %2 the year of the release; a narrow label, "Ver." is short for version
     label(QStringLiteral("versionLabel"), QRect(7, 89, 74, 12), tr("Ver.%1 %2").arg(QStringLiteral("1.0"), QStringLiteral("2026")), false);
+    //: About box: a narrow label below the picture
     label(QStringLiteral("helpHint"), QRect(148, 89, 81, 12), tr("See help for details"),
                    false);
     label(QStringLiteral("titleLabel"), QRect(16, 105, 197, 26),
+                   //: About box: two short lines below the pictures
                    tr("Quorvel \u2014 a game of lines, made by a small independent team"), true);
     label(QStringLiteral("freeLabel"), QRect(4, 129, 221, 35),
+                   //: About box: two or three short lines above the notes
                    tr("Free software for the Linux desktop: no account, no network, just the game."),
                    true);
 
@@ -87,12 +93,14 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
     m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_notes->setFocusPolicy(Qt::StrongFocus);
     m_notes->setTabChangesFocus(true);
+    //: About box: the box of notes (rules, licence, music) as a screen reader names it
     m_notes->setAccessibleName(tr("Notes"));
     m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette notesPalette = m_notes->palette();
     notesPalette.setColor(QPalette::Base, notesPalette.color(QPalette::Button));
     m_notes->setPalette(notesPalette);
-    m_notes->setPlainText(tr("Press F1 for the rules.\n"
+    //: About box: the notes, in a narrow box; break the lines where they fit about 35 characters
+    QString notes = tr("Press F1 for the rules.\n"
                            "Options, schemes and best results\n"
                            "stay in your own settings file.\n"
                            "Thank you for playing!\n\n"
@@ -102,7 +110,15 @@ AboutBox::AboutBox(const QPixmap &logo, HelpRequest help, QWidget *parent)
                            "The game's music is recorded with\n"
                            "the Fluid (R3) Mono sound font,\n"
                            "\u00a9 Frank Wen, Michael Cowgill\n"
-                           "and others, MIT licence."));
+                           "and others, MIT license.");
+    // the translators' names, once a translation gives them
+    //: About box: the names of this translation's translators, one per line, after a line such as
+    //: "Translated by" in your language; they are shown below the notes. Leave it unfinished, or
+    //: empty, when there is no one to name.
+    const QString credits = tr("translator-credits");
+    if (!credits.isEmpty() && credits != QLatin1String("translator-credits"))
+        notes += QStringLiteral("\n\n") + credits;
+    m_notes->setPlainText(notes);
     QTextCursor all(m_notes->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;

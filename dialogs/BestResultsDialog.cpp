@@ -19,6 +19,7 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
     , m_places(places)
 {
     setObjectName(QStringLiteral("bestResultsDialog"));
+    //: the title of the dialog Game > Best results: the three best scores of this board setup
     setWindowTitle(tr("Best results"));
 
     // rows aligned to the top, each with a raised bevel on the dialog's colour
@@ -29,6 +30,7 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
         panel->setGeometry(0, top, 259, height);
         return panel;
     };
+    //: the large heading at the top of the best results
     auto *caption = new QLabel(tr("Best results"), row(QStringLiteral("captionRow"), 0, 25));
     caption->setGeometry(1, 1, 257, 23);
     caption->setAlignment(Qt::AlignCenter);
@@ -47,6 +49,7 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
         edit->setGeometry(24, 10, 141, 21);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
+        //: the name box of a row of the best results, as a screen reader names it; %1 the place (1 to 3)
         edit->setAccessibleName(tr("Name at place %1").arg(p));
         m_edits[p - 1] = edit;
 
@@ -87,11 +90,13 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
     m_ok = addOkButton(QRect(100, 186, 75, 25));
     m_ok->setObjectName(QStringLiteral("okButton"));
 
+    //: Best results at the end of a game: erases the best results of this setup; & marks the access key
     m_reset = new QPushButton(tr("&Reset"), this);
     m_reset->setObjectName(QStringLiteral("resetButton"));
     m_reset->setGeometry(180, 186, 75, 25);
     // the table goes for good: only a deliberate Yes erases it
     connect(m_reset, &QPushButton::clicked, this, [this] {
+        //: asked before the best results of this board setup are erased
         if (askBeforeErasing(this, tr("Erase the best results of this setup?")))
             done(ResetResult);
     });
@@ -102,7 +107,8 @@ void BestResultsDialog::fillRows(const GameState &state)
     for (int p = 1; p <= 3; ++p) {
         m_scores[p - 1]->setText(QString::number(state.HighScores[p]));
         QLineEdit *edit = m_edits[p - 1];
-        edit->setText(QString::fromStdString(state.HighScoreNames[p]));
+        m_storedNames[p - 1] = QString::fromStdString(state.HighScoreNames[p]);
+        edit->setText(shownName(m_storedNames[p - 1]));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         QPalette pal = edit->palette();
@@ -113,6 +119,7 @@ void BestResultsDialog::fillRows(const GameState &state)
     // says as the dialog opens however late it began to listen
     QStringList rows;
     for (int p = 1; p <= 3; ++p)
+        //: a row of the best results read out: %1 the place (1 to 3), %2 the player's name, %3 the score
         rows << tr("Place %1, %2, %3.").arg(p).arg(m_edits[p - 1]->text()).arg(state.HighScores[p]);
     const QString text = rows.join(QLatin1Char(' '));
     setAccessibleDescription(text);
@@ -132,9 +139,11 @@ void BestResultsDialog::prepareGameOver(const GameState &state)
         pal.setColor(QPalette::Base, palette().color(QPalette::Base));
         edit->setPalette(pal);
         m_focusOnShow = edit;
+        //: the name box of the new best result, read out: %1 the score, %2 the place (1 to 3)
         edit->setAccessibleDescription(tr("Your score %1 takes place %2.").arg(state.Score).arg(state.Rank));
     }
     m_reset->setEnabled(true);
+    //: the title of the best results when they open at the end of a game
     setWindowTitle(tr("Game over"));
     showMessage(gameOverMessage(state.Score, state.Rank));
     // a screen reader hears what the game came to before the table
@@ -147,10 +156,11 @@ void BestResultsDialog::prepareBestResults(const GameState &state)
     m_reset->setEnabled(false);
     setWindowTitle(tr("Best results"));
     const GameState &s = state;
-    showMessage(tr("The best results of the setup %1x%2 / %3 colors, Put: %4 / Get: %5.")
+    //: below the best results: %1 the board's width, %2 its height, the count its colors,
+    //: %3 the balls put after each move, %4 the balls in a line that leaves the board
+    showMessage(tr("The best results of the setup %1x%2 / %n colors, Put: %3 / Get: %4.", nullptr, s.NColors)
                     .arg(s.BWidth)
                     .arg(s.BHeight)
-                    .arg(s.NColors)
                     .arg(s.NPut)
                     .arg(s.NGet));
     m_focusOnShow = m_ok;
@@ -173,9 +183,12 @@ void BestResultsDialog::zoomChanged(qreal zoom)
 QString BestResultsDialog::gameOverMessage(int32_t score, int32_t rank)
 {
     if (rank == 1)
+        //: at the end of a game, below the best results; %1 the score
         return tr("Your score: %1. A new best result: place 1!").arg(score);
     if (rank == 2 || rank == 3)
+        //: at the end of a game, below the best results; %1 the score, %2 its place (2 or 3)
         return tr("Your score: %1. It takes place %2 of the best results.").arg(score).arg(rank);
+    //: at the end of a game, below the best results; %1 the score
     return tr("Your score: %1. It reached no place in the best results.").arg(score);
 }
 
@@ -191,7 +204,18 @@ QString BestResultsDialog::message() const
 
 QString BestResultsDialog::nameText(int place) const
 {
-    return m_edits[place - 1]->text();
+    const QString text = m_edits[place - 1]->text();
+    const QString &stored = m_storedNames[place - 1];
+    return text == shownName(stored) ? stored : text;
+}
+
+QString BestResultsDialog::shownName(const QString &stored)
+{
+    // the stored name stays the same in every language
+    if (stored == QLatin1String("Nobody"))
+        //: the name of a place of the best results that no one has taken yet
+        return tr("Nobody");
+    return stored;
 }
 
 void BestResultsDialog::showEvent(QShowEvent *event)

@@ -42,8 +42,13 @@ public:
     // otherwise.
     QString message() const;
 
-    // The text of the name box of place 1 to 3.
+    // The name of place 1 to 3 as it is to be stored: the name box's text,
+    // or the stored name itself while the box still shows it as filled.
     QString nameText(int place) const;
+
+    // A stored name as the table shows it: the stored default "Nobody" in
+    // the player's language, any other name as it is.
+    static QString shownName(const QString &stored);
 
     QLineEdit *nameBox(int place) const { return m_edits[place - 1]; }
     QLabel *scoreLabel(int place) const { return m_scores[place - 1]; }
@@ -61,6 +66,7 @@ private:
     std::array<QPixmap, 3> m_places;
     std::array<QLabel *, 3> m_pictures{};
     std::array<QLineEdit *, 3> m_edits{};
+    std::array<QString, 3> m_storedNames;
     std::array<QLabel *, 3> m_scores{};
     QPushButton *m_ok;
     QPushButton *m_reset;

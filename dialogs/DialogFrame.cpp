@@ -111,8 +111,15 @@ int DialogFrame::captionWidth(const QString &caption)
 
 QString DialogFrame::withFullStop(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
+    if (message.isEmpty())
+        return message;
+    // the sentence marks of other scripts ("。", "؟") end a sentence as "." does
+    const QChar last = message.back();
+    if (last.unicode() > 0x7f && last.isPunct())
+        return message;
+    if (last > QLatin1Char('.'))
+        //: the full stop added to an error message that ends without one; the language's own ("。" in Chinese)
+        return message + tr(".");
     return message;
 }
 
@@ -131,6 +138,7 @@ bool DialogFrame::askYesNo(QWidget *parent, QMessageBox::Icon icon, const QStrin
 
 bool DialogFrame::askBeforeErasing(QWidget *parent, const QString &text)
 {
+    //: the title of a question asked before something is erased
     return ask(parent, QMessageBox::Question, tr("Confirm"), text, false);
 }
 
@@ -139,7 +147,9 @@ bool DialogFrame::ask(QWidget *parent, QMessageBox::Icon icon, const QString &ca
 {
     CentredMessageBox question(icon, caption, text, QMessageBox::NoButton, parent);
     question.setTextFormat(Qt::PlainText);
+    //: a button of a question; & marks the access key
     QPushButton *yes = question.addButton(tr("&Yes"), QMessageBox::YesRole);
+    //: a button of a question; & marks the access key
     QPushButton *no = question.addButton(tr("&No"), QMessageBox::NoRole);
     question.setDefaultButton(yesByDefault ? yes : no);
     question.setEscapeButton(no);
@@ -149,6 +159,7 @@ bool DialogFrame::ask(QWidget *parent, QMessageBox::Icon icon, const QString &ca
 
 QPushButton *DialogFrame::addOkButton(const QRect &place)
 {
+    //: the button that confirms a dialog
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(place);
     ok->setDefault(true);
@@ -159,6 +170,7 @@ QPushButton *DialogFrame::addOkButton(const QRect &place)
 
 QPushButton *DialogFrame::addCancelButton(const QRect &place)
 {
+    //: the button that closes a dialog and leaves everything as it was
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(place);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -46,7 +46,9 @@ public:
     // The standard error box: caption "Quorvel", error icon, the text as plain
     // text with a full stop added when its last character sorts after ".", OK.
     static void showErrorBox(QWidget *parent, const QString &message);
-    // The message as the error box shows it ("Failed to create key Setup3.").
+    // The message as the error box shows it ("Failed to create key Setup3."):
+    // no stop after a sentence mark of another script, and the language's
+    // own stop.
     static QString withFullStop(const QString &message);
     // A question with the buttons "&Yes" (the default) and "&No" (Esc); true
     // when the answer is Yes.

@@ -16,6 +16,7 @@ bool runGuarded(QWidget *parent, const std::function<void()> &handler)
     } catch (const std::exception &e) {
         show(parent, QString::fromUtf8(e.what()));
     } catch (...) {
+        //: a fault of the program that it has no words for
         show(parent, QCoreApplication::translate("ErrorGuard", "Unexpected failure"));
     }
     return false;

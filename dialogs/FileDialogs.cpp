@@ -19,11 +19,13 @@ const QString FileDialogs::SavedGameSuffix = QStringLiteral("qvs");
 
 QString FileDialogs::savedGameFilter()
 {
+    //: a file type in the file dialogs; the pattern in brackets stays as it is
     return QCoreApplication::translate("FileDialogs", "Quorvel saved game (*.qvs)");
 }
 
 QString FileDialogs::openTitle()
 {
+    //: the title of the file dialog of Game > Load
     return QCoreApplication::translate("FileDialogs", "Load saved game");
 }
 

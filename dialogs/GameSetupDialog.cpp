@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QLocale>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -75,6 +76,7 @@ GameSetupDialog::GameSetupDialog(SettingsStore &store, const GameState &state, Q
     , m_state(state)
     , m_saveSchemeDialog(new SaveSchemeDialog(this))
 {
+    //: the title of the dialog Options > Game setup: the board size, the balls and the colors
     setWindowTitle(tr("Game Setup"));
     buildLayout();
 
@@ -91,7 +93,12 @@ GameSetupDialog::GameSetupDialog(SettingsStore &store, const GameState &state, Q
     // with no scheme chosen the box shows nothing, which a screen reader
     // would say as nothing: its name says so instead
     auto nameSchemeList = [this](int index) {
-        m_schemeList->setAccessibleName(index < 0 ? tr("Scheme, none chosen") : tr("Scheme"));
+        if (index < 0)
+            //: the list of setup schemes as a screen reader names it, while it shows none
+            m_schemeList->setAccessibleName(tr("Scheme, none chosen"));
+        else
+            //: the list of setup schemes (named board setups) as a screen reader names it
+            m_schemeList->setAccessibleName(tr("Scheme"));
     };
     connect(m_schemeList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, nameSchemeList);
     nameSchemeList(m_schemeList->currentIndex());
@@ -101,49 +108,62 @@ GameSetupDialog::GameSetupDialog(SettingsStore &store, const GameState &state, Q
 
 void GameSetupDialog::buildLayout()
 {
+    //: Game Setup: the title of the group of setup schemes, board setups kept under a name
     QGroupBox *schemeGroup = group(QStringLiteral("schemeGroup"), tr("Scheme"), this, {4, 4, 273, 45});
     m_schemeList = new QComboBox(schemeGroup);
     m_schemeList->setObjectName(QStringLiteral("schemeList"));
     m_schemeList->setGeometry(8, 16, 137, 21);
     m_schemeList->setEditable(false);
     m_schemeList->setAccessibleName(tr("Scheme"));
-    //: a narrow button
+    //: Game Setup: keeps the setup shown under a name; a narrow button; & marks the access key, unique in the dialog
     m_saveAsButton = new QPushButton(tr("Sa&ve as..."), schemeGroup);
     m_saveAsButton->setObjectName(QStringLiteral("saveAsButton"));
     m_saveAsButton->setGeometry(148, 16, 57, 21);
+    //: Game Setup: deletes the chosen setup scheme; a narrow button; & marks the access key
     m_deleteButton = new QPushButton(tr("&Delete"), schemeGroup);
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
     m_deleteButton->setGeometry(208, 16, 57, 21);
 
+    //: Game Setup: the title of the group of the board's width and height
     QGroupBox *sizeGroup = group(QStringLiteral("sizeGroup"), tr("Dimensions"), this, {4, 52, 273, 65});
+    //: Game Setup: a hint in the group of the board's width and height
     hint(QStringLiteral("sizeHint"), tr("Sets the dimensions of game board"), sizeGroup, 8, 16, 165, 13);
+    //: Game Setup: the board's width in cells; a short label before its number box; & marks the access key
     m_widthBox = makeNumber(sizeGroup, QStringLiteral("width"), tr("&Width"), 8, 36, 28, 44, 32, GameSetup::MinSide,
                GameSetup::MaxSide, 9);
+    //: Game Setup: the board's height in cells; a short label before its number box; & marks the access key
     m_heightBox = makeNumber(sizeGroup, QStringLiteral("height"), tr("&Height"), 140, 36, 31, 176, 32, GameSetup::MinSide,
                GameSetup::MaxSide, 9);
 
+    //: Game Setup: the title of the group of the numbers of balls and colors
     QGroupBox *ballsGroup = group(QStringLiteral("ballsGroup"), tr("Balls"), this, {4, 120, 273, 153});
+    //: Game Setup: the hint above the number of balls put after each move; three short lines at most
     hint(QStringLiteral("putHint"), tr("Sets the number of balls to put on game step"), ballsGroup, 8, 16,
          89, 39, true);
+    //: Game Setup: the hint above the length of a line that leaves the board; three short lines at most
     hint(QStringLiteral("getHint"), tr("Number of balls you need to put in line to get them out of board"),
          ballsGroup, 140, 16, 114, 39, true);
-    //: the balls put on the board each move; a short label before its number box
+    //: the balls put on the board each move; a short label before its number box; & marks the access key
     m_putBox = makeNumber(ballsGroup, QStringLiteral("put"), tr("&Put"), 8, 64, 16, 44, 60, GameSetup::MinPut,
                GameSetup::MaxPut, 3);
-    //: the balls in a line that leave the board; a short label before its number box
+    //: the balls in a line that leave the board; a short label before its number box; & marks the access key
     m_getBox = makeNumber(ballsGroup, QStringLiteral("get"), tr("&Get"), 140, 64, 17, 176, 60, GameSetup::MinGet,
                GameSetup::MaxGet, 5);
+    //: Game Setup: the hint above the number of colors; two short lines at most (the English ends in a
+    //: blank, which a translation need not keep)
     hint(QStringLiteral("colorsHint"), tr("Sets the number of ball colors "), ballsGroup, 8, 92, 92, 26,
          true);
     // in this font the text needs a third line at the original width of 92, which would run into the box below
+    //: Game Setup: the hint above the number of balls on the board when a game starts; two short lines at most
     hint(QStringLiteral("initialHint"), tr("Sets the number of balls to put initially"), ballsGroup, 140,
          92, 126, 26, true);
+    //: Game Setup: the number of ball colors; a short label before its number box; & marks the access key
     m_colorsBox = makeNumber(ballsGroup, QStringLiteral("colors"), tr("C&olors"), 8, 128, 29, 44, 124,
                GameSetup::MinColors, GameSetup::MaxColors, 6);
-    //: the balls on the board when a game starts; a short label before its number box
+    //: the balls on the board when a game starts; a short label before its number box; & marks the access key
     m_initialBox = makeNumber(ballsGroup, QStringLiteral("initial"), tr("&Initially"), 140, 128, 31, 176, 124, 1, 80, 1);
-    //: after the number of initial balls: the number of cells; a few characters only
-    m_initialMaxLabel = hint(QStringLiteral("initialMaxLabel"), tr("of %1").arg(81), ballsGroup, 236, 128, 24, 13);
+    //: after the number of initial balls: %1 the number of cells; a few characters only
+    m_initialMaxLabel = hint(QStringLiteral("initialMaxLabel"), tr("of %1").arg(QLocale().toString(81)), ballsGroup, 236, 128, 24, 13);
 
     m_okButton = addOkButton(QRect(124, 280, 75, 25));
     m_cancelButton = addCancelButton(QRect(204, 280, 75, 25));
@@ -175,7 +195,8 @@ void GameSetupDialog::applyLimits()
     const QSignalBlocker initialBlocked(m_initialBox);
     setLimits(m_getBox, get.low, get.high);
     setLimits(m_initialBox, initial.low, initial.high);
-    setLabelText(m_initialMaxLabel, tr("of %1").arg(initial.high + 1));
+    //: after the number of initial balls: %1 the number of cells; a few characters only
+    setLabelText(m_initialMaxLabel, tr("of %1").arg(QLocale().toString(initial.high + 1)));
 }
 
 void GameSetupDialog::fillFromGame()
@@ -260,6 +281,7 @@ void GameSetupDialog::deleteScheme()
         return;
     const QString name = m_schemeList->currentText();
 
+    //: %1 the name of the setup scheme
     if (!askBeforeErasing(this, tr("Delete the setup scheme \"%1\"?").arg(name)))
         return;
 
@@ -268,6 +290,7 @@ void GameSetupDialog::deleteScheme()
         emit schemeRenumbered(SetupSchemes::chosenAfterDelete(m_state.SetupScheme, deleted));
     fillFromGame();
     if (deleted < 0)
+        //: %1 the name of the setup scheme; two copies of the game ran at once
         showErrorBox(this, tr("The scheme \"%1\" is no longer stored: another copy of Quorvel deleted it").arg(name));
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QSlider>
@@ -28,24 +29,30 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent, int x, 
 
 QString PreferencesDialog::midiFilter()
 {
+    //: a file type in the file dialog; the patterns in brackets stay as they are
     return tr("MIDI files (*.mid *.midi *.rmi)");
 }
 
 QString PreferencesDialog::browseTitle()
 {
+    //: the title of the file dialog that chooses the music, and the name of the "..." button
     return tr("Set music MIDI file");
 }
 
 PreferencesDialog::PreferencesDialog(QWidget *parent)
     : DialogFrame(357, 221, HelpTopic::Preferences, parent)
 {
+    //: the title of the dialog Game > Preferences
     setWindowTitle(tr("Preferences"));
 
+    //: Preferences: the title of the group that chooses the background music
     auto *musicGroup = new QGroupBox(tr("Music"), this);
     musicGroup->setObjectName(QStringLiteral("musicGroup"));
     musicGroup->setGeometry(4, 4, 345, 61);
+    //: Preferences: a hint above the music file's box
     label(QStringLiteral("musicHint"), tr("Quorvel can play any MIDI file during game"), musicGroup, 8,
           16, 218, 13);
+    //: Preferences: the label of the music file's box; & marks the access key, unique in the dialog
     QLabel *musicLabel = label(QStringLiteral("musicFileLabel"), tr("Music &MIDI file"), musicGroup, 8,
                                36, 70, 13);
     m_musicFileBox = new QLineEdit(musicGroup);
@@ -65,12 +72,15 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     m_browseButton->setAccessibleName(browseTitle());
     // the button takes no focus: Space, F4 or Alt+Down in the file name box
     // choose the file from the keyboard
+    //: the tooltip of the "..." button beside the music file's box; Space is the key of that name
     m_browseButton->setToolTip(tr("Choose the MIDI file (Space in the file name box)"));
     m_musicFileBox->installEventFilter(this);
 
+    //: Preferences: the title of the group of the speed of the balls' motion
     auto *speedGroup = new QGroupBox(tr("Animation"), this);
     speedGroup->setObjectName(QStringLiteral("speedGroup"));
     speedGroup->setGeometry(4, 68, 345, 53);
+    //: Preferences: the label of the slider of the speed of animation
     QLabel *speedLabel = label(QStringLiteral("speedLabel"), tr("Speed of animation"), speedGroup, 8, 16, 91, 13);
     m_speedSlider = new QSlider(Qt::Horizontal, speedGroup);
     m_speedSlider->setObjectName(QStringLiteral("speedSlider"));
@@ -80,9 +90,12 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     m_speedSlider->setTickPosition(QSlider::TicksBelow);
     m_speedSlider->setFocusPolicy(Qt::StrongFocus);
     speedLabel->setBuddy(m_speedSlider);
+    //: Preferences: below the left end of the speed slider; a short word
     label(QStringLiteral("fastestLabel"), tr("Fastest"), speedGroup, 124, 36, 34, 13);
+    //: Preferences: below the right end of the speed slider; a short word
     label(QStringLiteral("slowestLabel"), tr("Slowest"), speedGroup, 300, 36, 37, 13);
 
+    //: Preferences: the title of the group of the two volume sliders
     auto *volumeGroup = new QGroupBox(tr("Volume"), this);
     volumeGroup->setObjectName(QStringLiteral("volumeGroup"));
     volumeGroup->setGeometry(4, 124, 345, 61);
@@ -99,7 +112,8 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
         title->setBuddy(slider);
         QLabel *value = label(QString::fromLatin1(name) + QStringLiteral("Value"), QString(), volumeGroup, 292, y + 4, 45, 13);
         auto show = [this, slider, value](int percent) {
-            value->setText(tr("%1 %").arg(percent));
+            //: Preferences: a volume beside its slider; %1 the percentage (0 to 100)
+            value->setText(tr("%1 %").arg(QLocale().toString(percent)));
             slider->setAccessibleDescription(value->text());
         };
         show(slider->value());
@@ -107,7 +121,9 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
         connect(slider, &QSlider::valueChanged, this, [this] { emit volumesChanged(effectsVolume(), musicVolume()); });
         return slider;
     };
+    //: Preferences: the label of the volume slider of the sound effects; & marks the access key, unique in the dialog
     m_effectsSlider = volumeRow("effectsVolume", tr("&Effects"), 12);
+    //: Preferences: the label of the volume slider of the music; & marks the access key, unique in the dialog
     m_musicSlider = volumeRow("musicVolume", tr("M&usic"), 34);
 
     m_okButton = addOkButton(QRect(192, 192, 75, 25));

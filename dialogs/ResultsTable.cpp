@@ -17,6 +17,7 @@ ResultsTable::ResultsTable(const std::array<Row, 3> &rows, QWidget *parent)
     setObjectName(QStringLiteral("resultsTable"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    //: the table of the best results, as a screen reader names it
     setAccessibleName(tr("Best results"));
 }
 
@@ -41,8 +42,11 @@ QRect ResultsTable::cellRect(int row, int column) const
 QString ResultsTable::columnTitle(int column)
 {
     switch (column) {
+    //: a column's title in the table of the best results, as a screen reader says it: the place, 1 to 3
     case 0: return tr("Place");
+    //: a column's title in the table of the best results, as a screen reader says it: the player's name
     case 1: return tr("Name");
+    //: a column's title in the table of the best results, as a screen reader says it: the points
     default: return tr("Score");
     }
 }

@@ -14,10 +14,12 @@
 SaveSchemeDialog::SaveSchemeDialog(QWidget *parent)
     : DialogFrame(std::max(148, captionWidth(tr("Save setup scheme"))), 78, HelpTopic::SetupSchemes, parent)
 {
+    //: the title of the small dialog that names a setup scheme, opened by "Save as..." in Game Setup
     setWindowTitle(tr("Save setup scheme"));
     // as wide as its caption needs, the box and the buttons stretching with it
     const int w = minimumWidth();
 
+    //: the label above the box of the scheme's name
     QLabel *nameLabel = placeLabel(tr("Save this setup scheme as..."), this, 4, 8, w - 12, 13);
     nameLabel->setObjectName(QStringLiteral("nameLabel"));
 

@@ -2,8 +2,10 @@
 #include "ScoreChart.h"
 
 #include "Look.h"
+#include "TextList.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -14,6 +16,7 @@ ScoreChart::ScoreChart(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("scoreChart"));
+    //: the chart in the statistics, as a screen reader names it
     setAccessibleName(tr("Chart of the last scores with their running mean"));
 }
 
@@ -25,9 +28,11 @@ void ScoreChart::setScores(const std::vector<int32_t> &scores)
     // what the bars show, for a screen reader
     QStringList spoken;
     for (int32_t score : m_scores)
-        spoken << QString::number(score);
+        spoken << QLocale().toString(score);
+    //: the chart in the statistics, as a screen reader names it once it has scores
     setAccessibleName(tr("Scores of the last games"));
-    setAccessibleDescription(spoken.isEmpty() ? tr("no game yet") : spoken.join(QStringLiteral(", ")));
+    //: the chart in the statistics, read out when no game has been played with this setup
+    setAccessibleDescription(spoken.isEmpty() ? tr("no game yet") : TextList::join(spoken));
     update();
 }
 
@@ -63,7 +68,7 @@ QRectF ScoreChart::plotArea() const
 {
     const QFontMetrics fm(Look::font(m_textPixels));
     // the scale's largest number fits on the left
-    const qreal left = fm.horizontalAdvance(QString::number(scaleTop())) + 6;
+    const qreal left = fm.horizontalAdvance(QLocale().toString(scaleTop())) + 6;
     const qreal top = fm.height() / 2.0 + 2;
     return QRectF(left, top, width() - left - 4, height() - top - fm.height() / 2.0 - 4);
 }
@@ -90,13 +95,14 @@ void ScoreChart::paintEvent(QPaintEvent *)
     const QRectF area = plotArea();
     p.setPen(pal.color(QPalette::Text));
     if (m_scores.empty()) {
+        //: written in the middle of the statistics' chart when no game has been played with this setup
         p.drawText(rect(), Qt::AlignCenter, tr("No games yet"));
         return;
     }
 
     // the scale: 0 at the bottom, the highest score at the top
     const QFontMetrics fm(font);
-    const QString top = QString::number(scaleTop());
+    const QString top = QLocale().toString(scaleTop());
     p.drawText(QRectF(0, area.top() - fm.height() / 2.0, area.left() - 4, fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, top);
     p.drawText(QRectF(0, area.bottom() - fm.height() / 2.0, area.left() - 4, fm.height()),

@@ -24,14 +24,14 @@ const char *const DesktopTexts[] = {
     // the metainfo: its description, keywords and release notes
     QT_TRANSLATE_NOOP("Desktop",
                       "Quorvel is a quiet puzzle game of lines. Pick a ball and send it to an empty cell: it rolls "
-                      "there along the shortest free way. Line up five balls of one colour in a row, a column or a "
+                      "there along the shortest free way. Line up five balls of one color in a row, a column or a "
                       "diagonal and they leave the board. Every move that completes no line brings new balls, so "
                       "keep the board from filling up for as long as you can."),
     QT_TRANSLATE_NOOP("Desktop",
                       "Bonus points for long lines, lines from edge to edge, several lines at once, scoring streaks "
                       "and a cleared board"),
     QT_TRANSLATE_NOOP("Desktop",
-                      "Boards from 3 by 3 to 10 by 10 cells, 3 to 8 colours and lines of 3 to 7 balls, kept as "
+                      "Boards from 3 by 3 to 10 by 10 cells, 3 to 8 colors and lines of 3 to 7 balls, kept as "
                       "named setup schemes"),
     QT_TRANSLATE_NOOP("Desktop", "Best results for every setup, one-step undo, saved games"),
     QT_TRANSLATE_NOOP("Desktop", "Sound effects and background music of its own, or any MIDI file"),
@@ -43,7 +43,7 @@ const char *const DesktopTexts[] = {
     //: a search word of the metainfo
     QT_TRANSLATE_NOOP("Desktop", "balls"),
     //: a search word of the metainfo
-    QT_TRANSLATE_NOOP("Desktop", "colours"),
+    QT_TRANSLATE_NOOP("Desktop", "colors"),
     //: a search word of the metainfo
     QT_TRANSLATE_NOOP("Desktop", "board game"),
     //: a search word of the metainfo

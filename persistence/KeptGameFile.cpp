@@ -33,7 +33,8 @@ QString tr(const char *text)
 QString folderReason(int error)
 {
     if (error == ELOOP || error == ENOTDIR)
-        return tr("its folder is a link or not a folder");
+        //: why the game kept for the next start cannot be written or read
+        return QCoreApplication::translate("KeptGameFile", "its folder is a link or not a folder");
     return systemReason(error);
 }
 
@@ -207,6 +208,7 @@ void KeptGameFile::keep(const SavedGame &game)
 {
     if (isEmpty())
         return;
+    //: %1 the file's path, %2 why
     const QString cannotCreate = tr("Cannot create file %1: %2");
     // the folders above are the user's; the data folder itself is the program's
     const QString parent = QFileInfo(folder()).absolutePath();
@@ -262,6 +264,7 @@ void KeptGameFile::forget()
     // no folder of the program's, no kept game in it
     if (dir.fd < 0)
         return;
+    //: %1 the file's path, %2 why
     const QString cannotDelete = tr("Cannot delete file %1: %2");
     for (const QByteArray &entry : {name(), claimName(static_cast<long>(::getpid()))}) {
         struct stat st {};

@@ -3,6 +3,7 @@
 
 #include "IniDocument.h"
 #include "RegularFile.h"
+#include "StoreFailure.h"
 #include "StoreText.h"
 
 #include <QCoreApplication>
@@ -44,20 +45,19 @@ QString groupOf(const QString &section)
     return group;
 }
 
-QString createKeyText(const QString &section)
+QString notRegularText()
 {
-    return QCoreApplication::translate("SettingsStore", "Failed to create key %1").arg(section);
+    //: why the settings file cannot be used: a folder or a device stands in its place
+    return QCoreApplication::translate("SettingsStore", "it is not a regular file");
 }
 
-QString setDataText(const QString &name)
+QString largerThanText()
 {
-    return QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name);
+    const int limit = static_cast<int>(SettingsStore::MaxFileBytes);
+    //: why the settings file cannot be read
+    return QCoreApplication::translate("SettingsStore", "the file is larger than %n bytes", nullptr, limit);
 }
 
-QString deleteKeyText(const QString &section)
-{
-    return QCoreApplication::translate("SettingsStore", "Failed to delete key %1").arg(section);
-}
 
 // A lock file that stays empty for this long was left by a copy that died
 // (or found the disk full) between making it and writing its owner into
@@ -179,9 +179,10 @@ SettingsStore::SettingsStore(const QString &filePath)
 {
     // The file is created on first use; when it cannot be, reads give their
     // defaults and every write fails.
-    const QString keepsIt = QCoreApplication::translate("SettingsStore", "; Quorvel runs on its default settings and leaves the file as it is");
     if (filePath.isEmpty()) {
+        //: why the settings cannot be kept, after "Failed to create key …:"; "them" are the settings
         m_refusalReason = QCoreApplication::translate("SettingsStore", "there is no home folder to keep them in");
+        //: said at start when the settings have no place; HOME is the name of the setting that names the home folder
         m_refusal = QCoreApplication::translate("SettingsStore", "Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in");
         return;
     }
@@ -191,6 +192,7 @@ SettingsStore::SettingsStore(const QString &filePath)
         const int error = makeFolder(folder);
         if (error != 0) {
             m_refusalReason = systemReason(error);
+            //: %1 the folder's path, %2 why the system refused
             m_refusal = QCoreApplication::translate("SettingsStore", "The settings folder %1 cannot be made: %2; Quorvel cannot keep its settings")
                             .arg(folder, m_refusalReason);
             return;
@@ -202,14 +204,23 @@ SettingsStore::SettingsStore(const QString &filePath)
     }
     case FileKind::Regular:
         if (fileSize(filePath) > MaxFileBytes) {
-            m_refusalReason = QCoreApplication::translate("SettingsStore", "the file is larger than %1 bytes").arg(MaxFileBytes);
-            m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is larger than %2 bytes").arg(filePath).arg(MaxFileBytes) + keepsIt;
+            m_refusalReason = largerThanText();
+            const int limit = static_cast<int>(MaxFileBytes);
+            //: %1 the settings file's path; the game starts all the same
+            m_refusal = QCoreApplication::translate("SettingsStore",
+                                                    "The settings file %1 is larger than %n bytes; Quorvel runs on its "
+                                                    "default settings and leaves the file as it is",
+                                                    nullptr, limit)
+                            .arg(filePath);
         }
         break;
     case FileKind::Directory:
     case FileKind::Special:
-        m_refusalReason = QCoreApplication::translate("SettingsStore", "it is not a regular file");
-        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is not a regular file").arg(filePath) + keepsIt;
+        m_refusalReason = notRegularText();
+        //: %1 the settings file's path (a folder or a device stands there); the game starts all the same
+        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 is not a regular file; Quorvel runs on "
+                                                                 "its default settings and leaves the file as it is")
+                        .arg(filePath);
         break;
     }
     if (!m_refusal.isEmpty())
@@ -218,7 +229,10 @@ SettingsStore::SettingsStore(const QString &filePath)
     if (!m_readFailure.isEmpty()) {
         // what cannot be read is never written over
         m_refusalReason = m_readFailure;
-        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 cannot be read: %2").arg(filePath, m_readFailure) + keepsIt;
+        //: %1 the settings file's path, %2 why it cannot be read; the game starts all the same
+        m_refusal = QCoreApplication::translate("SettingsStore", "The settings file %1 cannot be read: %2; Quorvel runs on its "
+                                                                 "default settings and leaves the file as it is")
+                        .arg(filePath, m_readFailure);
         m_haveDocument = false;
     }
 }
@@ -306,7 +320,7 @@ void SettingsStore::load(bool fresh)
         return;
     case FileKind::Directory:
     case FileKind::Special:
-        m_readFailure = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        m_readFailure = notRegularText();
         *m_document = IniDocument();
         return;
     case FileKind::Regular:
@@ -320,10 +334,10 @@ void SettingsStore::load(bool fresh)
         m_loaded = now;
         return;
     case ReadOutcome::NotRegular:
-        m_readFailure = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        m_readFailure = notRegularText();
         break;
     case ReadOutcome::TooLarge:
-        m_readFailure = QCoreApplication::translate("SettingsStore", "the file is larger than %1 bytes").arg(MaxFileBytes);
+        m_readFailure = largerThanText();
         break;
     case ReadOutcome::CannotOpen:
         if (fileKind(m_path) == FileKind::Missing) {
@@ -343,7 +357,7 @@ bool SettingsStore::save(QString &reason)
         return false;
     }
     if (!fileUsable()) {
-        reason = QCoreApplication::translate("SettingsStore", "it is not a regular file");
+        reason = notRegularText();
         return false;
     }
     const std::vector<QByteArrayView> pieces = m_document->pieces();
@@ -351,7 +365,9 @@ bool SettingsStore::save(QString &reason)
     for (const QByteArrayView piece : pieces)
         size += piece.size();
     if (size > MaxFileBytes) {
-        reason = QCoreApplication::translate("SettingsStore", "the file would be larger than %1 bytes").arg(MaxFileBytes);
+        const int limit = static_cast<int>(MaxFileBytes);
+        //: why a write was refused, after "Failed to set data for '…' in …:"
+        reason = QCoreApplication::translate("SettingsStore", "the file would be larger than %n bytes", nullptr, limit);
         return false;
     }
     if (!writeRegularFile(m_path, pieces, &reason))
@@ -360,16 +376,9 @@ bool SettingsStore::save(QString &reason)
     return true;
 }
 
-StoreError SettingsStore::failureIn(const QString &text, const QString &reason) const
+StoreError SettingsStore::failureIn(const StoreFailure &failure, const QString &reason) const
 {
-    QString message = text;
-    while (message.endsWith(QLatin1Char(' ')))
-        message.chop(1);
-    if (!m_path.isEmpty())
-        message = QCoreApplication::translate("SettingsStore", "%1 in %2").arg(message, m_path);
-    if (!reason.isEmpty())
-        message += QStringLiteral(": ") + reason;
-    return StoreError(message.toStdString());
+    return StoreError(failure.text(m_path, reason).toStdString());
 }
 
 void SettingsStore::locked(const std::function<void()> &work)
@@ -426,11 +435,11 @@ void SettingsStore::batch(const std::function<void()> &work)
         if (save(reason))
             return;
         m_haveDocument = false;
-        throw failureIn(m_batchFailure.value_or(QString()), reason);
+        throw failureIn(m_batchFailure.value_or(StoreFailure(StoreFailure::Kind::SetData, QString())), reason);
     });
 }
 
-void SettingsStore::change(const QString &failure, const std::function<void()> &apply)
+void SettingsStore::change(const StoreFailure &failure, const std::function<void()> &apply)
 {
     batch([&] {
         if (!m_batchFailure)
@@ -450,7 +459,7 @@ std::optional<QString> SettingsStore::readRaw(const QString &section, const QStr
         return std::nullopt;
     std::optional<QString> text = IniDocument::textOf(*stored);
     if (!text)
-        throw failureIn(QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name));
+        throw failureIn(StoreFailure(StoreFailure::Kind::InvalidType, name));
     if (text->size() > MaxTextLength)
         return std::nullopt;
     const qsizetype nul = text->indexOf(QChar(0));
@@ -462,15 +471,15 @@ std::optional<QString> SettingsStore::readRaw(const QString &section, const QStr
 void SettingsStore::writeRaw(const QString &section, const QString &name, const QString &text)
 {
     if (outsideProgramKey(section))
-        throw failureIn(createKeyText(section));
+        throw failureIn(StoreFailure(StoreFailure::Kind::CreateKey, section));
     if (!m_refusal.isEmpty())
-        throw failureIn(createKeyText(section), m_refusalReason);
+        throw failureIn(StoreFailure(StoreFailure::Kind::CreateKey, section), m_refusalReason);
     const QString group = groupOf(section);
     batch([&] {
         // A value that cannot be set in a section that is there is named; a
         // section that cannot be made is.
         const bool there = group.isEmpty() ? m_loaded.present || !m_document->isEmpty() : m_document->groupExists(group);
-        change(there ? setDataText(name) : createKeyText(section),
+        change(there ? StoreFailure(StoreFailure::Kind::SetData, name) : StoreFailure(StoreFailure::Kind::CreateKey, section),
                [&] { m_document->setValue(group, name, IniDocument::storedText(text)); });
     });
 }
@@ -538,7 +547,7 @@ bool SettingsStore::DeleteSection(const QString &section)
     batch([&] {
         if (!SectionExists(section))
             return;
-        change(deleteKeyText(section), [&] { deleted = m_document->removeGroup(groupOf(section)); });
+        change(StoreFailure(StoreFailure::Kind::DeleteKey, section), [&] { deleted = m_document->removeGroup(groupOf(section)); });
     });
     return deleted;
 }
@@ -551,12 +560,12 @@ void SettingsStore::MoveSection(const QString &oldSection, const QString &newSec
         if (!SectionExists(oldSection) || SectionExists(newSection))
             return;
         if (outsideProgramKey(newSection))
-            throw failureIn(createKeyText(newSection));
+            throw failureIn(StoreFailure(StoreFailure::Kind::CreateKey, newSection));
         const QString from = groupOf(oldSection);
         const QString to = groupOf(newSection);
         // A section cannot be moved into itself or below itself.
         if (from.isEmpty() || to.isEmpty() || to == from || to.startsWith(from + QLatin1Char('/')))
             return;
-        change(createKeyText(newSection), [&] { m_document->moveGroup(from, to); });
+        change(StoreFailure(StoreFailure::Kind::CreateKey, newSection), [&] { m_document->moveGroup(from, to); });
     });
 }

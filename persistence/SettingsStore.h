@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "StoreFailure.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -136,9 +138,9 @@ private:
     void writeRaw(const QString &section, const QString &name, const QString &text);
     // Makes one change: inside a batch it waits for the batch's end, outside
     // one it is a batch of its own. failure is what a failed save throws.
-    void change(const QString &failure, const std::function<void()> &apply);
+    void change(const StoreFailure &failure, const std::function<void()> &apply);
     // The store's error text with the file and the reason.
-    StoreError failureIn(const QString &text, const QString &reason = QString()) const;
+    StoreError failureIn(const StoreFailure &failure, const QString &reason = QString()) const;
 
     QString m_path;
     QString m_refusal;
@@ -155,5 +157,5 @@ private:
     int m_holdDepth = 0;
     bool m_inBatch = false;
     bool m_batchChanged = false;
-    std::optional<QString> m_batchFailure;
+    std::optional<StoreFailure> m_batchFailure;
 };

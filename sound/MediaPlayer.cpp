@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -233,6 +234,7 @@ QByteArray readMediaFile(const QString &fileName, qint64 limit, bool &tooLarge)
 QString refusal(const QString &fileName, const MidiCheck &check, const MidiLimits &limits)
 {
     auto damaged = [&](const char *why) {
+        //: %1 the file's name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)
         return MediaPlayer::tr("%1: the MIDI file is damaged at byte %2: %3")
             .arg(fileName, QLocale().toString(qulonglong(check.offset)), MediaPlayer::tr(why));
     };
@@ -240,43 +242,61 @@ QString refusal(const QString &fileName, const MidiCheck &check, const MidiLimit
     case MidiProblem::None:
         break;
     case MidiProblem::NotMidi:
+        //: %1 the file's name
         return MediaPlayer::tr("%1: not a MIDI sequence").arg(fileName);
     case MidiProblem::BadHeader:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "its header is not one of a MIDI file that can be played"));
     case MidiProblem::BadChunk:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "a part of it runs past the end of the file"));
     case MidiProblem::MissingTrack:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "it holds fewer tracks than its header counts"));
     case MidiProblem::EventOutsideTrack:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event runs past the end of its track"));
     case MidiProblem::BadNumber:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; a number of the
+        //: file's own notation, which takes at most four bytes
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "a number is longer than four bytes"));
     case MidiProblem::NoRunningStatus:
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; an event
+        //: (a note or the like) lacks the byte that says what kind of event it is
         return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event has no status"));
     case MidiProblem::BadEvent:
-        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event that the synthesiser does not play"));
+        //: what is wrong in a damaged MIDI file, after "the MIDI file is damaged at byte …:"; "it" is the file
+        return damaged(QT_TRANSLATE_NOOP("MediaPlayer", "an event that the synthesizer does not play"));
     case MidiProblem::TooLarge:
-        return MediaPlayer::tr("%1: the MIDI file is larger than %2 MB, too large for background music")
-            .arg(fileName)
-            .arg(limits.bytes / (1024 * 1024));
+        //: %1 the file's name; the count is the largest size allowed, in megabytes
+        return MediaPlayer::tr("%1: the MIDI file is larger than %n MB, too large for background music", nullptr,
+                               static_cast<int>(limits.bytes / (1024 * 1024)))
+            .arg(fileName);
     case MidiProblem::TooManyTracks:
-        return MediaPlayer::tr("%1: the MIDI file has %2 tracks; background music may have at most %3")
+        //: %1 the file's name, the count its tracks, %2 the most tracks allowed (a few hundred)
+        return MediaPlayer::tr("%1: the MIDI file has %n tracks; background music may have at most %2", nullptr,
+                               check.tracks)
             .arg(fileName)
-            .arg(check.tracks)
             .arg(limits.tracks);
     case MidiProblem::TooManyEvents:
-        return MediaPlayer::tr("%1: the MIDI file has more than %2 events, too many for background music")
-            .arg(fileName, QLocale().toString(qulonglong(limits.events)));
+        //: %1 the file's name; the count is the most notes and other events allowed (a million)
+        return MediaPlayer::tr("%1: the MIDI file has more than %Ln events, too many for background music", nullptr,
+                               static_cast<int>(limits.events))
+            .arg(fileName);
     case MidiProblem::TooDense:
-        return MediaPlayer::tr("%1: the MIDI file has more than %2 events in one second, too many for the synthesiser")
-            .arg(fileName, QLocale().toString(qulonglong(limits.eventsPerSecond)));
+        //: %1 the file's name; the count is the most events allowed in one second of music (thousands)
+        return MediaPlayer::tr("%1: the MIDI file has more than %Ln events in one second, too many for the synthesizer",
+                               nullptr, static_cast<int>(limits.eventsPerSecond))
+            .arg(fileName);
     case MidiProblem::SmpteTiming:
-        return MediaPlayer::tr("%1: the MIDI file is timed in SMPTE frames, which the synthesiser does not play")
+        //: %1 the file's name; SMPTE frames are a way of timing music for film and video
+        return MediaPlayer::tr("%1: the MIDI file is timed in SMPTE frames, which the synthesizer does not play")
             .arg(fileName);
     case MidiProblem::TooLong:
-        return MediaPlayer::tr("%1: the MIDI file plays for %2 minutes; background music may play for at most %3")
-            .arg(fileName, QLocale().toString(std::ceil(check.seconds / 60), 'f', 0))
-            .arg(int(limits.seconds / 60));
+        //: %1 the file's name, the count how many minutes it plays, %2 the most minutes allowed (an hour's worth)
+        return MediaPlayer::tr("%1: the MIDI file plays for %Ln minutes; background music may play for at most %2", nullptr,
+                               static_cast<int>(std::min(std::ceil(check.seconds / 60), double(INT_MAX))))
+            .arg(fileName, QLocale().toString(int(limits.seconds / 60)));
     }
     return QString();
 }
@@ -286,6 +306,7 @@ std::runtime_error systemError(const QString &fileName)
     const char *text = sdl().SDL_GetError();
     if (text && *text)
         return std::runtime_error(text);
+    //: %1 the sound or music file's name
     return std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open %1").arg(fileName).toStdString());
 }
 
@@ -350,6 +371,7 @@ void MediaPlayer::open()
         const QString rendering = QFileInfo(m_rendering).isFile() ? m_rendering : QString();
         const std::string soundFont = AudioDevice::soundFont();
         if (rendering.isEmpty() && !QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
+            //: %1 the path of the sound font, the instruments' sounds that MIDI music is played with
             throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open the sound font %1").arg(QFile::decodeName(soundFont.c_str())).toStdString());
         // The synthesiser loads its sound font with the piece, which takes
         // time and memory: that waits for the first play.
@@ -593,5 +615,6 @@ void MediaPlayer::report(NotifyValue value)
 void MediaPlayer::requireOpen() const
 {
     if (m_state == State::Closed)
+        //: a sound or the music was asked to play while its player is closed; a fault of the program
         throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "No MCI device open").toStdString());
 }

@@ -155,6 +155,7 @@ QString BoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     // no description: a screen reader says the rows and columns itself
+    //: the board of cells, as a screen reader names it
     case QAccessible::Name: return BoardView::tr("Board");
     default: return QAccessibleWidget::text(t);
     }

@@ -113,6 +113,7 @@ void BoardInput::key(QChar key)
         const QString ball = SpokenNames::ball(state.Board[state.SelCol][state.SelRow], state.SelCol, state.SelRow);
         cancelSelection();
         if (selected && !state.Selected)
+            //: said when the chosen ball is put down again without moving; %1 the ball and its cell ("red D5")
             m_panels->announcer()->announce(QCoreApplication::translate("GameSession", "%1 put down.").arg(ball));
     }
 }

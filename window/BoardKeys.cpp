@@ -56,6 +56,7 @@ bool BoardKeys::askedKey(int key)
             goToCell(m_typed);
         return true;
     }
+    //: said when the player stops typing the name of a cell to jump to
     m_announcer.announce(tr("Go to cell given up."));
     // Esc gives up alone; any other key does what it does
     return key == Qt::Key_Escape;
@@ -96,6 +97,7 @@ void BoardKeys::goToCell(const QString &typed)
     int col = 0;
     int row = 0;
     if (!SpokenNames::parsePlace(typed, m_board.colCount(), m_board.rowCount(), col, row)) {
+        //: %1 what the player typed as the name of a cell to jump to ("K12")
         m_announcer.announce(tr("No cell %1 on this board.").arg(typed.trimmed()));
         return;
     }
@@ -113,11 +115,18 @@ void BoardKeys::jump(bool sameColour, bool backwards)
     const int32_t here = state.Board[col][row];
     const int32_t code = sameColour && here >= 1 && here <= 8 ? here : 0;
     if (sameColour && code == 0) {
+        //: said when the player asks for the next ball of the color under the cursor on an empty cell
         m_announcer.announce(tr("No ball here."));
         return;
     }
     if (!BoardOverview::nextBall(state, col, row, code, backwards)) {
-        m_announcer.announce(code == 0 ? tr("No other ball.") : tr("No other %1 ball.").arg(SpokenNames::colour(code)));
+        if (code == 0) {
+            //: said when the cursor is asked to jump to the next ball and there is none
+            m_announcer.announce(tr("No other ball."));
+        } else {
+            //: said when no other ball of the cursor's color stands on the board; %1 the color ("red")
+            m_announcer.announce(tr("No other %1 ball.").arg(SpokenNames::colour(code)));
+        }
         return;
     }
     // the screen reader says the cell the cursor lands on

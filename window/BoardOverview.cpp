@@ -2,6 +2,7 @@
 #include "BoardOverview.h"
 
 #include "SpokenNames.h"
+#include "TextList.h"
 
 #include <QStringList>
 
@@ -19,12 +20,14 @@ QString overviewLine(const QString &title, const QStringList &balls, int empty)
 {
     QStringList parts{title};
     if (balls.isEmpty())
+        //: a row, column or diagonal without a ball, after its name ("Row 5, empty.")
         parts << BoardOverview::tr("empty");
     else
         parts << balls;
     if (!balls.isEmpty() && empty > 0)
-        parts << BoardOverview::tr("%1 empty").arg(empty);
-    return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+        //: the number of empty cells in a row, column or diagonal, after its balls ("Row 5, red C, 7 empty.")
+        parts << BoardOverview::tr("%n empty", nullptr, empty);
+    return TextList::join(parts) + QLatin1Char('.');
 }
 
 } // namespace
@@ -35,10 +38,13 @@ QString BoardOverview::row(const GameState &state, int row)
     int empty = 0;
     for (int col = 0; col < state.BWidth; ++col) {
         if (ball(state, col, row))
-            balls << SpokenNames::tr("%1 %2").arg(SpokenNames::colour(state.Board[col][row]), SpokenNames::column(col));
+            //: a ball in a row's overview ("Row 2, blue B, green E"): %1 its color, %2 its column's letter
+            balls << SpokenNames::tr("%1 %2", "a ball in a row").arg(SpokenNames::colour(state.Board[col][row]),
+                                                                      SpokenNames::column(col));
         else
             ++empty;
     }
+    //: the name of a row of the board read out; %1 its number
     return overviewLine(tr("Row %1").arg(row + 1), balls, empty);
 }
 
@@ -48,10 +54,12 @@ QString BoardOverview::column(const GameState &state, int col)
     int empty = 0;
     for (int row = 0; row < state.BHeight; ++row) {
         if (ball(state, col, row))
-            balls << SpokenNames::tr("%1 %2").arg(SpokenNames::colour(state.Board[col][row])).arg(row + 1);
+            //: a ball in a column's overview ("Column C, red 3"): %1 its color, %2 its row's number
+            balls << SpokenNames::tr("%1 %2", "a ball in a column").arg(SpokenNames::colour(state.Board[col][row])).arg(row + 1);
         else
             ++empty;
     }
+    //: the name of a column of the board read out; %1 its letter
     return overviewLine(tr("Column %1").arg(SpokenNames::column(col)), balls, empty);
 }
 
@@ -79,8 +87,11 @@ QString BoardOverview::diagonal(const GameState &state, int col, int row, bool f
         endCol = c;
         endRow = r;
     }
-    const QString title = (startCol == endCol) ? tr("Diagonal %1").arg(SpokenNames::place(startCol, startRow))
-                                               : tr("Diagonal %1 to %2")
+    const QString title = (startCol == endCol)
+                              //: a diagonal of one cell read out, in a board corner; %1 the cell ("A5")
+                              ? tr("Diagonal %1").arg(SpokenNames::place(startCol, startRow))
+                              //: the name of a diagonal read out; %1 and %2 the cells at its ends ("A1 to E5")
+                              : tr("Diagonal %1 to %2")
                                                      .arg(SpokenNames::place(startCol, startRow),
                                                           SpokenNames::place(endCol, endRow));
     return overviewLine(title, balls, empty);
@@ -96,9 +107,9 @@ QString BoardOverview::colour(const GameState &state, int32_t code)
                     cells << SpokenNames::place(col, row);
         QString name = SpokenNames::colour(code);
         name[0] = name[0].toUpper();
-        if (cells.size() == 1)
-            return tr("%1, 1 ball, %2.").arg(name, cells.first());
-        return tr("%1, %2 balls, %3.").arg(name).arg(cells.size()).arg(cells.join(QStringLiteral(", ")));
+        //: the balls of one color read out: %1 the color ("Red", first letter capital), the count how many,
+        //: %2 their cells ("A1, C3")
+        return tr("%1, %n balls, %2.", nullptr, static_cast<int>(cells.size())).arg(name, TextList::join(cells));
     }
     QStringList counts;
     int empty = 0;
@@ -112,15 +123,19 @@ QString BoardOverview::colour(const GameState &state, int32_t code)
         }
     for (int32_t k = 1; k <= 8; ++k)
         if (count[static_cast<size_t>(k)] > 0)
-            counts << SpokenNames::tr("%1 %2").arg(SpokenNames::colour(k)).arg(count[static_cast<size_t>(k)]);
-    counts << tr("%1 empty").arg(empty);
-    QString text = counts.join(QStringLiteral(", ")) + QLatin1Char('.');
+            //: the board's balls counted by color ("blue 1, green 1, red 2"): %1 a color, the count its balls
+            counts << SpokenNames::tr("%1 %n", "balls of a color counted", count[static_cast<size_t>(k)])
+                          .arg(SpokenNames::colour(k));
+    //: after the balls counted by color: the number of empty cells on the board
+    counts << tr("%n empty", nullptr, empty);
+    QString text = TextList::join(counts) + QLatin1Char('.');
     text[0] = text[0].toUpper();
     return text;
 }
 
 QString BoardOverview::score(const GameState &state)
 {
+    //: %1 the score, %2 the best result of this setup, %3 the place the score takes ("place 2" or "no place")
     return tr("Score %1, best result %2, %3.")
         .arg(state.Score)
         .arg(state.BestResult)
@@ -129,11 +144,12 @@ QString BoardOverview::score(const GameState &state)
 
 QString BoardOverview::nextBalls(const GameState &state)
 {
+    //: before the colors of the next balls read out ("Next, red, blue.")
     QStringList colours{tr("Next")};
     for (int k = 1; k <= state.NPut && k <= 5; ++k)
         if (state.NextBalls[k] >= 1 && state.NextBalls[k] <= 8)
             colours << SpokenNames::colour(state.NextBalls[k]);
-    return colours.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return TextList::join(colours) + QLatin1Char('.');
 }
 
 QString BoardOverview::balls(const GameState &state)
@@ -143,7 +159,7 @@ QString BoardOverview::balls(const GameState &state)
         for (int col = 0; col < state.BWidth; ++col)
             if (ball(state, col, row))
                 balls << SpokenNames::ball(state.Board[col][row], col, row);
-    return balls.join(QStringLiteral(", "));
+    return TextList::join(balls);
 }
 
 bool BoardOverview::nextBall(const GameState &state, int &col, int &row, int32_t code, bool backwards)

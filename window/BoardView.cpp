@@ -578,6 +578,7 @@ void BoardView::paintEvent(QPaintEvent *event)
 
 void BoardView::drawPausedText(QPainter &painter, const QRect &inside, const Metrics &m)
 {
+    //: written across the board while the game is paused
     const QString text = tr("Paused");
     // as large as the board allows, up to 16 px at the layout's own size
     QFont font = Look::font(qRound(16 * m.scale), true);

@@ -16,10 +16,12 @@ namespace {
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Line up coloured balls to clear them from the board."));
+        //: the program's description in its --help output
+        QCoreApplication::translate("CommandLine", "Line up colored balls to clear them from the board."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 //: the one argument in the --help output: a file to open
                                  QCoreApplication::translate("CommandLine", "A saved game (.qvs) to open."),
                                  QStringLiteral("[FILE]"));
 }
@@ -27,6 +29,7 @@ void describe(QCommandLineParser &parser)
 [[noreturn]] void refuseSecondFile()
 {
     const QString message = QCoreApplication::applicationName() + QStringLiteral(": ")
+        //: written to the terminal when more than one file is given on the command line
         + QCoreApplication::translate("CommandLine", "Only one saved game can be opened.") + QLatin1Char('\n');
     std::fputs(qPrintable(message), stderr);
     std::exit(EXIT_FAILURE);

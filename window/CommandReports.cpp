@@ -15,17 +15,46 @@ CommandReports::CommandReports(const MainMenu &menu, const GameEngine &engine, A
     // queued: the command has done its work when its report reads it
     connect(menu.pauseAction, &QAction::triggered, this, [a, e] { a->announce(pauseText(e->state().Paused)); },
             Qt::QueuedConnection);
-    const std::pair<QAction *, QString> options[] = {
-        {menu.showNextAction, tr("Next balls")},
-        {menu.musicAction, tr("Music")},
-        {menu.soundAction, tr("Sound")},
-        {menu.symbolsAction, tr("Symbols on balls")},
-        {menu.continueGameAction, tr("Continue last game")},
+    // a whole sentence for each option and state, so that a language can
+    // make the option's name agree with "on" and "off"
+    struct Option
+    {
+        QAction *action;
+        QString on;
+        QString off;
     };
-    for (const auto &option : options) {
-        QAction *action = option.first;
-        const QString caption = option.second;
-        connect(action, &QAction::triggered, this, [a, action, caption] { a->announce(optionText(caption, action->isChecked())); },
+    const Option options[] = {
+        {menu.showNextAction,
+         //: said when the option Options > Show next (the colors of the next balls) is switched on
+         tr("Next balls on."),
+         //: said when the option Options > Show next (the colors of the next balls) is switched off
+         tr("Next balls off.")},
+        {menu.musicAction,
+         //: said when the option Options > Music is switched on
+         tr("Music on."),
+         //: said when the option Options > Music is switched off
+         tr("Music off.")},
+        {menu.soundAction,
+         //: said when the option Options > Sound (the sound effects) is switched on
+         tr("Sound on."),
+         //: said when the option Options > Sound (the sound effects) is switched off
+         tr("Sound off.")},
+        {menu.symbolsAction,
+         //: said when the option Options > Symbols on balls is switched on
+         tr("Symbols on balls on."),
+         //: said when the option Options > Symbols on balls is switched off
+         tr("Symbols on balls off.")},
+        {menu.continueGameAction,
+         //: said when the option Options > Continue last game (kept for the next start) is switched on
+         tr("Continue last game on."),
+         //: said when the option Options > Continue last game (kept for the next start) is switched off
+         tr("Continue last game off.")},
+    };
+    for (const Option &option : options) {
+        QAction *action = option.action;
+        const QString on = option.on;
+        const QString off = option.off;
+        connect(action, &QAction::triggered, this, [a, action, on, off] { a->announce(action->isChecked() ? on : off); },
                 Qt::QueuedConnection);
     }
     const MainMenu *m = &menu;
@@ -42,15 +71,15 @@ CommandReports::CommandReports(const MainMenu &menu, const GameEngine &engine, A
 
 QString CommandReports::pauseText(bool paused)
 {
-    return paused ? tr("Paused.") : tr("Playing again.");
-}
-
-QString CommandReports::optionText(const QString &caption, bool on)
-{
-    return on ? tr("%1 on.").arg(caption) : tr("%1 off.").arg(caption);
+    if (paused)
+        //: said when the game is paused
+        return tr("Paused.");
+    //: said when the paused game goes on
+    return tr("Playing again.");
 }
 
 QString CommandReports::sizeText(int percent)
 {
-    return tr("Size %1 percent.").arg(percent);
+    //: said when the window's size changes; the count is the size in percent of the smallest (100, 150, 200 …)
+    return tr("Size %Ln percent.", nullptr, percent);
 }

@@ -20,6 +20,5 @@ public:
     CommandReports(const MainMenu &menu, const GameEngine &engine, Announcer &announcer, QObject *parent = nullptr);
 
     static QString pauseText(bool paused);
-    static QString optionText(const QString &caption, bool on);
     static QString sizeText(int percent);
 };

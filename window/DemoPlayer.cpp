@@ -58,6 +58,7 @@ void DemoPlayer::start()
     // a pause between moves that follows the animation speed
     m_stepTimer.start(std::max(150, 8 * m_session.engine().state().AnimSpeed));
     if (Assistive::listening())
+        //: said when the game starts to play by itself (Game > Demo)
         m_panels->announcer()->announce(tr("Demo. Press any key to stop."));
 }
 

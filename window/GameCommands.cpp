@@ -80,10 +80,12 @@ void GameCommands::togglePause()
     if (e.state().Paused) {
         if (e.state().Selected)
             m_session.m_jumpTimer->stop();
+        //: the menu entry Game > Pause while the game is paused; & marks the access key
         m_session.m_view.menu->pauseAction->setText(QCoreApplication::translate("GameSession", "Resume &play"));
     } else {
         if (e.state().Selected)
             m_session.m_jumpTimer->start();
+        //: the menu entry Game > Pause; & marks the access key
         m_session.m_view.menu->pauseAction->setText(QCoreApplication::translate("GameSession", "&Pause"));
     }
     // a pause inside a move keeps the board off until the game resumes
@@ -160,10 +162,11 @@ void GameCommands::showStatistics()
         return m_session.m_store.readStatistics(m_session.m_engine);
     });
     const GameState &e = m_session.m_engine.state();
-    const QString setup = QCoreApplication::translate("GameSession", "%1x%2 / %3 colors, put %4, get %5")
+    //: the board setup in the statistics: %1 the board's width, %2 its height, the count its colors,
+    //: %3 the balls put after each move, %4 the balls in a line that leaves the board
+    const QString setup = QCoreApplication::translate("GameSession", "%1x%2 / %n colors, put %3, get %4", nullptr, e.NColors)
                               .arg(e.BWidth)
                               .arg(e.BHeight)
-                              .arg(e.NColors)
                               .arg(e.NPut)
                               .arg(e.NGet);
     dialog->fill(setup, m_session.m_store.readStatistics(m_session.m_engine));

@@ -41,6 +41,7 @@ void GameEnd::gameOver()
     }
     s.m_engine.EnterResult();
     if (Assistive::listening())
+        //: said when the board is full: %1 the score, %2 the place it takes ("place 2" or "no place")
         s.m_view.panels->announcer()->announce(QCoreApplication::translate("GameSession", "Game over. Score %1, %2.")
                                                    .arg(state.Score)
                                                    .arg(SpokenNames::rank(state.Rank)));
@@ -76,7 +77,10 @@ void GameEnd::endHintedGame()
     const bool held = s.m_runner.holdingPaint();
     s.m_runner.releasePainting();
     s.PlayEffect(Effect::End);
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("GameSession", "Game over"),
+    QMessageBox box(QMessageBox::Information,
+                    //: the title of the message at the end of a game played with hints
+                    QCoreApplication::translate("GameSession", "Game over"),
+                    //: %1 the score
                     QCoreApplication::translate("GameSession", "Score: %1.\nA game played with hints does not enter the best results.")
                         .arg(s.m_engine.state().Score),
                     QMessageBox::Ok, s.m_view.window);

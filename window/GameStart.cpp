@@ -26,8 +26,10 @@ void GameStart::announceGameStart()
         for (int col = 0; col < state.BWidth; ++col)
             for (int row = 0; row < state.BHeight; ++row)
                 balls += state.Board[col][row] >= 1 && state.Board[col][row] <= 8;
-        text = QCoreApplication::translate("GameSession", "Game loaded. Score %1, %2 balls.").arg(state.Score).arg(balls);
+        //: said when a saved game is loaded: %1 its score, the count the balls on its board
+        text = QCoreApplication::translate("GameSession", "Game loaded. Score %1, %n balls.", nullptr, balls).arg(state.Score);
     } else {
+        //: said when a game starts: %1 the balls on the board and their cells ("red D5, blue C3")
         text = QCoreApplication::translate("GameSession", "New game. %1.").arg(BoardOverview::balls(state));
     }
     const QString next = m_session.spokenNext();
@@ -51,7 +53,9 @@ void GameStart::startFirstGame(bool resume)
             return;
         // a file moved aside is named, for the player who wants it back
         const QString told = aside.isEmpty()
+            //: the game kept from the last run cannot be read; %1 why
             ? QCoreApplication::translate("GameSession", "The last game cannot be continued: %1\nA new game begins.").arg(why)
+            //: the game kept from the last run cannot be read; %1 why, %2 the path the file was moved to
             : QCoreApplication::translate("GameSession", "The last game cannot be continued: %1\nThe file is kept as %2.\nA new game begins.").arg(why, aside);
         if (!why.isEmpty())
             tellOnceShown(told, 0);

@@ -63,15 +63,19 @@ HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
     : QDialog(parent)
     , m_helpFile(helpFile)
     , m_browser(new HelpBrowser(this))
+    //: a button of the help window: the page read before; & marks the access key
     , m_back(new QPushButton(tr("&Back"), this))
+    //: a button of the help window: the page left with Back; & marks the access key
     , m_forward(new QPushButton(tr("&Forward"), this))
 {
+    //: the title of the help window
     setWindowTitle(tr("Quorvel Help"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
     setModal(false);
 
     m_browser->setObjectName(QStringLiteral("browser"));
+    //: the help window's text, as a screen reader names it
     m_browser->setAccessibleName(tr("Help text"));
     // the file is ours and local: links stay inside it
     m_browser->setOpenExternalLinks(false);
@@ -80,7 +84,9 @@ HelpViewer::HelpViewer(const QString &helpFile, QWidget *parent)
     // line and word by word, as in any text; Tab still goes from link to link
     m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
+    //: a button of the help window: the table of contents; & marks the access key
     auto *contents = new QPushButton(tr("&Contents"), this);
+    //: a button of the help window
     auto *close = new QPushButton(tr("Close"), this);
     for (QPushButton *button : {contents, m_back, m_forward, close})
         button->setAutoDefault(false);
@@ -182,6 +188,7 @@ void HelpViewer::navigate(const QString &anchor)
     const QFileInfo file(m_helpFile);
     if (!file.isFile() || !file.isReadable()) {
         m_browser->clearHistory();
+        //: %1 the help file's path
         m_browser->setPlainText(tr("The help file %1 cannot be found.")
                                     .arg(QDir::toNativeSeparators(m_helpFile)));
         return;

@@ -20,6 +20,7 @@ HintCommands::HintCommands(GameSession &session, BoardView *board, StatusPanels 
 
 QString HintCommands::spoken(int32_t colour, const HintMove &move)
 {
+    //: the move the hint suggests, "Hint: red C5 to C8": %1 the ball's color, %2 its cell, %3 the cell to move it to
     return tr("Hint: %1 %2 to %3")
         .arg(SpokenNames::colour(colour), SpokenNames::place(move.fromCol, move.fromRow),
              SpokenNames::place(move.toCol, move.toRow));
@@ -34,6 +35,7 @@ void HintCommands::showHint()
     const std::optional<HintMove> move = m_search.bestMove(state);
     if (!move) {
         if (Assistive::listening())
+            //: said when the hint finds no move at all
             m_panels->announcer()->announce(tr("No move to suggest."));
         return;
     }

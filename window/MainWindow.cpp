@@ -168,8 +168,11 @@ bool MainWindow::start()
 {
     m_session->readSetup();
 
+    //: the title of the question asked at start on a screen of few colors
+    const QString warning = tr("Warning");
     if (m_colourDepth() < 16
-        && !DialogFrame::askYesNo(this, QMessageBox::Warning, tr("Warning"),
+        && !DialogFrame::askYesNo(this, QMessageBox::Warning, warning,
+                                  //: asked at start on a screen of few colors; 64K is 65,536 colors
                                   tr("Your display preferences are set to less than 16 bit color.\n"
                                      "Quorvel requires at least 16 bit color (64K colors).\n"
                                      "Do you really want to start Quorvel?"))) {

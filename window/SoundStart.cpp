@@ -100,6 +100,7 @@ void SoundStart::openPlayers()
     if (!AudioDevice::isOpen()) {
         // no output at all: one word for both options, when either was on
         if (soundWanted || musicWanted)
+            //: no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu
             told = QCoreApplication::translate(
                        "MainWindow", "Quorvel cannot play sound: %1\nSound and Music are off until the program starts again")
                        .arg(effectsFailure.isEmpty() ? musicFailure : effectsFailure);
@@ -107,6 +108,7 @@ void SoundStart::openPlayers()
         // The program's own files missing from its folder (an effect, its
         // piece) go without a word, as a broken installation; a piece the
         // player chose is named.
+        //: %1 why the music file the player chose cannot be played; Preferences is the dialog of that name
         told = QCoreApplication::translate("MainWindow",
                                            "%1\nThe music is off until the program starts again "
                                            "or Preferences names a music file that can be played")

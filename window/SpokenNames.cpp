@@ -5,13 +5,23 @@ QString SpokenNames::colour(int32_t code)
 {
     // in the order of the ball pictures
     switch (code) {
+    //: a ball's color as a screen reader names it, alone or before a cell ("black D5"); a noun
+    //: or an adjective, as the language's sentences around it need; the sentences that hold a
+    //: color say so in their comments, so a language can rephrase them ("the color black")
     case 1: return tr("black");
+    //: a ball's color, as "black"
     case 2: return tr("blue");
+    //: a ball's color, as "black"
     case 3: return tr("green");
+    //: a ball's color, as "black"
     case 4: return tr("violet");
+    //: a ball's color, as "black"
     case 5: return tr("red");
+    //: a ball's color, as "black"
     case 6: return tr("brown");
-    case 7: return tr("grey");
+    //: a ball's color, as "black"
+    case 7: return tr("gray");
+    //: a ball's color, as "black"
     case 8: return tr("orange");
     default: return QString();
     }
@@ -20,14 +30,23 @@ QString SpokenNames::colour(int32_t code)
 QString SpokenNames::cell(int32_t code)
 {
     switch (code) {
+    //: what a cell of the board shows, as the picture's name for a screen reader
     case 1: return tr("black ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 2: return tr("blue ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 3: return tr("green ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 4: return tr("violet ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 5: return tr("red ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 6: return tr("brown ball");
-    case 7: return tr("grey ball");
+    //: a cell's picture for a screen reader, as "black ball"
+    case 7: return tr("gray ball");
+    //: a cell's picture for a screen reader, as "black ball"
     case 8: return tr("orange ball");
+    //: a cell of the board without a ball, as the picture's name for a screen reader
     default: return tr("empty");
     }
 }
@@ -44,7 +63,7 @@ QString SpokenNames::place(int col, int row)
 
 QString SpokenNames::ball(int32_t code, int col, int row)
 {
-    //: a ball and its cell, "red D5"
+    //: a ball and its cell, "red D5": %1 the ball's color, %2 the cell
     return tr("%1 %2").arg(colour(code), place(col, row));
 }
 
@@ -54,6 +73,7 @@ QString SpokenNames::boardCell(int32_t code, int col, int row, bool selected)
     if (code < 1 || code > 8)
         return place(col, row);
     if (selected)
+        //: the chosen ball, which moves at the next click; %1 the ball and its cell ("red D5")
         return tr("%1 selected").arg(ball(code, col, row));
     return ball(code, col, row);
 }
@@ -65,9 +85,10 @@ QString SpokenNames::besideCursor(int32_t code, int col, bool selected)
     // as the article
     if (code < 1 || code > 8)
         return QString();
-    //: a ball in the cursor's row, named by its column alone, "red C"
-    const QString ball = tr("%1 %2").arg(colour(code), column(col));
+    //: a ball in the cursor's row, named by its column alone, "red C": %1 its color, %2 the column's letter
+    const QString ball = tr("%1 %2", "a ball beside the cursor").arg(colour(code), column(col));
     if (selected)
+        //: the chosen ball, which moves at the next click; %1 the ball and its cell ("red D5")
         return tr("%1 selected").arg(ball);
     return ball;
 }
@@ -76,8 +97,10 @@ QString SpokenNames::alongRow(int32_t code, int col, bool selected)
 {
     if (code < 1 || code > 8)
         return column(col);
-    const QString ball = tr("%1 %2").arg(colour(code), column(col));
+    //: the cursor's ball after Left or Right, named by its column alone, "red D": %1 its color, %2 the column's letter
+    const QString ball = tr("%1 %2", "the cursor's ball after a step along its row").arg(colour(code), column(col));
     if (selected)
+        //: the chosen ball, which moves at the next click; %1 the ball and its cell ("red D5")
         return tr("%1 selected").arg(ball);
     return ball;
 }
@@ -87,8 +110,10 @@ QString SpokenNames::alongColumn(int32_t code, int row, bool selected)
     const QString number = QString::number(row + 1);
     if (code < 1 || code > 8)
         return number;
-    const QString ball = tr("%1 %2").arg(colour(code), number);
+    //: the cursor's ball after Up or Down, named by its row alone, "red 5": %1 its color, %2 the row's number
+    const QString ball = tr("%1 %2", "the cursor's ball after a step along its column").arg(colour(code), number);
     if (selected)
+        //: the chosen ball, which moves at the next click; %1 the ball and its cell ("red D5")
         return tr("%1 selected").arg(ball);
     return ball;
 }
@@ -111,6 +136,8 @@ bool SpokenNames::parsePlace(const QString &text, int cols, int rows, int &col, 
 QString SpokenNames::rank(int32_t place)
 {
     if (place >= 1 && place <= 3)
+        //: the place a score takes among the three best results; %1 its number (1 to 3)
         return tr("place %1").arg(place);
+    //: a score that takes none of the three best results' places
     return tr("no place");
 }

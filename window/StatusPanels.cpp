@@ -7,6 +7,7 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "SpokenNames.h"
+#include "TextList.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -47,15 +48,18 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     m_scorePanel = panel(this, QStringLiteral("scorePanel"), QRect(3, 3, 84, 38));
     // the pictures come with the zoom (setZoom), drawn once at the size shown
     m_scorePicture = picture(m_scorePanel, QStringLiteral("scorePicture"), QRect(1, 1, 82, 36), QPixmap());
+    //: the caption of the score's panel beside the board; a narrow panel
     label(m_scorePanel, QStringLiteral("scoreCaption"), QRect(4, 4, 77, 13), tr("Score:"), 11, true);
     m_scoreLabel = label(m_scorePanel, QStringLiteral("scoreLabel"), QRect(4, 16, 77, 17), QStringLiteral("0"), 16, true);
 
     auto *panelBest = panel(this, QStringLiteral("bestPanel"), QRect(3, 43, 84, 38));
     picture(panelBest, QStringLiteral("bestPicture"), QRect(1, 1, 82, 36), QPixmap());
+    //: the caption of the panel beside the board that shows the best score of this setup; a narrow panel
     m_bestCaption = label(panelBest, QStringLiteral("bestCaption"), QRect(4, 4, 77, 13), tr("Best result:"), 11, false);
     m_bestLabel = label(panelBest, QStringLiteral("bestLabel"), QRect(4, 16, 77, 13), QStringLiteral("0"), 13, false);
 
     m_nextPanel = panel(this, QStringLiteral("nextPanel"), QRect(3, 83, 85, 38));
+    //: the caption of the panel that shows the colors of the balls to come; a narrow panel
     label(m_nextPanel, QStringLiteral("nextCaption"), QRect(4, 4, 77, 13), tr("Next:"), 11, false);
     auto *balls = new BevelPanel(m_nextPanel, Outer::Raised, true);
     balls->setObjectName(QStringLiteral("nextBalls"));
@@ -67,8 +71,9 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     m_nextBallsPanel = balls;
 
     m_setupPanel = panel(this, QStringLiteral("setupPanel"), QRect(3, 83, 85, 38));
+    //: the caption of the panel that shows the board setup while the next balls are hidden; a narrow panel
     label(m_setupPanel, QStringLiteral("setupCaption"), QRect(4, 1, 77, 11), tr("Current setup:"), 9, true);
-    m_setupSizeLabel = label(m_setupPanel, QStringLiteral("setupSizeLabel"), QRect(4, 12, 77, 12), tr("%1x%2 / %3 colors").arg(9).arg(9).arg(6), 9,
+    m_setupSizeLabel = label(m_setupPanel, QStringLiteral("setupSizeLabel"), QRect(4, 12, 77, 12), tr("%1x%2 / %n colors", nullptr, 6).arg(9).arg(9), 9,
                        false);
     m_setupPutGetLabel = label(m_setupPanel, QStringLiteral("setupPutGetLabel"), QRect(4, 23, 77, 12), tr("Put: %1 / Get: %2").arg(3).arg(5), 9,
                       false);
@@ -107,6 +112,7 @@ void StatusPanels::nameForAssistiveTools()
 {
     // the picture behind the best result and the logo only decorate and
     // stay unnamed
+    //: the score's panel as a screen reader names it; %1 the score
     m_scoreLabel->setAccessibleName(tr("Score: %1").arg(m_scoreLabel->text()));
     m_scorePicture->setAccessibleName(SpokenNames::rank(m_rank));
     nameBestLabel();
@@ -231,12 +237,18 @@ void StatusPanels::ShowBestResult(int32_t value)
 void StatusPanels::nameBestLabel()
 {
     const QString value = m_bestLabel->text();
-    m_bestLabel->setAccessibleName(m_bonusShown ? tr("Bonus: %1").arg(value) : tr("Best result: %1").arg(value));
+    if (m_bonusShown)
+        //: the best-result panel during a bonus, as a screen reader names it; %1 the bonus points
+        m_bestLabel->setAccessibleName(tr("Bonus: %1").arg(value));
+    else
+        //: the best-result panel as a screen reader names it; %1 the best score of this setup
+        m_bestLabel->setAccessibleName(tr("Best result: %1").arg(value));
 }
 
 void StatusPanels::ShowBonus(int32_t bonus)
 {
     m_bonusShown = true;
+    //: the best-result panel's caption for a moment after a move earned bonus points; a narrow panel
     m_bestCaption->setText(tr("Bonus"));
     m_bestCaption->setFont(zoomedFont(11, true));
     m_bestLabel->setFont(zoomedFont(13, true));
@@ -249,6 +261,7 @@ void StatusPanels::endBonus(int32_t bestResult)
 {
     m_bestCaption->setFont(zoomedFont(11, false));
     m_bestLabel->setFont(zoomedFont(13, false));
+    //: the caption of the panel beside the board that shows the best score of this setup; a narrow panel
     m_bestCaption->setText(tr("Best result:"));
     m_bestLabel->setText(QString::number(bestResult));
     m_bonusShown = false;
@@ -276,12 +289,15 @@ void StatusPanels::nameNextBalls()
         if (!colour.isEmpty())
             spoken << colour;
     }
-    m_nextBallsPanel->setAccessibleName(tr("Next: %1").arg(spoken.join(QStringLiteral(", "))));
+    //: the panel of the next balls as a screen reader names it; %1 their colors ("red, blue, green")
+    m_nextBallsPanel->setAccessibleName(tr("Next: %1").arg(TextList::join(spoken)));
 }
 
 void StatusPanels::showSetup(int width, int height, int colours, int put, int get)
 {
-    m_setupSizeLabel->setText(tr("%1x%2 / %3 colors").arg(width).arg(height).arg(colours));
+    //: the board setup in a narrow panel, "9x9 / 6 colors": %1 the board's width, %2 its height, the count its colors
+    m_setupSizeLabel->setText(tr("%1x%2 / %n colors", nullptr, colours).arg(width).arg(height));
+    //: the board setup in a narrow panel: %1 the balls put after each move, %2 the balls in a line that leaves the board
     m_setupPutGetLabel->setText(tr("Put: %1 / Get: %2").arg(put).arg(get));
 }
 

@@ -13,6 +13,18 @@ namespace {
 
 QString g_language;
 
+// The source texts are English already but for their plural forms: a
+// counted text ("%n points") is written once, and its English singular and
+// plural come from this small translation.
+void loadEnglishPlurals(const QString &ourDir)
+{
+    auto *plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral("quorvel_en"), ourDir))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
+}
+
 } // namespace
 
 QString programLanguage()
@@ -27,7 +39,7 @@ QString loadTranslations(const QString &dataDir, const QStringList &languages)
     for (const QString &language : languages) {
         const QLocale wanted(language);
         if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
-            return QString();
+            break;
         auto *ours = new QTranslator(QCoreApplication::instance());
         // "quorvel_de_AT" falls back to "quorvel_de"
         if (!ours->load(QStringLiteral("quorvel_") + wanted.name(), ourDir)) {
@@ -48,5 +60,6 @@ QString loadTranslations(const QString &dataDir, const QStringList &languages)
         askFontsForLanguage(g_language);
         return g_language;
     }
+    loadEnglishPlurals(ourDir);
     return QString();
 }

@@ -12,7 +12,9 @@
 // search. The program's translations lie in "translations" under dataDir
 // (the folder of the sounds, music and help), Qt's where Qt keeps them.
 // Returns the language taken ("de"), or the empty text when the texts stay
-// English. Call once, after the application object exists.
+// English; English then takes its plural forms ("1 point", "2 points") from
+// quorvel_en in the same folder. Call once, after the application object
+// exists.
 QString loadTranslations(const QString &dataDir, const QStringList &languages = QLocale::system().uiLanguages());
 
 // The language that loadTranslations took ("de", "pt_BR"), or the empty text while the

@@ -2,7 +2,9 @@
 #include "TurnReport.h"
 
 #include "SpokenNames.h"
+#include "TextList.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -12,6 +14,13 @@ constexpr int LineDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 bool isBall(int32_t code)
 {
     return code >= 1 && code <= 8;
+}
+
+// The lines that one ball completed at once, "A1 to E1 and E1 to E5".
+QString joinLines(const QStringList &lines)
+{
+    //: between the lines that one ball completed at once ("A1 to E1 and E1 to E5")
+    return lines.join(QCoreApplication::translate("TurnReport", " and "));
 }
 
 } // namespace
@@ -58,6 +67,7 @@ QStringList TurnReport::lineEnds(const BoardCodes &board, int width, int height,
         int first = 0;
         if (ends[1][1] < ends[0][1] || (ends[1][1] == ends[0][1] && ends[1][0] < ends[0][0]))
             first = 1;
+        //: a line of balls from one end to the other, "D5 to D9"; %1 and %2 the cells at its ends
         lines << tr("%1 to %2").arg(SpokenNames::place(ends[first][0], ends[first][1]),
                                     SpokenNames::place(ends[1 - first][0], ends[1 - first][1]));
     }
@@ -77,11 +87,13 @@ QString TurnReport::message(const GameState &after, int gamesOver, const QString
         // a ball picked up: screen readers do not say a cell's selection;
         // the ball is the cursor's, whose name was said as it got there
         if (after.Selected && after.SelCol == m_col && after.SelRow == m_row)
+            //: said when a ball is picked up
             return tr("Selected.");
         return QString();
     }
     const int32_t ball = m_board[m_fromCol][m_fromRow];
     if (after.Board[m_fromCol][m_fromRow] == ball && after.Board[m_col][m_row] == 0)
+        //: said when the chosen ball cannot reach the cell; %1 the cell, "D5"
         return tr("No free path to %1.").arg(SpokenNames::place(m_col, m_row));
     // the board as the ball's arrival left it, before any line went
     BoardCodes arrived = m_board;
@@ -91,11 +103,14 @@ QString TurnReport::message(const GameState &after, int gamesOver, const QString
     if (after.Score > m_score) {
         const QStringList lines = lineEnds(arrived, after.BWidth, after.BHeight, after.NGet, m_col, m_row, ball);
         const QString colour = SpokenNames::colour(ball);
-        const QString where = lines.size() > 1
-                                  ? tr("%1 lines %2").arg(colour, lines.join(tr(" and ")))
-                                  : tr("%1 line %2").arg(colour, lines.value(0));
-        const int32_t points = after.Score - m_score;
-        text = points == 1 ? tr("1 point, %1.").arg(where) : tr("%1 points, %2.").arg(points).arg(where);
+        const int points = static_cast<int>(after.Score - m_score);
+        text = lines.size() > 1
+                   //: a move that removed several lines at once; the count is the points scored,
+                   //: %1 the balls' color ("red"), %2 the lines ("A1 to E1 and E1 to E5")
+                   ? tr("%n points, %1 lines %2.", nullptr, points).arg(colour, joinLines(lines))
+                   //: a move that removed a line; the count is the points scored,
+                   //: %1 the balls' color ("red"), %2 the line's ends ("A1 to E1")
+                   : tr("%n points, %1 line %2.", nullptr, points).arg(colour, lines.value(0));
     } else {
         text = putMessage(arrived, after);
     }
@@ -124,7 +139,9 @@ QString TurnReport::putMessage(const BoardCodes &arrived, const GameState &after
             QString entry = SpokenNames::ball(c.code, c.col, c.row);
             const QStringList lines = lineEnds(board, after.BWidth, after.BHeight, after.NGet, c.col, c.row, c.code);
             if (!lines.isEmpty())
-                entry = tr("%1 closed line %2, removed, no points").arg(entry, lines.join(tr(" and ")));
+                //: a new ball that completed a line, which went without scoring;
+                //: %1 the ball and its cell ("black F2"), %2 the line or lines ("F2 to F6")
+                entry = tr("%1 closed line %2, removed, no points").arg(entry, joinLines(lines));
             put << entry;
         } else {
             board[c.col][c.row] = c.code;
@@ -140,7 +157,8 @@ QString TurnReport::putMessage(const BoardCodes &arrived, const GameState &after
     }
     if (put.isEmpty())
         return QString();
-    return tr("New, %1.").arg(put.join(QStringLiteral(", ")));
+    //: the balls that came after a move; %1 the balls and their cells ("green A5, black F2")
+    return tr("New, %1.").arg(TextList::join(put));
 }
 
 QString TurnReport::undone(const BoardCodes &before, const GameState &after)
@@ -158,11 +176,15 @@ QString TurnReport::undone(const BoardCodes &before, const GameState &after)
             if (was != 0)
                 gone << SpokenNames::ball(was, col, row);
         }
+    //: said when the last move is taken back
     QStringList parts{tr("Undone.")};
     if (!back.isEmpty())
-        parts << tr("Back %1.").arg(back.join(QStringLiteral(", ")));
+        //: after an undo: the balls back on the board; %1 the balls and their cells ("red D5, blue C3")
+        parts << tr("Back %1.").arg(TextList::join(back));
     if (!gone.isEmpty())
-        parts << tr("Gone %1.").arg(gone.join(QStringLiteral(", ")));
+        //: after an undo: the balls taken off the board; %1 the balls and their cells ("red D5, blue C3")
+        parts << tr("Gone %1.").arg(TextList::join(gone));
+    //: after an undo: %1 the score
     parts << tr("Score %1.").arg(after.Score);
     return parts.join(QLatin1Char(' '));
 }

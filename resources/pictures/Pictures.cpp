@@ -578,6 +578,7 @@ QPixmap promoPicture(qreal dpr, BallSet set)
     const QFont font = pictureFont(10, true);
     p.setFont(font);
     p.setPen(QColor(30, 110, 40));
+    //: written below the About box's picture of five balls in a line; a few short words
     p.drawText(QRectF(0, 73.5, PromoWidth, 12), Qt::AlignCenter, QCoreApplication::translate("Pictures", "Five in a row!"));
     return QPixmap::fromImage(image);
 }

@@ -28,7 +28,7 @@ PID = int(sys.argv[1])
 MAIN_WINDOW = sys.argv[2]
 WORK = sys.argv[3]
 
-COLOURS = {"black": 1, "blue": 2, "green": 3, "violet": 4, "red": 5, "brown": 6, "grey": 7, "orange": 8}
+COLOURS = {"black": 1, "blue": 2, "green": 3, "violet": 4, "red": 5, "brown": 6, "gray": 7, "orange": 8}
 SCORE_NAME = re.compile(r"^Score: (-?\d+)$")
 CELL = r"([A-J])(\d+)"
 BALL_CELL = re.compile(r"^(\w+) " + CELL + r"( selected)?$")

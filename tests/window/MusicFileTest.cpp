@@ -78,7 +78,7 @@ void TestMusicFile::hostileFileRefusedInPreferences_data()
     QTest::newRow("two hours") << header(0, 1, 96) + track(QByteArray("\x00\x90\x3c\x64\xd4\xb0\x00\x80\x3c\x40", 10) + EndOfTrack)
                                << "the MIDI file plays for 120 minutes; background music may play for at most 60";
     QTest::newRow("SMPTE timing") << header(0, 1, 0xe7 << 8 | 40) + track(Note + EndOfTrack)
-                                  << "the MIDI file is timed in SMPTE frames, which the synthesiser does not play";
+                                  << "the MIDI file is timed in SMPTE frames, which the synthesizer does not play";
 }
 
 // A hostile file picked with "..." is refused with its reason and the box

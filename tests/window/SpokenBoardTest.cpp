@@ -14,6 +14,7 @@
 #include "CommandReports.h"
 #include "MainMenu.h"
 #include "SpokenNames.h"
+#include "Translations.h"
 #include "TurnReport.h"
 
 #include <QAction>
@@ -58,7 +59,7 @@ QString spokenLast(Rig &rig)
 }
 
 // "violet" balls etc. as the pictures number them: 1 black, 2 blue, 3 green,
-// 4 violet, 5 red, 6 brown, 7 grey, 8 orange
+// 4 violet, 5 red, 6 brown, 7 gray, 8 orange
 const std::vector<const char *> CraftedRows = {
     "5....",
     ".2..3",
@@ -72,6 +73,8 @@ void TestSpokenBoard::initTestCase()
 {
     installAccessibleFactory();
     Assistive::sinkForTests = dropSpoken;
+    // English as the program speaks it, with its singular "1 ball"
+    loadTranslations(QStringLiteral(QUORVEL_RUNTIME_DIR), {QStringLiteral("en")});
 }
 
 void TestSpokenBoard::overviewTexts_data()

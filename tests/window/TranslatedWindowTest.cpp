@@ -150,12 +150,12 @@ void TestTranslatedWindow::savedGameErrorsPauseAndHelpSpeakTheLanguage()
         return QStringLiteral("(loaded)");
     };
     QCOMPARE(refusal("garbage\x01\xff\r\n"),
-             german ? QStringLiteral("'garbage\\x01\\xFF' ist kein gültiger Integerwert")
+             german ? QStringLiteral("'garbage\\x01\\xFF' ist keine gültige ganze Zahl")
                     : QStringLiteral("'garbage\\x01\\xFF' is not a valid integer value"));
     QCOMPARE(refusal("0\r\n0\r\n-1\r\n9\r\n12\r\n"),
-             german ? QStringLiteral("Feldbreite 12 liegt außerhalb des gültigen Bereichs (3 bis 10)")
+             german ? QStringLiteral("Die Spielfeldbreite 12 liegt außerhalb des erlaubten Bereichs (3 bis 10)")
                     : QStringLiteral("Board width 12 is out of range (3 to 10)"));
-    QCOMPARE(refusal("0\r\n0\r\n"), german ? QStringLiteral("Listenindex überschreitet das Maximum (2)")
+    QCOMPARE(refusal("0\r\n0\r\n"), german ? QStringLiteral("Das gespeicherte Spiel endet nach 2 Zeilen zu früh")
                                               : QStringLiteral("List index out of bounds (2)"));
     QCOMPARE(QCoreApplication::translate("BoardView", "Paused"),
              german ? QStringLiteral("Pause") : QStringLiteral("Paused"));
