@@ -79,13 +79,13 @@ def old_place(name):
 
 def old_message(message):
     """The same turn as the game said it before."""
-    body = re.sub(r" Next, [\w, ]*\.$", "", message)
+    body = re.sub(r" Next[\w ]*\.$", "", message)
     scored = re.match(r"^(\d+) points?, (\w+) lines? (.*)\.$", body)
     if scored:
         lines = scored.group(3).count(" and ") + 1
         what = "%d lines of %s" % (lines, scored.group(2)) if lines > 1 else "a line of %s" % scored.group(2)
         return "%s points: %s." % (scored.group(1), what)
-    new = re.match(r"^New, (.*)\.$", body)
+    new = re.match(r"^New (.*)\.$", body)
     put = []
     for colour, name, closed in re.findall(r"(\w+) ([A-J]\d+)( closed line .+?, removed, no points)?(?:, |$)",
                                            new.group(1)):

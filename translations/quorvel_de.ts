@@ -258,10 +258,16 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>Punkte %1, Bestwert %2, %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Next</source>
-        <extracomment>before the colors of the next balls read out (&quot;Next, red, blue.&quot;)</extracomment>
+        <extracomment>the next balls read out when none is known yet (&quot;Next.&quot;)</extracomment>
         <translation>Nächste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next %1.</source>
+        <extracomment>the colors of the next balls read out, one word each without commas (&quot;Next red blue green.&quot;); %1 the colors</extracomment>
+        <translation>Nächste %1.</translation>
     </message>
 </context>
 <context>
@@ -1804,7 +1810,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>%1 gewählt</translation>
     </message>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-106"/>
+        <location filename="../window/BoardOverview.cpp" line="-115"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>
@@ -2055,9 +2061,9 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>New, %1.</source>
+        <source>New %1.</source>
         <extracomment>the balls that came after a move; %1 the balls and their cells (&quot;green A5, black F2&quot;)</extracomment>
-        <translation>Neu: %1.</translation>
+        <translation>Neu %1.</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -422,7 +422,7 @@ void TestAccessibility::turnsAreAnnounced_data()
                                << QStringLiteral("%1 points, green lines A1 to E1 and E1 to E5. %2");
     QTest::newRow("new balls") << QStringList{"2........", ".........", ".........", ".........", ".........",
                                               ".........", ".........", ".........", "........."}
-                               << QPoint(0, 0) << QPoint(5, 5) << QStringLiteral("New, ");
+                               << QPoint(0, 0) << QPoint(5, 5) << QStringLiteral("New ");
 }
 
 void TestAccessibility::turnsAreAnnounced()
@@ -446,7 +446,7 @@ void TestAccessibility::turnsAreAnnounced()
     press(board, to.x(), to.y());
     QTRY_VERIFY(!announced(rig).isEmpty());
     const GameState &state = rig.e().state();
-    const QString next = QStringLiteral("Next, %1, %2, %3.")
+    const QString next = QStringLiteral("Next %1 %2 %3.")
                              .arg(SpokenNames::colour(state.NextBalls[1]), SpokenNames::colour(state.NextBalls[2]),
                                   SpokenNames::colour(state.NextBalls[3]));
     if (!said.startsWith(QStringLiteral("New"))) {
