@@ -19,7 +19,8 @@
 # a screen reader reads them) and as they are now; and a third way, the
 # cells reached with G and their names typed instead of the arrows (the
 # screen reader's echo of the typed keys left out, as it is of the arrows).
-# The messages alone are measured too.
+# The messages alone are measured too. What Orca says on each of these keys,
+# in row mode and a cell at a time, is what e2e_orca_speech hears Orca say.
 import os
 import re
 import statistics
