@@ -13,8 +13,8 @@ const char *const DesktopTexts[] = {
     // the desktop entry
     //: GenericName of the desktop entry: what kind of program it is
     QT_TRANSLATE_NOOP("Desktop", "Lines Puzzle"),
-    //: the desktop entry's Comment and the metainfo's summary
-    QT_TRANSLATE_NOOP("Desktop", "Line up coloured balls to clear them from the board"),
+    //: the desktop entry's Comment and the metainfo's summary (35 characters at most)
+    QT_TRANSLATE_NOOP("Desktop", "Line up balls to clear the board"),
     //: search words of the desktop entry, each followed by a semicolon
     QT_TRANSLATE_NOOP("Desktop", "puzzle;lines;balls;colors;board;"),
 

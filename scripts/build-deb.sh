@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package the Debian way (dpkg-buildpackage with the
-# debian/ folder) from a copy of the source tree, so the tree itself stays
-# clean, and checks the result with lintian, pedantic tags included. The
-# packages, with their .buildinfo and .changes, land in dist/. Then the
+# Builds the Debian source and binary packages the Debian way
+# (dpkg-buildpackage with the debian/ folder) from a copy of the source tree,
+# so the tree itself stays clean, and checks both with lintian, pedantic tags
+# included. The source package (.dsc and its tarball) and the binary ones,
+# with their .buildinfo and .changes, land in dist/. Then the
 # package's own test (debian/tests) runs against it through autopkgtest on
 # this machine: the package is installed as apt installs it, tested, and
 # purged again unless it was installed before. QUORVEL_DEB_TEST=no leaves
@@ -45,16 +46,19 @@ git ls-files -z --cached --others --exclude-standard |
     tar -C "$src" -xf -
 export CCACHE_BASEDIR="$work"
 
-(cd "$src" && dpkg-buildpackage -us -uc -b $profiles)
+(cd "$src" && dpkg-buildpackage -us -uc $profiles)
 
 mkdir -p dist
 rm -f dist/quorvel_* dist/quorvel-dbgsym_*
-cp "$work"/*.deb "$work"/*.ddeb "$work"/*.buildinfo "$work"/*.changes dist/ 2>/dev/null || true
+cp "$work"/*.dsc "$work"/*.tar.* "$work"/*.deb "$work"/*.ddeb "$work"/*.buildinfo "$work"/*.changes dist/ 2>/dev/null || true
 changes="dist/quorvel_${version}_${arch}.changes"
 [ -f "$changes" ] || { echo "no $changes was made" >&2; exit 1; }
 ls -l dist
 
-echo "lintian:"
+# the .changes names the source package and the binary ones: lintian checks
+# them all
+grep -q '^Architecture: source ' "$changes" || { echo "$changes holds no source package" >&2; exit 1; }
+echo "lintian (source and binary packages):"
 lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$changes"
 echo "lintian: no errors, warnings, infos or pedantic tags"
 

@@ -7,17 +7,19 @@
 # (at-spi2-core) and pyatspi let an end-to-end case play as a screen reader does;
 # Orca itself, speaking through speech-dispatcher, lets one hear what it says,
 # and espeak-ng times that speech (bench/speech_time.py).
+# Qt's Wayland platform (qt6-wayland) runs the game natively on a Wayland
+# desktop; a headless weston is the compositor of the Wayland cases.
 set -e
 
 PACKAGES="build-essential cmake ninja-build g++ pkg-config
-qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
 qt6-l10n-tools qt6-translations-l10n
 libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev libxcb1-dev
 fluidr3mono-gm-soundfont timgm6mb-soundfont
 fonts-liberation2 fonts-noto-cjk
 po4a gettext
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth x11-utils imagemagick xdotool xclip sox openbox
+xvfb xauth x11-utils imagemagick xdotool xclip sox openbox weston
 dbus-daemon dbus-session-bus-common dbus-bin
 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 orca speech-dispatcher espeak-ng

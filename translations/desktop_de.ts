@@ -11,9 +11,9 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Line up coloured balls to clear them from the board</source>
-        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary</extracomment>
-        <translation>Farbige Kugeln in Reihen legen und so das Spielfeld räumen</translation>
+        <source>Line up balls to clear the board</source>
+        <extracomment>the desktop entry&apos;s Comment and the metainfo&apos;s summary (35 characters at most)</extracomment>
+        <translation>Kugeln aufreihen, Spielfeld räumen</translation>
     </message>
     <message>
         <location line="+2"/>

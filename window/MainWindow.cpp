@@ -23,6 +23,7 @@
 #include "StatusPanels.h"
 #include "Translations.h"
 #include "WindowSizing.h"
+#include "WindowSystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -317,8 +318,12 @@ void MainWindow::storeOnExit(const QPoint &position, const std::function<void(co
     // when the store fails; the first failure is shown.
     try {
         m_settings.store().batch([&] {
-            m_settings.setWindowTop(position.y());
-            m_settings.setWindowLeft(position.x());
+            // where no position can be known, the one stored stays for a
+            // desktop that has them
+            if (WindowSystem::placesWindows()) {
+                m_settings.setWindowTop(position.y());
+                m_settings.setWindowLeft(position.x());
+            }
             m_options.write(m_settings);
             m_settings.writeSetup(m_session->engine());
             m_settings.setWindowSize(m_sizing->sizeToStore());

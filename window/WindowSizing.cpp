@@ -10,6 +10,7 @@
 #include "StatusPanels.h"
 #include "WindowLayout.h"
 #include "WindowPosition.h"
+#include "WindowSystem.h"
 #include "WindowZoom.h"
 
 #include <QAction>
@@ -52,7 +53,10 @@ void WindowSizing::readPlace(ProgramSettings &settings, const Guard &guarded)
     int leftEdge = 0;
     guarded([&] { topEdge = settings.windowTop(); });
     guarded([&] { leftEdge = settings.windowLeft(); });
-    QScreen *screen = QGuiApplication::screenAt(QPoint(leftEdge, topEdge));
+    // where the compositor places the window, a position kept from an X
+    // desktop tells nothing of the screen it will be on
+    QScreen *screen =
+        WindowSystem::placesWindows() ? QGuiApplication::screenAt(QPoint(leftEdge, topEdge)) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableGeometry().size() : QSize(800, 600);
@@ -73,7 +77,9 @@ void WindowSizing::readPlace(ProgramSettings &settings, const Guard &guarded)
         m_sizeKeptAbove = sizePercent;
         m_sizeBroughtDownTo = m_zoom;
     }
-    if (placed || !screen) {
+    if (!WindowSystem::placesWindows()) {
+        // the compositor places the window
+    } else if (placed || !screen) {
         placeOnScreen(leftEdge, topEdge);
     } else {
         // a first start stands in the middle of its screen

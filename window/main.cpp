@@ -2,6 +2,7 @@
 #include "AbruptExit.h"
 #include "AudioDevice.h"
 #include "CommandLine.h"
+#include "CompositorGone.h"
 #include "DataDir.h"
 #include "ExitSignals.h"
 #include "GameSession.h"
@@ -38,6 +39,7 @@ int run(int argc, char *argv[])
     program.window.show();
     // the display gone (Qt ends the process then): stored as at SIGHUP
     AbruptExit displayGone([&program] { program.window.storeLeftBehind(); });
+    CompositorGone compositorGone([&program] { program.window.storeLeftBehind(); });
     // a saved game named on the command line (a file opened from the file
     // manager) replaces the first game; a bad one is reported over it
     if (!options.savedGame.isEmpty()) {
