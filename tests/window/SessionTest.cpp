@@ -262,7 +262,9 @@ void TestSession::tonesFollowTheKeysAndTheLines()
 {
     SessionRig rig;
     rig.session->setAnimSpeed(0);
-    setBoard(rig.e(), {"11.11", "1....", ".....", ".....", "....."});
+    // the blue ball stays, so that the line leaves no empty board for the
+    // queue to fill at random
+    setBoard(rig.e(), {"11.11", "1....", ".....", ".....", "....2"});
     rig.board->setBoardSize(5, 5);
     rig.board->setCurrentCell(0, 0);
     rig.options.set(Option::Tones, true);
