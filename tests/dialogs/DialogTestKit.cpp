@@ -148,8 +148,12 @@ QStringList clippedTexts(QWidget *dialog, qreal zoom)
         const QString text = withoutAccessKey(label->text());
         const QFontMetrics fm(label->font());
         const int height = zoom == 1 ? fm.height() : fm.tightBoundingRect(text).height();
+        // a line is as tall as it is laid out: taller than its own font's
+        // height where a fallback font (a CJK face) draws some of it
+        const int lineHeight = text.isEmpty() || !label->pixmap().isNull() ? 0 : label->sizeHint().height();
         const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : fm.horizontalAdvance(text) <= label->width() && height <= label->height() + 1;
+                                            : fm.horizontalAdvance(text) <= label->width() && height <= label->height() + 1
+                                                  && lineHeight <= label->height();
         if (!fits)
             clipped << label->objectName() + QStringLiteral(": ") + text;
     }
