@@ -467,6 +467,25 @@ QSize GrowingLayout::arrangeAtOwnSize(const QSize &own)
                                                                  ? wrappedHeightNeeded(label, placed[i].width())
                                                                  : lineHeightNeeded(label)));
     }
+    // a line grown taller keeps its middle where it was built (beside its
+    // box's middle), where the room above it is free
+    const std::vector<QRect> before = mappedRects(across, down);
+    for (int i = 0; i < n; ++i) {
+        auto *label = qobject_cast<QLabel *>(m_items[i].widget.data());
+        const int grown = placed[i].height() - before[i].height();
+        if (!label || label->isHidden() || label->wordWrap() || grown < 2)
+            continue;
+        const QRect raised = placed[i].translated(0, -(grown / 2));
+        const int parentTop = m_items[i].parent < 0 ? 0 : placed[m_items[i].parent].y();
+        // as far into a neighbour above as it ran as built, no further
+        const auto into = [](const QRect &a, const QRect &b) { return a.intersects(b) ? a.intersected(b).height() : 0; };
+        bool free = raised.y() >= parentTop;
+        for (int j = 0; free && j < n; ++j)
+            free = j == i || m_items[j].parent != m_items[i].parent || !m_items[j].widget || m_items[j].widget->isHidden()
+                   || into(raised, placed[j]) <= into(placed[i], placed[j]);
+        if (free)
+            placed[i] = raised;
+    }
     for (const auto &[button, lent] : borrows) {
         const auto [lender, room] = lent;
         placed[lender].setWidth(placed[lender].width() - room);

@@ -37,7 +37,7 @@ public:
     static const char *const MirroredProperty;
     // The room a single-line text keeps before a box or a button on its
     // right, at the window's own size.
-    static constexpr int LabelGap = 2;
+    static constexpr int LabelGap = 3;
 
     // A button of the row at the window's foot, with its role in a button box.
     void addRowButton(QAbstractButton *button, QDialogButtonBox::ButtonRole role);
