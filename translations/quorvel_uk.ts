@@ -428,7 +428,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <location line="+10"/>
         <source>OK</source>
         <extracomment>the button that confirms a dialog</extracomment>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+12"/>
