@@ -259,7 +259,7 @@ private slots:
         env.setSetup(10, 10, 5, 6, 8, 99);
         GameSetupDialog setup(*env.store, env.engine.state());
         setup.show();
-        QCOMPARE(setup.initialMaxLabel()->text(), GameSetupDialog::tr("of %1").arg(100));
+        QCOMPARE(setup.initialMaxLabel()->text(), GameSetupDialog::tr("of %1").arg(QLocale().toString(100)));
         PreferencesDialog preferences;
         AboutBox about(logoPicture(1.0));
         about.show();
