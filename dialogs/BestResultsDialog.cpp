@@ -94,6 +94,8 @@ BestResultsDialog::BestResultsDialog(const std::array<QPixmap, 3> &places, QWidg
     m_reset = new QPushButton(tr("&Reset"), this);
     m_reset->setObjectName(QStringLiteral("resetButton"));
     m_reset->setGeometry(180, 186, 75, 25);
+    // it erases the table and closes the dialog
+    addRowButton(m_reset, QDialogButtonBox::DestructiveRole);
     // the table goes for good: only a deliberate Yes erases it
     connect(m_reset, &QPushButton::clicked, this, [this] {
         //: asked before the best results of this board setup are erased

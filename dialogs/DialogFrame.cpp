@@ -90,6 +90,7 @@ DialogFrame::DialogFrame(int clientWidth, int clientHeight, int helpContext, QWi
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_layout(this),
       m_clientSize(clientWidth, clientHeight),
       m_helpContext(helpContext)
 {
@@ -164,6 +165,7 @@ QPushButton *DialogFrame::addOkButton(const QRect &place)
     ok->setGeometry(place);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_layout.addRowButton(ok, QDialogButtonBox::AcceptRole);
     m_okButton = ok;
     return ok;
 }
@@ -174,8 +176,14 @@ QPushButton *DialogFrame::addCancelButton(const QRect &place)
     auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(place);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_layout.addRowButton(cancel, QDialogButtonBox::RejectRole);
     m_hasCancel = true;
     return cancel;
+}
+
+void DialogFrame::addRowButton(QPushButton *button, QDialogButtonBox::ButtonRole role)
+{
+    m_layout.addRowButton(button, role);
 }
 
 QLabel *DialogFrame::placeLabel(const QString &text, QWidget *parent, int x, int y, int width, int height,
@@ -192,8 +200,22 @@ QLabel *DialogFrame::placeLabel(const QString &text, QWidget *parent, int x, int
 void DialogFrame::setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    if (!label->wordWrap())
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    if (label->wordWrap())
+        return;
+    const int width = std::max(label->width(), label->sizeHint().width());
+    // once laid out mirrored, it grows the way its text runs: towards the left
+    if (label->property(GrowingLayout::MirroredProperty).toBool())
+        label->move(label->x() + label->width() - width, label->y());
+    label->resize(width, label->height());
+}
+
+void DialogFrame::relayout()
+{
+    const QSize before = size();
+    setFixedSize(m_layout.arrange(m_clientSize, m_zoom));
+    // a dialog that grew as it opened stays centred
+    if (size() != before && isVisible())
+        centreOverParent(this);
 }
 
 void DialogFrame::applyZoom(qreal zoom)
@@ -208,7 +230,10 @@ void DialogFrame::applyZoom(qreal zoom)
 void DialogFrame::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
+        // the places as built, before any zoom moves them
+        m_layout.takeOwnPlaces();
         applyZoom(WindowZoom::program());
+        relayout();
         centreOverParent(this);
     }
     QDialog::showEvent(event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ErrorGuard.h"
+#include "GrowingLayout.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -18,7 +19,10 @@ class QShowEvent;
 
 // The common frame of the program's dialogs: modal, fixed client size, centred
 // over its window each time it opens, in the dialogs' font, at the program's
-// size (WindowZoom) as it opens: layout, fonts and bevels at that zoom. F1 asks for the
+// size (WindowZoom) as it opens: layout, fonts and bevels at that zoom. The
+// controls stand at the places they were built at, moved along where a text
+// needs more room, and mirrored right to left (GrowingLayout); the client
+// size grows with them. F1 asks for the
 // dialog's help topic through helpRequested(), which the main window answers.
 // Esc is Cancel's where the dialog has one, and OK's where it has none.
 //
@@ -81,10 +85,17 @@ protected:
     // closing with Rejected.
     QPushButton *addOkButton(const QRect &place);
     QPushButton *addCancelButton(const QRect &place);
+    // Another button of the row at the dialog's foot, with its role in a
+    // button box, which orders the row as the platform does.
+    void addRowButton(QPushButton *button, QDialogButtonBox::ButtonRole role);
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+    // Lays the controls out anew for the texts they show now (as the dialog
+    // opens, they are laid out for the texts they had).
+    void relayout();
 
     // Runs a handler; a failure it throws ends it and is reported.
     void guarded(const std::function<void()> &handler) { runGuarded(this, handler); }
@@ -94,6 +105,7 @@ private:
                     bool yesByDefault);
     void applyZoom(qreal zoom);
 
+    GrowingLayout m_layout;
     QSize m_clientSize;
     qreal m_zoom = 1;
     int m_helpContext;

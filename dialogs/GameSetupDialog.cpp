@@ -310,6 +310,8 @@ void GameSetupDialog::showEvent(QShowEvent *event)
     DialogFrame::showEvent(event);
     if (!event->spontaneous()) {
         guarded([this] { fillFromGame(); });
+        // the largest count of initial balls has its room
+        relayout();
         m_schemeList->setFocus();
     }
 }

@@ -64,6 +64,8 @@ StatisticsDialog::StatisticsDialog(QWidget *parent)
     m_clearButton = new QPushButton(tr("&Clear"), this);
     m_clearButton->setObjectName(QStringLiteral("clearButton"));
     m_clearButton->setGeometry(136, 255, 75, 25);
+    // it sets the figures back to nothing, and comes first in the row
+    addRowButton(m_clearButton, QDialogButtonBox::ResetRole);
     connect(m_clearButton, &QPushButton::clicked, this, [this] { guarded([this] { clearAsked(); }); });
 
     m_ok = addOkButton(QRect(217, 255, 75, 25));

@@ -92,6 +92,20 @@ QFont WindowZoom::fontAtOwnSize(const QWidget *widget)
     return font;
 }
 
+QFont WindowZoom::ownFont(const QWidget *widget)
+{
+    QFont font = widget->font();
+    const QVariant own = widget->property(BasePixelSize);
+    if (own.isValid()) {
+        font.setPixelSize(own.toInt());
+        return font;
+    }
+    const QVariant base = widget->window()->property(BaseFont);
+    if (base.isValid() && !widget->testAttribute(Qt::WA_SetFont))
+        font.setPixelSize(pixelSizeOf(base.value<QFont>()));
+    return font;
+}
+
 int WindowZoom::fontPixels(int pixels, qreal zoom)
 {
     // rounded down: a text grows a little faster than its size, and must

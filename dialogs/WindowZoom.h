@@ -26,6 +26,8 @@ public:
 
     // The font that the window of the widget has at zoom 1.
     static QFont fontAtOwnSize(const QWidget *widget);
+    // The widget's own font at zoom 1: the one set for it, or its window's.
+    static QFont ownFont(const QWidget *widget);
 
     // A window that lays itself out (a menu, a message box, the help, a file
     // dialog): the style's sizes and the font it has at zoom 1 (its own, or

@@ -5,8 +5,8 @@
 # scheme, an error box, Preferences, Best results, Game over, Statistics,
 # About, the help and the load and save dialogs; at x1, x2 and x3, on a light desktop
 # and on a dark one (KDE Plasma's Breeze Dark, through the desktop's own
-# kdeglobals), in English and in each language of translations/LANGUAGES.
-# Each set goes to
+# kdeglobals), in English and in each language of translations/LANGUAGES
+# (and, asked for as "reverse", in English right to left). Each set goes to
 # FOLDER/SIZE-THEME-LANGUAGE/, with a contact sheet of it beside.
 #     sh scripts/window-shots.sh FOLDER [SIZES] [THEMES] [LANGUAGES]
 set -u
@@ -47,11 +47,13 @@ key = text[text.find('&') + 1].lower()
 print(key if key.isascii() else 'U%04X' % ord(key))
 EOF
     }
-    if [ "$language" = en ]; then
+    if [ "$language" = en ] || [ "$language" = reverse ]; then
         set -- "$@" LANGUAGE=en LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
     else
         set -- "$@" LANGUAGE="$language" LANG="$language.UTF-8" LC_ALL= LC_MESSAGES=
     fi
+    # "reverse": English laid out right to left, with Qt's -reverse
+    [ "$language" = reverse ] && GAME_OPTIONS=-reverse
     game_menu=alt+$(access_key "&Game") preferences=$(access_key "Pre&ferences...")
     help_menu=alt+$(access_key "&Help") about=$(access_key "&About...")
     statistics=$(access_key "S&tatistics...")

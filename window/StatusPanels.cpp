@@ -9,6 +9,8 @@
 #include "SpokenNames.h"
 #include "TextList.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
 
@@ -73,9 +75,9 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     m_setupPanel = panel(this, QStringLiteral("setupPanel"), QRect(3, 83, 85, 38));
     //: the caption of the panel that shows the board setup while the next balls are hidden; a narrow panel
     label(m_setupPanel, QStringLiteral("setupCaption"), QRect(4, 1, 77, 11), tr("Current setup:"), 9, true);
-    m_setupSizeLabel = label(m_setupPanel, QStringLiteral("setupSizeLabel"), QRect(4, 12, 77, 12), tr("%1x%2 / %n colors", nullptr, 6).arg(9).arg(9), 9,
+    m_setupSizeLabel = label(m_setupPanel, QStringLiteral("setupSizeLabel"), QRect(4, 12, 77, 12), setupSizeText(9, 9, 6), 9,
                        false);
-    m_setupPutGetLabel = label(m_setupPanel, QStringLiteral("setupPutGetLabel"), QRect(4, 23, 77, 12), tr("Put: %1 / Get: %2").arg(3).arg(5), 9,
+    m_setupPutGetLabel = label(m_setupPanel, QStringLiteral("setupPutGetLabel"), QRect(4, 23, 77, 12), setupPutGetText(3, 5), 9,
                       false);
     m_setupPanel->hide();
 
@@ -84,6 +86,9 @@ StatusPanels::StatusPanels(PictureLists &pictures, QWidget *parent)
     place(m_logoPanel, QRect(6, 125, 80, 90));
     m_logo = picture(m_logoPanel, QStringLiteral("logo"), QRect(2, 2, 76, 86), QPixmap());
     m_bestPicture = findChild<QLabel *>(QStringLiteral("bestPicture"));
+    m_extra = textsExtra();
+    widen(m_extra);
+    placeParts();
     m_announcer = new Announcer(this);
     QAccessible::installActivationObserver(this);
     if (Assistive::listening())
@@ -119,9 +124,90 @@ void StatusPanels::nameForAssistiveTools()
     nameNextBalls();
 }
 
-int StatusPanels::columnWidth(qreal zoom)
+int StatusPanels::columnWidth(qreal zoom) const
 {
-    return qRound(ColumnWidth * zoom);
+    return qRound((ColumnWidth + m_extra) * zoom);
+}
+
+QString StatusPanels::setupSizeText(int width, int height, int colours)
+{
+    //: the board setup in a narrow panel, "9x9 / 6 colors": %1 the board's width, %2 its height, the count its colors
+    return tr("%1x%2 / %n colors", nullptr, colours).arg(width).arg(height);
+}
+
+QString StatusPanels::setupPutGetText(int put, int get)
+{
+    //: the board setup in a narrow panel: %1 the balls put after each move, %2 the balls in a line that leaves the board
+    return tr("Put: %1 / Get: %2").arg(put).arg(get);
+}
+
+int StatusPanels::textsExtra() const
+{
+    // the captions, the bonus, and the setup panel's lines at their widest
+    struct Text
+    {
+        QString text;
+        int px;
+        bool bold;
+    };
+    const Text texts[] = {{tr("Score:"), 11, true},         {tr("Best result:"), 11, false},
+                          {tr("Bonus"), 11, true},          {tr("Next:"), 11, false},
+                          {tr("Current setup:"), 9, true},  {setupSizeText(10, 10, 8), 9, false},
+                          {setupPutGetText(5, 7), 9, false}};
+    constexpr int OwnTextWidth = 77;
+    int extra = 0;
+    for (const Text &t : texts) {
+        // a pixel to spare at either end
+        const int needed = QFontMetrics(Look::font(t.px, t.bold)).horizontalAdvance(t.text) + 2;
+        extra = std::max(extra, needed - OwnTextWidth);
+    }
+    // an even number, so that what stands in the middle stays there
+    return (extra + 1) / 2 * 2;
+}
+
+void StatusPanels::widen(int extra)
+{
+    if (extra == 0)
+        return;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        QRect r = w->property(BaseGeometry).toRect();
+        if (!w->property(BaseGeometry).isValid())
+            continue;
+        // the texts and the panels that hold them grow; pictures, the next
+        // balls and the logo keep their size in the middle
+        const bool text = w->property(BasePixelSize).isValid();
+        const bool holdsTexts = w->parentWidget() == this && w != m_logoPanel;
+        if (text || holdsTexts)
+            r.setWidth(r.width() + extra);
+        else if (w->parentWidget() == this || (w->parentWidget()->parentWidget() == this && w->parentWidget() != m_logoPanel))
+            r.moveLeft(r.x() + extra / 2);
+        w->setProperty(BaseGeometry, r);
+    }
+}
+
+void StatusPanels::placeParts()
+{
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    // parents come before their children
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QVariant base = w->property(BaseGeometry);
+        if (!base.isValid())
+            continue;
+        QRect r = scaled(base.toRect(), m_zoom);
+        if (mirrored) {
+            // the parent's width at this zoom, set just before
+            const int parentWidth = w->parentWidget() == this ? columnWidth(m_zoom) : w->parentWidget()->width();
+            r.moveLeft(parentWidth - r.x() - r.width());
+        }
+        w->setGeometry(r);
+    }
+}
+
+void StatusPanels::changeEvent(QEvent *event)
+{
+    BevelPanel::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeParts();
 }
 
 QFont StatusPanels::zoomedFont(int px, bool bold) const
@@ -151,10 +237,8 @@ void StatusPanels::setZoom(qreal zoom)
     m_zoom = zoom;
     const int line = std::max(1, static_cast<int>(zoom));
     setLineWidth(line);
+    placeParts();
     for (QWidget *w : findChildren<QWidget *>()) {
-        const QVariant base = w->property(BaseGeometry);
-        if (base.isValid())
-            w->setGeometry(scaled(base.toRect(), zoom));
         const QVariant px = w->property(BasePixelSize);
         if (px.isValid()) {
             QFont f = w->font();
@@ -295,10 +379,8 @@ void StatusPanels::nameNextBalls()
 
 void StatusPanels::showSetup(int width, int height, int colours, int put, int get)
 {
-    //: the board setup in a narrow panel, "9x9 / 6 colors": %1 the board's width, %2 its height, the count its colors
-    m_setupSizeLabel->setText(tr("%1x%2 / %n colors", nullptr, colours).arg(width).arg(height));
-    //: the board setup in a narrow panel: %1 the balls put after each move, %2 the balls in a line that leaves the board
-    m_setupPutGetLabel->setText(tr("Put: %1 / Get: %2").arg(put).arg(get));
+    m_setupSizeLabel->setText(setupSizeText(width, height, colours));
+    m_setupPutGetLabel->setText(setupPutGetText(put, get));
 }
 
 void StatusPanels::showNextPanel(bool on)

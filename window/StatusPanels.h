@@ -13,9 +13,11 @@ class Announcer;
 class PictureLists;
 class QLabel;
 
-// The right-hand column of the main window: the score over the
+// The column beside the board in the main window: the score over the
 // picture of the place it has reached, the best result or the bonus just
-// earned, the next balls or the current setup, and the logo.
+// earned, the next balls or the current setup, and the logo. It is as wide
+// as its longest text needs (91 pixels at x1 in English), and mirrored right
+// to left.
 //
 // The pictures and numbers carry names for assistive technology while one
 // listens: they are named afresh when it starts listening, and follow every
@@ -26,8 +28,11 @@ class StatusPanels : public BevelPanel, public QAccessible::ActivationObserver
 
 public:
     static constexpr int ColumnWidth = 91;
+    // How much wider than ColumnWidth the column is at x1: as much as its
+    // longest text needs beyond its box, 0 in English.
+    int extraWidth() const { return m_extra; }
     // The column's width at a zoom of the window.
-    static int columnWidth(qreal zoom);
+    int columnWidth(qreal zoom) const;
 
     // pictures: the main window's picture lists, which outlive the panels.
     explicit StatusPanels(PictureLists &pictures, QWidget *parent = nullptr);
@@ -53,6 +58,10 @@ public:
     void showLogo(bool on);
     void repaintScore();
 
+    // The setup panel's two lines for a setup.
+    static QString setupSizeText(int width, int height, int colours);
+    static QString setupPutGetText(int put, int get);
+
     // Everything in the column, its places, fonts, bevels and pictures, at
     // zoom times its own size; the pictures are drawn at the size shown.
     void setZoom(qreal zoom);
@@ -77,7 +86,16 @@ public:
     int shownRank() const { return m_rank; }
     int nextBallShown(int slot) const { return m_next[slot - 1]; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The room the texts need beyond the boxes of the layout's own size.
+    int textsExtra() const;
+    // Every part widened or moved to the middle by the extra width.
+    void widen(int extra);
+    // Every part at its place at the zoom, mirrored right to left.
+    void placeParts();
     QFont zoomedFont(int px, bool bold) const;
     QPixmap shownAtZoom(QPixmap drawn) const;
     QPixmap ballShown(int code) const;
@@ -111,6 +129,7 @@ private:
     bool m_bonusShown = false;
     mutable QPixmap m_logoAtOwnSize; // drawn when first wanted
     qreal m_zoom = 1;
+    int m_extra = 0;
     int m_rank = 4;
     std::array<int32_t, 5> m_next{};
 };

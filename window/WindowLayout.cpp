@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-QSize WindowLayout::ownSize(int cols, int rows)
+QSize WindowLayout::ownSize(int cols, int rows, int columnExtra)
 {
-    return QSize(cols >= 6 ? 310 : 215, rows >= 6 ? 219 : 124);
+    return QSize((cols >= 6 ? 310 : 215) + columnExtra, rows >= 6 ? 219 : 124);
 }
 
 qreal WindowLayout::zoomToFill(const QSize &client, const QSize &own)
@@ -67,9 +67,13 @@ qreal WindowLayout::presetStep(qreal zoom, int step, const QList<qreal> &presets
 void WindowLayout::arrange(const QRect &block, qreal zoom, BevelPanel *boardArea, BoardView *board,
                            StatusPanels *panels)
 {
-    const int column = StatusPanels::columnWidth(zoom);
-    boardArea->setGeometry(block.x(), block.y(), block.width() - column, block.height());
-    panels->setGeometry(block.x() + block.width() - column, block.y(), column, block.height());
+    const int column = panels->columnWidth(zoom);
+    // the panels' column stands after the board in the reading direction:
+    // on its left right to left (the board keeps its columns, A on the left)
+    const bool mirrored = panels->layoutDirection() == Qt::RightToLeft;
+    const int boardLeft = mirrored ? block.x() + column : block.x();
+    boardArea->setGeometry(boardLeft, block.y(), block.width() - column, block.height());
+    panels->setGeometry(mirrored ? block.x() : block.x() + block.width() - column, block.y(), column, block.height());
     // the board view is centred in the board area
     board->move((boardArea->width() - board->width()) / 2, (boardArea->height() - board->height()) / 2);
 }

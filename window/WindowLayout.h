@@ -12,14 +12,17 @@ class StatusPanels;
 
 // The main window's client area at any size: the layout of the board setup
 // at its own size (310 x 219 for a board of 6 or more columns and rows, 215
-// wide below 6 columns, 124 high below 6 rows) scaled by the largest zoom
-// that fits the area, never below 1, and centred in it. The board area and
-// the status column keep their proportions at every zoom.
+// wide below 6 columns, 124 high below 6 rows, wider by what the status
+// column's texts need beyond its 91 pixels) scaled by the largest zoom that
+// fits the area, never below 1, and centred in it. The board area and the
+// status column keep their proportions at every zoom; right to left the
+// column stands on the board's left.
 class WindowLayout
 {
 public:
-    // The client area's size at x1 for a board of cols x rows.
-    static QSize ownSize(int cols, int rows);
+    // The client area's size at x1 for a board of cols x rows, its status
+    // column columnExtra pixels wider than its own.
+    static QSize ownSize(int cols, int rows, int columnExtra = 0);
     // The largest zoom at which a layout of that own size fits the client
     // area; 1 at the least.
     static qreal zoomToFill(const QSize &client, const QSize &own);

@@ -169,7 +169,7 @@ void WindowSizing::fitToBoard(int cols, int rows)
 {
     m_board->setBoardSize(cols, rows);
     m_panels->showLogo(rows >= 6);
-    m_client->setMinimumSize(WindowLayout::ownSize(cols, rows));
+    m_client->setMinimumSize(WindowLayout::ownSize(cols, rows, m_panels->extraWidth()));
     // A window of its own size grows and shrinks with the board setup at its
     // zoom; a maximised or full-screen one keeps its size.
     if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
@@ -179,7 +179,7 @@ void WindowSizing::fitToBoard(int cols, int rows)
 
 void WindowSizing::resizeToZoom()
 {
-    const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount());
+    const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount(), m_panels->extraWidth());
     const QSize client(qRound(own.width() * m_zoom), qRound(own.height() * m_zoom));
     // the window's least size follows the setup first, so that it may shrink
     QLayout *layout = m_window->layout();
@@ -201,7 +201,7 @@ void WindowSizing::resizeToZoom()
 
 void WindowSizing::relayout()
 {
-    const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount());
+    const QSize own = WindowLayout::ownSize(m_board->colCount(), m_board->rowCount(), m_panels->extraWidth());
     const qreal zoom = WindowLayout::keptZoom(m_client->size(), own, m_zoom);
     if (zoom != m_zoom) {
         applyZoom(zoom);

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the dialogs to PNG files, for a person to look at:
-//     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder>
+//     QT_QPA_PLATFORM=offscreen dialogs_snapshots <folder> [--long-texts] [-reverse]
+// --long-texts writes every text twice as long; Qt's own -reverse lays the
+// dialogs out right to left.
 #include "DialogTestKit.h"
 
+#include "AboutBox.h"
+#include "BestResultsDialog.h"
 #include "EngineTestAccess.h"
+#include "LongTexts.h"
+#include "Pictures.h"
+#include "ProgramStyle.h"
+#include "StatisticsDialog.h"
 #include "GameSetupDialog.h"
 #include "PreferencesDialog.h"
 #include "SaveSchemeDialog.h"
@@ -29,7 +37,12 @@ bool save(QWidget *w, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    ProgramStyle::install();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    LongTextTranslator longTexts;
+    if (args.removeAll(QStringLiteral("--long-texts")) > 0)
+        QCoreApplication::installTranslator(&longTexts);
+    const QString folder = !args.isEmpty() ? args.first() : QDir::currentPath();
     QDir().mkpath(folder);
 
     StoreAndEngine env;
@@ -49,5 +62,15 @@ int main(int argc, char *argv[])
     preferences.setMusicFile("/usr/share/games/quorvel/Clouds.mid");
     preferences.setAnimSpeed(50);
     ok &= save(&preferences, folder + "/PreferencesDialog.png");
+    AboutBox about(logoPicture(1.0));
+    ok &= save(&about, folder + "/AboutBox.png");
+    testState(env.engine).Score = 1234;
+    testState(env.engine).Rank = 2;
+    BestResultsDialog bestResults(std::array<QPixmap, 3>{placePicture(0, 1.0), placePicture(1, 1.0), placePicture(2, 1.0)});
+    bestResults.prepareGameOver(env.engine.state());
+    ok &= save(&bestResults, folder + "/GameOver.png");
+    StatisticsDialog statistics;
+    statistics.fill(QStringLiteral("10x10 / 7 colors, put 3, get 6"), SetupStatistics{});
+    ok &= save(&statistics, folder + "/StatisticsDialog.png");
     return ok ? 0 : 1;
 }

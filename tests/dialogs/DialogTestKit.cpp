@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogTestKit.h"
 
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QtMath>
+
 #include "Translations.h"
 
 #include "EngineTestAccess.h"
@@ -124,3 +132,98 @@ QString loadProgramTranslations()
 {
     return loadTranslations(QStringLiteral(QUORVEL_RUNTIME_DIR));
 }
+
+static QString withoutAccessKey(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// Texts that do not fit their control, as "name: text". At a zoom, a
+// single-line text's height is that of its ink: a font's line grows faster
+// than its size.
+QStringList clippedTexts(QWidget *dialog, qreal zoom)
+{
+    QStringList clipped;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        const QString text = withoutAccessKey(label->text());
+        const QFontMetrics fm(label->font());
+        const int height = zoom == 1 ? fm.height() : fm.tightBoundingRect(text).height();
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : fm.horizontalAdvance(text) <= label->width() && height <= label->height() + 1;
+        if (!fits)
+            clipped << label->objectName() + QStringLiteral(": ") + text;
+    }
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        const QFontMetrics fm(button->font());
+        if (fm.horizontalAdvance(withoutAccessKey(button->text())) + 8 > button->width())
+            clipped << QStringLiteral("button: ") + button->text();
+    }
+    for (QGroupBox *box : dialog->findChildren<QGroupBox *>()) {
+        const QFontMetrics fm(box->font());
+        if (fm.horizontalAdvance(box->title()) + 16 > box->width())
+            clipped << QStringLiteral("group: ") + box->title();
+    }
+    return clipped;
+}
+
+// The part of a control that its content takes: a label's text, wrapped or not.
+static QRect inkRect(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        const QFontMetrics fm(label->font());
+        if (label->wordWrap())
+            return QRect(label->pos(), QSize(label->width(), label->heightForWidth(label->width())));
+        // where the text stands in its box: at its left, its right (a left
+        // alignment right to left) or its centre
+        const int advance = fm.horizontalAdvance(withoutAccessKey(label->text()));
+        const Qt::Alignment shown = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        int x = label->x();
+        if (shown & Qt::AlignRight)
+            x = label->x() + label->width() - advance;
+        else if (shown & Qt::AlignHCenter)
+            x = label->x() + (label->width() - advance) / 2;
+        return QRect(QPoint(x, label->y()), QSize(advance, fm.height()));
+    }
+    return w->geometry();
+}
+
+// Controls of one parent that run into each other, as "a / b"; zoom: the
+// size the dialog is shown at.
+QStringList overlaps(QWidget *parent, qreal zoom)
+{
+    QStringList found;
+    QList<QWidget *> controls;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && !w->isWindow())
+            controls << w;
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            // a button laid on a box's border by one pixel of the layout is
+            // part of the design
+            const QRect common = inkRect(controls[i]).intersected(inkRect(controls[j]));
+            const int slack = qCeil(zoom);
+            if (common.width() > slack && common.height() > slack)
+                found << controls[i]->objectName() + " / " + controls[j]->objectName();
+        }
+        if (!QRect(QPoint(0, 0), parent->size()).contains(inkRect(controls[i])))
+            found << controls[i]->objectName() + " leaves its parent";
+        // the parts of a text box (viewport, scroll bars) are laid out by Qt itself
+        if (!qobject_cast<QAbstractScrollArea *>(controls[i]))
+            found << overlaps(controls[i], zoom);
+    }
+    return found;
+}
+
+// Names every control after its member, for readable failures.
+void nameControls(QWidget *dialog)
+{
+    int n = 0;
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty())
+            w->setObjectName(QStringLiteral("%1 '%2'").arg(QString::fromLatin1(w->metaObject()->className())).arg(
+                qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text() : QString::number(n++)));
+    }
+}
+

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -86,3 +87,13 @@ void typeInto(QSpinBox *box, const QString &text);
 void clickArrows(QSpinBox *box, int times);
 // The window shows and becomes the active one, so that focus and access keys work.
 bool showActive(QWidget *window);
+
+// Texts that do not fit their control, as "name: text". At a zoom, a
+// single-line text's height is that of its ink: a font's line grows faster
+// than its size.
+QStringList clippedTexts(QWidget *dialog, qreal zoom = 1);
+// Controls of one parent that run into each other, as "a / b", or leave
+// their parent; zoom: the size the dialog is shown at.
+QStringList overlaps(QWidget *parent, qreal zoom = 1);
+// Names every control after its member, for readable failures.
+void nameControls(QWidget *dialog);

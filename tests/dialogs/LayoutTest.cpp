@@ -28,91 +28,6 @@
 #include <QTest>
 
 namespace {
-QString withoutAccessKey(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
-// Texts that do not fit their control, as "name: text". At a zoom, a
-// single-line text's height is that of its ink: a font's line grows faster
-// than its size.
-QStringList clippedTexts(QWidget *dialog, qreal zoom = 1)
-{
-    QStringList clipped;
-    for (QLabel *label : dialog->findChildren<QLabel *>()) {
-        const QString text = withoutAccessKey(label->text());
-        const QFontMetrics fm(label->font());
-        const int height = zoom == 1 ? fm.height() : fm.tightBoundingRect(text).height();
-        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : fm.horizontalAdvance(text) <= label->width() && height <= label->height() + 1;
-        if (!fits)
-            clipped << label->objectName() + QStringLiteral(": ") + text;
-    }
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        const QFontMetrics fm(button->font());
-        if (fm.horizontalAdvance(withoutAccessKey(button->text())) + 8 > button->width())
-            clipped << QStringLiteral("button: ") + button->text();
-    }
-    for (QGroupBox *box : dialog->findChildren<QGroupBox *>()) {
-        const QFontMetrics fm(box->font());
-        if (fm.horizontalAdvance(box->title()) + 16 > box->width())
-            clipped << QStringLiteral("group: ") + box->title();
-    }
-    return clipped;
-}
-
-// The part of a control that its content takes: a label's text, wrapped or not.
-QRect inkRect(QWidget *w)
-{
-    if (auto *label = qobject_cast<QLabel *>(w)) {
-        const QFontMetrics fm(label->font());
-        if (label->wordWrap())
-            return QRect(label->pos(), QSize(label->width(), label->heightForWidth(label->width())));
-        return QRect(label->pos(), QSize(fm.horizontalAdvance(withoutAccessKey(label->text())), fm.height()));
-    }
-    return w->geometry();
-}
-
-// Controls of one parent that run into each other, as "a / b"; zoom: the
-// size the dialog is shown at.
-QStringList overlaps(QWidget *parent, qreal zoom = 1)
-{
-    QStringList found;
-    QList<QWidget *> controls;
-    for (QObject *o : parent->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (w && !w->isWindow())
-            controls << w;
-    }
-    for (int i = 0; i < controls.size(); ++i) {
-        for (int j = i + 1; j < controls.size(); ++j) {
-            // a button laid on a box's border by one pixel of the layout is
-            // part of the design
-            const QRect common = inkRect(controls[i]).intersected(inkRect(controls[j]));
-            const int slack = qCeil(zoom);
-            if (common.width() > slack && common.height() > slack)
-                found << controls[i]->objectName() + " / " + controls[j]->objectName();
-        }
-        if (!QRect(QPoint(0, 0), parent->size()).contains(inkRect(controls[i])))
-            found << controls[i]->objectName() + " leaves its parent";
-        // the parts of a text box (viewport, scroll bars) are laid out by Qt itself
-        if (!qobject_cast<QAbstractScrollArea *>(controls[i]))
-            found << overlaps(controls[i], zoom);
-    }
-    return found;
-}
-
-// Names every control after its member, for readable failures.
-void nameControls(QWidget *dialog)
-{
-    int n = 0;
-    for (QWidget *w : dialog->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty())
-            w->setObjectName(QStringLiteral("%1 '%2'").arg(QString::fromLatin1(w->metaObject()->className())).arg(
-                qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text() : QString::number(n++)));
-    }
-}
-
 #define expectNone(list) \
     do { \
         const QStringList found = (list); \
@@ -198,9 +113,12 @@ private slots:
         QCOMPARE(info.pixelSize(), 11);
     }
 
-    // Each dialog has its fixed client size and caption and opens centred on the screen.
+    // Each dialog has its fixed client size and caption and opens centred on
+    // the screen; in a translation it is as large at the least, and larger
+    // where a text needs the room.
     void fixedSizeCentred()
     {
+        const bool english = qEnvironmentVariable("QUORVEL_TEST_LANGUAGE").isEmpty();
         StoreAndEngine env;
         GameSetupDialog setup(*env.store, env.engine.state());
         PreferencesDialog preferences;
@@ -214,9 +132,12 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto &[dialog, size, caption] : dialogs) {
             dialog->show();
-            QCOMPARE(dialog->size(), size);
-            QCOMPARE(dialog->minimumSize(), size);
-            QCOMPARE(dialog->maximumSize(), size);
+            if (english)
+                QCOMPARE(dialog->size(), size);
+            else
+                QVERIFY2(dialog->width() >= size.width() && dialog->height() >= size.height(), qPrintable(caption));
+            QCOMPARE(dialog->minimumSize(), dialog->size());
+            QCOMPARE(dialog->maximumSize(), dialog->size());
             QCOMPARE(dialog->windowTitle(), caption);
             QVERIFY(dialog->isModal());
             QVERIFY(qAbs(dialog->geometry().center().x() - screen.center().x()) <= 1);
@@ -268,6 +189,9 @@ private slots:
         StatisticsDialog statistics;
         statistics.fill(QStringLiteral("10x10 / 8 colors, put 5, get 6"), SetupStatistics{});
         statistics.show();
+        // each laid out as it opens
+        setup.saveSchemeDialog()->show();
+        preferences.show();
         const std::initializer_list<QWidget *> dialogs{&setup, setup.saveSchemeDialog(), &preferences, &about,
                                                        &bestResults, &statistics};
         for (QWidget *d : dialogs)
@@ -410,8 +334,10 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digit") << "Failed to create key Setup3" << "Failed to create key Setup3.";
-        QTest::newRow("letter") << "Cannot open file game" << "Cannot open file game.";
+        // the full stop is the language's own ("。" in Japanese)
+        const QString stop = QCoreApplication::translate("DialogFrame", ".");
+        QTest::newRow("digit") << "Failed to create key Setup3" << "Failed to create key Setup3" + stop;
+        QTest::newRow("letter") << "Cannot open file game" << "Cannot open file game" + stop;
         QTest::newRow("quote sorts before it") << "Invalid data type for 'NPut'" << "Invalid data type for 'NPut'";
         QTest::newRow("full stop") << "Done." << "Done.";
         QTest::newRow("closing bracket") << "List index out of bounds (6)" << "List index out of bounds (6)";
@@ -440,7 +366,7 @@ private slots:
         DialogFrame::showErrorBox(nullptr, "Cannot open file <b>x</b>");
         QVERIFY(answer->seen());
         QCOMPARE(caption, QString("Quorvel"));
-        QCOMPARE(text, QString("Cannot open file <b>x</b>."));
+        QCOMPARE(text, "Cannot open file <b>x</b>" + QCoreApplication::translate("DialogFrame", "."));
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(icon, QMessageBox::Critical);
     }

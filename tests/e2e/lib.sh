@@ -186,13 +186,14 @@ INI
 
 # start_game [NAME=VALUE...]: starts the program with a fresh settings folder
 # and its sound going to $E2E_DIR/audio.raw, waits for its main window and
-# sets GAME_WINDOW. Extra NAME=VALUE pairs go into its environment; a saved
-# game in GAME_FILE is named on its command line.
+# sets GAME_WINDOW. Extra NAME=VALUE pairs go into its environment; Qt's own
+# options in GAME_OPTIONS ("-reverse") and a saved game in GAME_FILE are
+# named on its command line.
 start_game() {
     AUDIO_FILE=$E2E_DIR/audio.raw
     env XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data" XDG_RUNTIME_DIR="$E2E_DIR/runtime" \
         QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$AUDIO_FILE" "$@" \
-        "$QUORVEL" ${GAME_FILE:+"$GAME_FILE"} >"$E2E_DIR/game.log" 2>&1 &
+        "$QUORVEL" ${GAME_OPTIONS:-} ${GAME_FILE:+"$GAME_FILE"} >"$E2E_DIR/game.log" 2>&1 &
     GAME_PID=$!
     GAME_WINDOW=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$GAME_PID" --name '^Quorvel$' | head -n 1)
     [ -n "$GAME_WINDOW" ] || fail "the main window did not appear"
