@@ -88,7 +88,7 @@ Fluid (R3) Mono،
     <message>
         <location filename="../dialogs/BestResultsDialog.cpp" line="+23"/>
         <location line="+11"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Best results</source>
         <extracomment>the title of the dialog Game &gt; Best results: the three best scores of this board setup
 ----------
@@ -96,7 +96,7 @@ the large heading at the top of the best results</extracomment>
         <translation>أفضل النتائج</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-106"/>
         <source>Name at place %1</source>
         <extracomment>the name box of a row of the best results, as a screen reader names it; %1 the place (1 to 3)</extracomment>
         <translation>الاسم في المرتبة %1</translation>
@@ -108,7 +108,7 @@ the large heading at the top of the best results</extracomment>
         <translation>&amp;مسح</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Erase the best results of this setup?</source>
         <extracomment>asked before the best results of this board setup are erased</extracomment>
         <translation>أأمسح أفضل نتائج هذا الإعداد؟</translation>
@@ -412,7 +412,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>DialogFrame</name>
     <message>
-        <location filename="../dialogs/DialogFrame.cpp" line="+122"/>
+        <location filename="../dialogs/DialogFrame.cpp" line="+123"/>
         <source>.</source>
         <extracomment>the full stop added to an error message that ends without one; the language&apos;s own (&quot;。&quot; in Chinese)</extracomment>
         <translation>.</translation>
@@ -442,7 +442,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>موافق</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cancel</source>
         <extracomment>the button that closes a dialog and leaves everything as it was</extracomment>
         <translation>إلغاء</translation>
@@ -976,7 +976,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+173"/>
+        <location filename="../window/MainWindow.cpp" line="+214"/>
         <source>Warning</source>
         <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>تحذير</translation>
@@ -992,7 +992,7 @@ Do you really want to start Quorvel?</source>
 أتريد حقًا تشغيل Quorvel؟</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+101"/>
+        <location filename="../window/SoundStart.cpp" line="+103"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -1011,7 +1011,7 @@ The music is off until the program starts again or Preferences names a music fil
 <context>
     <name>MediaPlayer</name>
     <message>
-        <location filename="../sound/MediaPlayer.cpp" line="+238"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+246"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
         <translation>%1: ملف MIDI تالف عند البايت %2: %3</translation>
@@ -1136,19 +1136,13 @@ The music is off until the program starts again or Preferences names a music fil
         </translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Cannot open %1</source>
-        <extracomment>%1 the sound or music file&apos;s name</extracomment>
-        <translation>تعذّر فتح %1</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cannot open the sound font %1</source>
         <extracomment>%1 the path of the sound font, the instruments&apos; sounds that MIDI music is played with</extracomment>
         <translation>تعذّر فتح خط الصوت %1</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+287"/>
         <source>No MCI device open</source>
         <extracomment>a sound or the music was asked to play while its player is closed; a fault of the program</extracomment>
         <translation>لا جهاز صوت مفتوح</translation>
@@ -1157,7 +1151,7 @@ The music is off until the program starts again or Preferences names a music fil
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
+        <location filename="../resources/pictures/Pictures.cpp" line="+612"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
         <translation>خمس في صف!</translation>
@@ -1935,7 +1929,7 @@ The music is off until the program starts again or Preferences names a music fil
         <translation>&amp;مسح</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.</source>
         <extracomment>the statistics read out by a screen reader: %1 the games played, %2 the mean score, %3 the median of the last 100 scores, %4 the best score, %5 the most scoring moves in a row</extracomment>
         <translation>الألعاب الملعوبة %1، متوسط النتيجة %2، وسيط آخر 100 ‏%3، أفضل نتيجة %4، أفضل سلسلة %5.</translation>
@@ -1981,33 +1975,36 @@ The music is off until the program starts again or Preferences names a music fil
 <context>
     <name>StatusPanels</name>
     <message>
-        <location filename="../window/StatusPanels.cpp" line="+52"/>
+        <location filename="../window/StatusPanels.cpp" line="+54"/>
+        <location line="+99"/>
         <source>Score:</source>
         <extracomment>the caption of the score&apos;s panel beside the board; a narrow panel</extracomment>
         <translation>النتيجة:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+207"/>
+        <location line="-93"/>
+        <location line="+93"/>
+        <location line="+196"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
         <translation>أفضل نتيجة:</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-284"/>
+        <location line="+89"/>
         <source>Next:</source>
         <extracomment>the caption of the panel that shows the colors of the balls to come; a narrow panel</extracomment>
         <translation>التالية:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-77"/>
+        <location line="+78"/>
         <source>Current setup:</source>
         <extracomment>the caption of the panel that shows the board setup while the next balls are hidden; a narrow panel</extracomment>
         <translation>الإعداد الحالي:</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <location line="+223"/>
+        <location line="-20"/>
         <source>%1x%2 / %n colors</source>
         <extracomment>the board setup in a narrow panel, &quot;9x9 / 6 colors&quot;: %1 the board&apos;s width, %2 its height, the count its colors</extracomment>
         <translation>
@@ -2020,15 +2017,14 @@ The music is off until the program starts again or Preferences names a music fil
         </translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+223"/>
+        <location line="+6"/>
         <source>Put: %1 / Get: %2</source>
         <extracomment>the board setup in a narrow panel: %1 the balls put after each move, %2 the balls in a line that leaves the board</extracomment>
         <translation>إضافة: %1 / خط: %2</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+97"/>
+        <location line="-20"/>
+        <location line="+176"/>
         <source>Score: %1</source>
         <extracomment>the score&apos;s panel as a screen reader names it; %1 the score</extracomment>
         <translation>النتيجة: %1</translation>
@@ -2046,7 +2042,8 @@ The music is off until the program starts again or Preferences names a music fil
         <translation>أفضل نتيجة: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-175"/>
+        <location line="+182"/>
         <source>Bonus</source>
         <extracomment>the best-result panel&apos;s caption for a moment after a move earned bonus points; a narrow panel</extracomment>
         <translation>مكافأة</translation>
