@@ -31,7 +31,7 @@
         <location line="+4"/>
         <source>Quorvel — a game of lines, made by a small independent team</source>
         <extracomment>About box: two short lines below the pictures</extracomment>
-        <translation>Quorvel：小型独立团队制作的连线游戏</translation>
+        <translation>Quorvel——一款连线游戏，由一支小型独立团队制作</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -561,7 +561,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+2"/>
         <source>Sa&amp;ve as...</source>
         <extracomment>Game Setup: keeps the setup shown under a name; a narrow button; &amp; marks the access key, unique in the dialog</extracomment>
-        <translation>保存(&amp;V)…</translation>
+        <translation>另存为(&amp;V)…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -585,13 +585,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+2"/>
         <source>&amp;Width</source>
         <extracomment>Game Setup: the board&apos;s width in cells; a short label before its number box; &amp; marks the access key</extracomment>
-        <translation>宽(&amp;W)</translation>
+        <translation>宽度(&amp;W)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Height</source>
         <extracomment>Game Setup: the board&apos;s height in cells; a short label before its number box; &amp; marks the access key</extracomment>
-        <translation>高(&amp;H)</translation>
+        <translation>高度(&amp;H)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1138,7 +1138,7 @@ The music is off until the program starts again or Preferences names a music fil
         <location line="+3"/>
         <source>Music &amp;MIDI file</source>
         <extracomment>Preferences: the label of the music file&apos;s box; &amp; marks the access key, unique in the dialog</extracomment>
-        <translation>音乐文件(&amp;M)</translation>
+        <translation>MIDI 音乐文件(&amp;M)</translation>
     </message>
     <message>
         <location line="+20"/>
