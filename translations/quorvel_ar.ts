@@ -25,7 +25,7 @@
         <location line="+2"/>
         <source>See help for details</source>
         <extracomment>About box: a narrow label below the picture</extracomment>
-        <translation>انظر المساعدة</translation>
+        <translation>التفاصيل في المساعدة</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -591,13 +591,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+2"/>
         <source>Sa&amp;ve as...</source>
         <extracomment>Game Setup: keeps the setup shown under a name; a narrow button; &amp; marks the access key, unique in the dialog</extracomment>
-        <translation>&amp;حفظ…</translation>
+        <translation>حفظ با&amp;سم…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Delete</source>
         <extracomment>Game Setup: deletes the chosen setup scheme; a narrow button; &amp; marks the access key</extracomment>
-        <translation>ح&amp;ذف</translation>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -633,13 +633,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+2"/>
         <source>Sets the number of balls to put on game step</source>
         <extracomment>Game Setup: the hint above the number of balls put after each move; three short lines at most</extracomment>
-        <translation>الكرات المضافة بعد كل نقلة</translation>
+        <translation>يحدد عدد الكرات المضافة بعد كل نقلة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of balls you need to put in line to get them out of board</source>
         <extracomment>Game Setup: the hint above the length of a line that leaves the board; three short lines at most</extracomment>
-        <translation>عدد الكرات اللازمة في خط لإزالتها</translation>
+        <translation>عدد الكرات التي يلزم صفّها في خط لإزالتها من اللوحة</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -657,7 +657,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+4"/>
         <source>Sets the number of ball colors </source>
         <extracomment>Game Setup: the hint above the number of colors; two short lines at most (the English ends in a blank, which a translation need not keep)</extracomment>
-        <translation>عدد ألوان الكرات</translation>
+        <translation>يحدد عدد ألوان الكرات</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1193,7 +1193,7 @@ The music is off until the program starts again or Preferences names a music fil
         <location line="+3"/>
         <source>Music &amp;MIDI file</source>
         <extracomment>Preferences: the label of the music file&apos;s box; &amp; marks the access key, unique in the dialog</extracomment>
-        <translation>&amp;ملف MIDI</translation>
+        <translation>ملف MIDI لل&amp;موسيقى</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1241,7 +1241,7 @@ The music is off until the program starts again or Preferences names a music fil
         <location line="+9"/>
         <source>&amp;Effects</source>
         <extracomment>Preferences: the label of the volume slider of the sound effects; &amp; marks the access key, unique in the dialog</extracomment>
-        <translation>&amp;صوت</translation>
+        <translation>المؤ&amp;ثرات</translation>
     </message>
     <message>
         <location line="+2"/>
