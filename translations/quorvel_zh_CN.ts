@@ -13,7 +13,9 @@
         <location line="+30"/>
         <source>Line them up, watch them go, and keep the board clear!</source>
         <extracomment>About box: the game&apos;s motto, in a narrow column of a few short lines</extracomment>
-        <translation>连成一线，看它们消失，让棋盘保持空旷！</translation>
+        <translation>连成一线，
+看它们消失，
+别让棋盘填满！</translation>
     </message>
     <message>
         <location line="+8"/>
