@@ -95,7 +95,7 @@
     <message>
         <location line="+1"/>
         <source>The first release: the whole game with its own sounds, music and help.</source>
-        <translation>La prima versione: il gioco completo con i suoi suoni, la sua musica e l'aiuto.</translation>
+        <translation>La prima versione: il gioco completo con i suoi suoni, la sua musica e l&apos;aiuto.</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
         <location line="+2"/>
         <source>See help for details</source>
         <extracomment>About box: a narrow label below the picture</extracomment>
-        <translation>Dettagli nell'aiuto</translation>
+        <translation>Dettagli nell&apos;aiuto</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -189,13 +189,13 @@ the large heading at the top of the best results</extracomment>
         <location line="+6"/>
         <source>No other ball.</source>
         <extracomment>said when the cursor is asked to jump to the next ball and there is none</extracomment>
-        <translation>Nessun'altra pallina.</translation>
+        <translation>Nessun&apos;altra pallina.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No other %1 ball.</source>
         <extracomment>said when no other ball of the cursor&apos;s color stands on the board; %1 the color (&quot;red&quot;)</extracomment>
-        <translation>Nessun'altra pallina %1.</translation>
+        <translation>Nessun&apos;altra pallina %1.</translation>
     </message>
 </context>
 <context>
@@ -258,22 +258,28 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>Punteggio %1, miglior risultato %2, %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Next</source>
-        <extracomment>before the colors of the next balls read out (&quot;Next, red, blue.&quot;)</extracomment>
+        <extracomment>the next balls read out when none is known yet (&quot;Next.&quot;)</extracomment>
         <translation>Prossime</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next %1.</source>
+        <extracomment>the colors of the next balls read out, one word each without commas (&quot;Next red blue green.&quot;); %1 the colors</extracomment>
+        <translation>Prossime %1.</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../window/BoardAccessible.cpp" line="+149"/>
+        <location filename="../window/BoardAccessible.cpp" line="+159"/>
         <source>Board</source>
         <extracomment>the board of cells, as a screen reader names it</extracomment>
         <translation>Griglia</translation>
     </message>
     <message>
-        <location filename="../window/BoardView.cpp" line="+572"/>
+        <location filename="../window/BoardView.cpp" line="+582"/>
         <source>Paused</source>
         <extracomment>written across the board while the game is paused</extracomment>
         <translation>In pausa</translation>
@@ -354,13 +360,13 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <location line="+3"/>
         <source>Continue last game on.</source>
         <extracomment>said when the option Options &gt; Continue last game (kept for the next start) is switched on</extracomment>
-        <translation>Continua l'ultima partita attivo.</translation>
+        <translation>Continua l&apos;ultima partita attivo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue last game off.</source>
         <extracomment>said when the option Options &gt; Continue last game (kept for the next start) is switched off</extracomment>
-        <translation>Continua l'ultima partita disattivato.</translation>
+        <translation>Continua l&apos;ultima partita disattivato.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -525,7 +531,7 @@ Una partita giocata con i suggerimenti non entra nei migliori risultati.</transl
         <source>The last game cannot be continued: %1
 A new game begins.</source>
         <extracomment>the game kept from the last run cannot be read; %1 why</extracomment>
-        <translation>Non si può continuare l'ultima partita: %1
+        <translation>Non si può continuare l&apos;ultima partita: %1
 Inizia una nuova partita.</translation>
     </message>
     <message>
@@ -534,7 +540,7 @@ Inizia una nuova partita.</translation>
 The file is kept as %2.
 A new game begins.</source>
         <extracomment>the game kept from the last run cannot be read; %1 why, %2 the path the file was moved to</extracomment>
-        <translation>Non si può continuare l'ultima partita: %1
+        <translation>Non si può continuare l&apos;ultima partita: %1
 Il file è conservato come %2.
 Inizia una nuova partita.</translation>
     </message>
@@ -670,7 +676,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+9"/>
         <source>The scheme &quot;%1&quot; is no longer stored: another copy of Quorvel deleted it</source>
         <extracomment>%1 the name of the setup scheme; two copies of the game ran at once</extracomment>
-        <translation>Lo schema «%1» non è più memorizzato: un'altra copia di Quorvel lo ha eliminato</translation>
+        <translation>Lo schema «%1» non è più memorizzato: un&apos;altra copia di Quorvel lo ha eliminato</translation>
     </message>
 </context>
 <context>
@@ -697,7 +703,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+7"/>
         <source>Help text</source>
         <extracomment>the help window&apos;s text, as a screen reader names it</extracomment>
-        <translation>Testo dell'aiuto</translation>
+        <translation>Testo dell&apos;aiuto</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -865,7 +871,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <translation>Mostra per&amp;corso</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Tones</source>
+        <extracomment>Options menu, on or off: a tone at each step of the keyboard&apos;s cursor (its pitch the row, its place between left and right the column) and one when a line vanishes; &amp; marks the access key</extracomment>
+        <translation>&amp;Toni</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Ball set</source>
         <extracomment>Options menu: a submenu of the ways the balls are drawn; &amp; marks the access key</extracomment>
         <translation>&amp;Aspetto delle palline</translation>
@@ -892,7 +904,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <location line="+11"/>
         <source>&amp;Continue last game</source>
         <extracomment>Options menu, on or off: keeps the game when the window closes; &amp; marks the access key</extracomment>
-        <translation>Continua l'&amp;ultima partita</translation>
+        <translation>Continua l&apos;&amp;ultima partita</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -968,7 +980,7 @@ Quorvel richiede almeno 16 bit di colore (64K colori).
 Avviare comunque Quorvel?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+103"/>
+        <location filename="../window/SoundStart.cpp" line="+106"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -1167,7 +1179,7 @@ La musica resta disattivata fino al prossimo avvio del programma o finché Prefe
         <location line="+4"/>
         <source>Speed of animation</source>
         <extracomment>Preferences: the label of the slider of the speed of animation</extracomment>
-        <translation>Velocità dell'animazione</translation>
+        <translation>Velocità dell&apos;animazione</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1255,73 +1267,73 @@ La musica resta disattivata fino al prossimo avvio del programma o finché Prefe
         <location filename="../persistence/SavedGameFile.cpp" line="+22"/>
         <source>Score %1 is out of range (%2 to %3)</source>
         <extracomment>a saved game&apos;s score; %1 the score read, %2 and %3 the lowest and highest allowed</extracomment>
-        <translation>Il punteggio %1 è fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>Il punteggio %1 è fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Streak %1 is out of range (%2 to %3)</source>
         <extracomment>a saved game&apos;s streak of scoring moves; %1 the value read, %2 and %3 the lowest and highest allowed</extracomment>
-        <translation>La serie %1 è fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>La serie %1 è fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Setup scheme %1 is out of range (%2 to %3)</source>
         <extracomment>the number of the setup scheme a saved game names; %1 the value read, %2 and %3 the bounds</extracomment>
-        <translation>Lo schema di configurazione %1 è fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>Lo schema di configurazione %1 è fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Board height %1 is out of range (%2 to %3)</source>
         <extracomment>%1 the board height read from a saved game, %2 and %3 the lowest and highest allowed</extracomment>
-        <translation>L'altezza della griglia %1 è fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>L&apos;altezza della griglia %1 è fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Board width %1 is out of range (%2 to %3)</source>
         <extracomment>%1 the board width read from a saved game, %2 and %3 the lowest and highest allowed</extracomment>
-        <translation>La larghezza della griglia %1 è fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>La larghezza della griglia %1 è fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of colors %1 is out of range (%2 to %3)</source>
         <extracomment>%1 the number of ball colors read from a saved game, %2 and %3 the lowest and highest allowed</extracomment>
-        <translation>Il numero di colori %1 è fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>Il numero di colori %1 è fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Balls in a line %1 is out of range (%2 to %3)</source>
         <extracomment>%1 the length of a line that leaves the board, read from a saved game; %2 and %3 the bounds</extracomment>
-        <translation>Le palline per linea %1 sono fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>Le palline per linea %1 sono fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Balls put %1 is out of range (%2 to %3)</source>
         <extracomment>%1 the number of balls put after each move, read from a saved game; %2 and %3 the bounds</extracomment>
-        <translation>Le palline aggiunte %1 sono fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>Le palline aggiunte %1 sono fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initial balls %1 is out of range (%2 to %3)</source>
         <extracomment>%1 the number of balls at the start of a game, read from a saved game; %2 and %3 the bounds</extracomment>
-        <translation>Le palline iniziali %1 sono fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>Le palline iniziali %1 sono fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Value %1 is out of range (%2 to %3)</source>
         <extracomment>a number read from a saved game; %1 the value, %2 and %3 the lowest and highest allowed</extracomment>
-        <translation>Il valore %1 è fuori dall'intervallo (da %2 a %3)</translation>
+        <translation>Il valore %1 è fuori dall&apos;intervallo (da %2 a %3)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Setup scheme %1 is out of range (at least %2)</source>
         <extracomment>the number of the setup scheme a saved game names; %1 the value read, %2 the lowest allowed</extracomment>
-        <translation>Lo schema di configurazione %1 è fuori dall'intervallo (almeno %2)</translation>
+        <translation>Lo schema di configurazione %1 è fuori dall&apos;intervallo (almeno %2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Value %1 is out of range (at least %2)</source>
         <extracomment>a number read from a saved game; %1 the value, %2 the lowest allowed</extracomment>
-        <translation>Il valore %1 è fuori dall'intervallo (almeno %2)</translation>
+        <translation>Il valore %1 è fuori dall&apos;intervallo (almeno %2)</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
@@ -1351,7 +1363,7 @@ La musica resta disattivata fino al prossimo avvio del programma o finché Prefe
         <location line="+13"/>
         <source>Ball color %1 at column %2, row %3 is out of range (0 to %4)</source>
         <extracomment>%1 the color number read, %2 and %3 its column and row, %4 the highest color allowed</extracomment>
-        <translation>Il colore di pallina %1 alla colonna %2, riga %3 è fuori dall'intervallo (da 0 a %4)</translation>
+        <translation>Il colore di pallina %1 alla colonna %2, riga %3 è fuori dall&apos;intervallo (da 0 a %4)</translation>
     </message>
 </context>
 <context>
@@ -1450,13 +1462,13 @@ La musica resta disattivata fino al prossimo avvio del programma o finché Prefe
         <location line="+126"/>
         <source>there is no home folder to keep them in</source>
         <extracomment>why the settings cannot be kept, after &quot;Failed to create key …:&quot;; &quot;them&quot; are the settings</extracomment>
-        <translation>non c'è una cartella personale in cui conservarle</translation>
+        <translation>non c&apos;è una cartella personale in cui conservarle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quorvel cannot keep its settings: there is no usable home folder (HOME) to keep them in</source>
         <extracomment>said at start when the settings have no place; HOME is the name of the setting that names the home folder</extracomment>
-        <translation>Quorvel non può conservare le sue impostazioni: non c'è una cartella personale (HOME) utilizzabile in cui conservarle</translation>
+        <translation>Quorvel non può conservare le sue impostazioni: non c&apos;è una cartella personale (HOME) utilizzabile in cui conservarle</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1469,21 +1481,21 @@ La musica resta disattivata fino al prossimo avvio del programma o finché Prefe
         <source>The settings file %1 is larger than %n bytes; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path; the game starts all the same</extracomment>
         <translation>
-            <numerusform>Il file delle impostazioni %1 supera %n byte; Quorvel usa le impostazioni predefinite e lascia il file com'è</numerusform>
-            <numerusform>Il file delle impostazioni %1 supera %n byte; Quorvel usa le impostazioni predefinite e lascia il file com'è</numerusform>
+            <numerusform>Il file delle impostazioni %1 supera %n byte; Quorvel usa le impostazioni predefinite e lascia il file com&apos;è</numerusform>
+            <numerusform>Il file delle impostazioni %1 supera %n byte; Quorvel usa le impostazioni predefinite e lascia il file com&apos;è</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The settings file %1 is not a regular file; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path (a folder or a device stands there); the game starts all the same</extracomment>
-        <translation>Il file delle impostazioni %1 non è un file normale; Quorvel usa le impostazioni predefinite e lascia il file com'è</translation>
+        <translation>Il file delle impostazioni %1 non è un file normale; Quorvel usa le impostazioni predefinite e lascia il file com&apos;è</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings file %1 cannot be read: %2; Quorvel runs on its default settings and leaves the file as it is</source>
         <extracomment>%1 the settings file&apos;s path, %2 why it cannot be read; the game starts all the same</extracomment>
-        <translation>Impossibile leggere il file delle impostazioni %1: %2; Quorvel usa le impostazioni predefinite e lascia il file com'è</translation>
+        <translation>Impossibile leggere il file delle impostazioni %1: %2; Quorvel usa le impostazioni predefinite e lascia il file com&apos;è</translation>
     </message>
     <message numerus="yes">
         <location line="+137"/>
@@ -1642,7 +1654,7 @@ La musica resta disattivata fino al prossimo avvio del programma o finché Prefe
 <context>
     <name>SpokenNames</name>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-106"/>
+        <location filename="../window/BoardOverview.cpp" line="-115"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>
@@ -1776,15 +1788,31 @@ La musica resta disattivata fino al prossimo avvio del programma o finché Prefe
     <message>
         <location line="+10"/>
         <location line="+15"/>
+        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 selected</source>
         <extracomment>the chosen ball, which moves at the next click; %1 the ball and its cell (&quot;red D5&quot;)</extracomment>
         <translation>%1 selezionata</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
         <source>%1 %2</source>
         <comment>a ball beside the cursor</comment>
         <extracomment>a ball in the cursor&apos;s row, named by its column alone, &quot;red C&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its row</comment>
+        <extracomment>the cursor&apos;s ball after Left or Right, named by its column alone, &quot;red D&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its column</comment>
+        <extracomment>the cursor&apos;s ball after Up or Down, named by its row alone, &quot;red 5&quot;: %1 its color, %2 the row&apos;s number</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -2036,9 +2064,9 @@ La musica resta disattivata fino al prossimo avvio del programma o finché Prefe
     </message>
     <message>
         <location line="+17"/>
-        <source>New, %1.</source>
+        <source>New %1.</source>
         <extracomment>the balls that came after a move; %1 the balls and their cells (&quot;green A5, black F2&quot;)</extracomment>
-        <translation>Nuove, %1.</translation>
+        <translation>Nuove %1.</translation>
     </message>
     <message>
         <location line="+19"/>
