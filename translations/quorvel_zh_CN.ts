@@ -15,7 +15,7 @@
         <extracomment>About box: the game&apos;s motto, in a narrow column of a few short lines</extracomment>
         <translation>连成一线，
 看它们消失，
-别让棋盘填满！</translation>
+别让棋盘满！</translation>
     </message>
     <message>
         <location line="+8"/>
