@@ -4,7 +4,8 @@
 // taken just before it was started. Prints one line,
 //   RESULT frame_ms=<t0 to the first painted frame> hwm_kb=<VmHWM> platform=<name>
 // and quits. With --stay (as x_window_bench runs it) it stays until its
-// window is closed.
+// window is closed; --size=WxH gives its window that size (the program's
+// window's, so that the two fill the same area).
 
 #include "BenchProbes.h"
 
@@ -23,11 +24,15 @@ int main(int argc, char *argv[])
 {
     long long t0 = 0;
     bool stay = false;
+    int width = 0;
+    int height = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--t0=", 5) == 0)
             t0 = std::atoll(argv[i] + 5);
         else if (std::strcmp(argv[i], "--stay") == 0)
             stay = true;
+        else if (std::strncmp(argv[i], "--size=", 7) == 0 && std::sscanf(argv[i] + 7, "%dx%d", &width, &height) != 2)
+            width = height = 0;
     }
     if (stay) {
         QApplication app(argc, argv);
@@ -35,6 +40,8 @@ int main(int argc, char *argv[])
         window.setWindowTitle(QStringLiteral("Bare"));
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(new QLabel(QStringLiteral("Bare window"), &window));
+        if (width > 0 && height > 0)
+            window.resize(width, height);
         window.show();
         return app.exec();
     }

@@ -7,7 +7,7 @@
 //   hint_bench [--games N] [--first-seed S] [--jobs J] [--setup default|large|both]
 //              [--player hint|greedy|both]
 //
-// HINT_EFFORT=candidates,samples,finalists,rollouts,depth,width in the
+// HINT_EFFORT=candidates,samples,finalists,rollouts,depth in the
 // environment sets how much work the hint does (see HintSearch::Effort).
 #include "BenchFigures.h"
 #include "GameEngine.h"
@@ -156,8 +156,8 @@ GameResult playGame(const GameSetup &setup, uint64_t seed, Player player)
 
     HintSearch::Effort effort;
     if (const char *v = std::getenv("HINT_EFFORT"))
-        std::sscanf(v, "%d,%d,%d,%d,%d,%d", &effort.candidates, &effort.samples, &effort.finalists, &effort.rollouts,
-                    &effort.depth, &effort.policyWidth);
+        std::sscanf(v, "%d,%d,%d,%d,%d", &effort.candidates, &effort.samples, &effort.finalists, &effort.rollouts,
+                    &effort.depth);
     HintSearch search(effort);
     GameResult result;
     while (!hooks.over) {

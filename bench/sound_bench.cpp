@@ -3,7 +3,7 @@
 // buffers, so one buffer lasts 23.2 ms):
 //  - latency: from playEffect to the effect's first audible sample, over many
 //    tries spread across the buffer cycle. It is taken where the mixer hands
-//    each buffer to the driver (a post-mix hook), and also where the buffer
+//    each buffer to the driver (a hook on the mixer's output), and also where the buffer
 //    shows up in the driver's file; the file lags, because the driver writes
 //    it through the C library's buffer, which holds every other block back
 //    until the next one;
@@ -11,7 +11,7 @@
 //    against the same time with the output open and silent;
 //  - commands under slow rendering: how long the window's thread spends in an
 //    effect's play and the music's stop and play while SDL's audio thread
-//    holds the audio lock for 20 ms of every 23 ms buffer (a post-mix hook
+//    holds the audio lock for 20 ms of every 23 ms buffer (a hook on the output
 //    that sleeps), as a piece that the synthesiser barely keeps up with would
 //    hold it; and how long closing every player takes then.
 // Goals: latency within one buffer (about 25 ms), music at most 5 % of a core,
@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <SDL_mixer.h>
+#include "SoundMixer.h"
 
 #include <sys/resource.h>
 
@@ -41,19 +41,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Set by the bench before a play; the post-mix hook, on SDL's audio thread,
+// Set by the bench before a play; the hook on the output, on SDL's audio thread,
 // notes when and where in its buffer the first audible sample came.
 std::atomic<bool> g_armed{false};
 std::atomic<bool> g_heard{false};
 std::atomic<int64_t> g_heardAt{0}; // nanoseconds of Clock
 std::atomic<int> g_heardFrame{0};
 
-void SDLCALL postMix(void *, Uint8 *stream, int len)
+void postMix(void *, int16_t *samples, int frames)
 {
     if (!g_armed.load())
         return;
-    const auto *samples = reinterpret_cast<const int16_t *>(stream);
-    for (int i = 0; i < len / 2; i += 2) {
+    for (int i = 0; i < frames * 2; i += 2) {
         if (std::abs(int(samples[i])) > 64) {
             g_heardAt.store(Clock::now().time_since_epoch().count());
             g_heardFrame.store(i / 2);
@@ -125,7 +124,7 @@ void measureLatency(const QString &programDir, const QTemporaryDir &dir)
     size_t ignored = 0;
     tail.audibleArrived(ignored);
 
-    Mix_SetPostMix(postMix, nullptr);
+    SoundMixer::setTap(postMix, nullptr);
 
     std::vector<double> mixed, inFile;
     for (int trial = 0; trial < 60; ++trial) {
@@ -156,7 +155,7 @@ void measureLatency(const QString &programDir, const QTemporaryDir &dir)
         mixed.push_back(std::chrono::duration<double, std::milli>(heardAt - t0).count() +
                         1000.0 * g_heardFrame.load() / 44100.0);
     }
-    Mix_SetPostMix(nullptr, nullptr);
+    SoundMixer::setTap(nullptr, nullptr);
 
     auto report = [](const char *what, std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -197,7 +196,7 @@ void measureCpu(const QString &programDir)
     std::printf("  Clouds.mid playing (15 s)              %5.2f %%\n", music);
 }
 
-void SDLCALL slowMix(void *, Uint8 *, int)
+void slowMix(void *, int16_t *, int)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
@@ -212,7 +211,7 @@ void measureCommandsUnderSlowRendering(const QString &programDir)
     }
     sound.music.play();
     runEvents(500);
-    Mix_SetPostMix(slowMix, nullptr);
+    SoundMixer::setTap(slowMix, nullptr);
     runEvents(100);
 
     std::vector<double> commands;
@@ -227,7 +226,7 @@ void measureCommandsUnderSlowRendering(const QString &programDir)
     const auto t0 = Clock::now();
     sound.closeAll();
     const double closing = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    Mix_SetPostMix(nullptr, nullptr);
+    SoundMixer::setTap(nullptr, nullptr);
 
     std::sort(commands.begin(), commands.end());
     std::printf("Window's thread while the audio thread holds its lock 20 ms of every buffer:\n");

@@ -34,3 +34,10 @@ endif()
 add_executable(store_bench ${CMAKE_CURRENT_LIST_DIR}/store_bench.cpp)
 target_link_libraries(store_bench PRIVATE quorvel_window Qt6::Widgets)
 add_dependencies(store_bench quorvel)
+
+# The first opening of each dialog and of the help, which are built when
+# first needed. Run it under Xvfb or with QT_QPA_PLATFORM=offscreen:
+# bin/first_dialogs_bench
+add_executable(first_dialogs_bench ${CMAKE_CURRENT_LIST_DIR}/first_dialogs_bench.cpp)
+target_link_libraries(first_dialogs_bench PRIVATE quorvel_window Qt6::Widgets)
+add_dependencies(first_dialogs_bench quorvel)

@@ -21,7 +21,8 @@
 // CPU is the whole process's (every thread, the audio thread's mixing too),
 // from getrusage. The sounds play on SDL's dummy driver. Run it under Xvfb
 // (DISPLAY set) or with QT_QPA_PLATFORM=offscreen:
-//   window_bench [--runs=N] [--seconds=S]
+//   window_bench [--runs=N] [--seconds=S] [--parts=start,move,jump,turn]
+// --parts measures only those named (all by default).
 // It starts itself again as window_bench --child=<start|move|jump|turn>.
 
 #include "BenchProbes.h"
@@ -496,8 +497,11 @@ struct StartFigures
     }
 };
 
-int parentMain(const std::string &self, int runs, int seconds)
+int parentMain(const std::string &self, int runs, int seconds, const std::string &parts)
 {
+    auto wanted = [&parts](const char *part) {
+        return parts.empty() || ("," + parts + ",").find(std::string(",") + part + ",") != std::string::npos;
+    };
     const std::string dir = std::filesystem::path(self).parent_path().string();
     const std::string bare = dir + "/bare_window";
     char pattern[] = "/tmp/quorvel-wbench-XXXXXX";
@@ -529,7 +533,7 @@ int parentMain(const std::string &self, int runs, int seconds)
         {"main window, no music file", "MIDI Music", "/nonexistent/Quorvel.mid", {}},
     };
     StartFigures bareFig;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < runs && wanted("start"); ++i) {
         Result r = runChild({bare, "--t0="});
         r.empty() ? void(++failures) : bareFig.add(r);
         for (Variant &v : variants) {
@@ -544,11 +548,14 @@ int parentMain(const std::string &self, int runs, int seconds)
     }
 
     const StartFigures &mainFig = variants.front().figures;
-    std::printf("Start-up to the first painted frame, platform %s, median of %d starts each\n", mainFig.platform.c_str(),
+    if (wanted("start"))
+        std::printf("Start-up to the first painted frame, platform %s, median of %d starts each\n", mainFig.platform.c_str(),
                 runs);
-    bareFig.print("bare window (one widget)");
-    for (const Variant &v : variants)
-        v.figures.print(v.name);
+    if (wanted("start")) {
+        bareFig.print("bare window (one widget)");
+        for (const Variant &v : variants)
+            v.figures.print(v.name);
+    }
     if (!bareFig.ms.empty() && !mainFig.ms.empty()) {
         const double ratio = median(mainFig.ms) / median(bareFig.ms);
         const double extra = median(mainFig.mb) - median(bareFig.mb);
@@ -564,8 +571,9 @@ int parentMain(const std::string &self, int runs, int seconds)
     }
 
     std::vector<double> shares;
-    std::printf("\nA move of 10 steps at AnimSpeed 100, then the next balls put (music off)\n");
-    for (int i = 0; i < std::max(3, runs / 2); ++i) {
+    if (wanted("move"))
+        std::printf("\nA move of 10 steps at AnimSpeed 100, then the next balls put (music off)\n");
+    for (int i = 0; i < std::max(3, runs / 2) && wanted("move"); ++i) {
         const Result r = runChild({self, "--child=move", freshSettings()});
         if (r.empty()) {
             ++failures;
@@ -582,8 +590,10 @@ int parentMain(const std::string &self, int runs, int seconds)
 
     std::vector<double> jump;
     std::vector<double> idle;
-    std::printf("\nA selected ball jumping, %d s, against the window at rest, %d s (music on)\n", seconds, seconds);
-    for (int i = 0; i < 2; ++i) {
+    if (wanted("jump"))
+        std::printf("\nA selected ball jumping, %d s, against the window at rest, %d s (music on)\n", seconds,
+                    seconds);
+    for (int i = 0; i < 2 && wanted("jump"); ++i) {
         const Result r = runChild({self, "--child=jump", freshSettings(), "--seconds=" + std::to_string(seconds)});
         if (r.empty()) {
             ++failures;
@@ -606,8 +616,9 @@ int parentMain(const std::string &self, int runs, int seconds)
     std::vector<double> turnUs;
     std::vector<double> turnAllocations;
     std::vector<double> paintUs;
-    std::printf("\nA turn through the window at AnimSpeed 0 (median of 300 turns a run)\n");
-    for (int i = 0; i < 3; ++i) {
+    if (wanted("turn"))
+        std::printf("\nA turn through the window at AnimSpeed 0 (median of 300 turns a run)\n");
+    for (int i = 0; i < 3 && wanted("turn"); ++i) {
         const Result r = runChild({self, "--child=turn", freshSettings(), "--turns=300"});
         if (r.empty()) {
             ++failures;
@@ -654,6 +665,7 @@ int main(int argc, char *argv[])
     int runs = 5;
     int seconds = 5;
     int turns = 300;
+    std::string parts;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--child=", 0) == 0)
@@ -668,10 +680,12 @@ int main(int argc, char *argv[])
             seconds = std::max(1, std::atoi(a.c_str() + 10));
         else if (a.rfind("--turns=", 0) == 0)
             turns = std::max(1, std::atoi(a.c_str() + 8));
+        else if (a.rfind("--parts=", 0) == 0)
+            parts = a.substr(8);
     }
 
     if (child.empty())
-        return parentMain(selfPath(), runs, seconds);
+        return parentMain(selfPath(), runs, seconds, parts);
 
     // the parent sets the dummy driver; a child run by hand may name another
     setenv("SDL_AUDIODRIVER", "dummy", 0);

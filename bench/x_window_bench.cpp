@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a player meets it, watched from the X server: the real
 // quorvel (its first start, on a settings folder of its own, the music on)
-// against the bare Qt window, in turns, each start a process of its own.
+// against the bare Qt window of the same size, in pairs, each start a
+// process of its own; every ratio is the median of the pairs' own ratios.
 //  1. start to the first pixels: from just before the process is started to
 //     the moment most of its window's area on the screen differs from what
-//     was there before it started; goal at most 1.5 x the bare window;
+//     was there before it started; goal at most 1.2 x the bare window;
 //  2. peak memory (VmHWM) after the window has been up for a while, the
-//     music playing; goal at most 15 MB (2^20 bytes) over the bare window;
+//     music playing; goal at most 10 MB (2^20 bytes) over the bare window;
 //  3. CPU of the whole process while it sits with the music playing;
 //  4. closing: from the window manager's close request (WM_DELETE_WINDOW,
-//     what Alt+F4 sends) to the end of the process; goal at most 3 x the
+//     what Alt+F4 sends) to the end of the process; goal at most 1.5 x the
 //     bare window.
 // Needs an X server without a window manager (Xvfb), DISPLAY set:
-//   x_window_bench [--runs=N] [--settle=S] [--program=<path to quorvel>]...
+//   x_window_bench [--runs=N] [--settle=S] [--size=PERCENT] [--temp=DIR] [--program=<path to quorvel>]...
 // The program defaults to the quorvel beside this bench; naming several
 // (another build's, to compare) measures them in turns with the bare window,
-// with ratios against its runs. The screen must show nothing where the
-// windows appear (no other copy of the program).
+// with ratios against its runs. --size stores the window's size (100 is x1)
+// before each start; without it the program picks the first start's size
+// for the screen. The bare window takes the size of the program's window.
+// The settings folders are made in DIR (/tmp unless given): on a memory file
+// system the close's durable writes cost no wait for a disk.
+// The screen must show nothing where the windows appear (no other copy of
+// the program).
 
 #include "BenchFigures.h"
 
@@ -194,6 +200,8 @@ private:
 
 struct Run
 {
+    int width = 0; // the window's size on the screen
+    int height = 0;
     double frameMs = 0;
     double peakMb = 0;
     double cpuShare = 0; // % of one core while settled
@@ -208,9 +216,15 @@ bool measure(Display &x, const std::vector<std::string> &command, const std::vec
     x.drainEvents();
     const std::vector<uint32_t> before = x.pixels(0, 0, x.width(), x.height());
 
+    // the extra values replace the environment's own of the same names
     std::vector<std::string> envText;
-    for (char **e = environ; *e; ++e)
-        envText.emplace_back(*e);
+    for (char **e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        if (std::none_of(extraEnv.begin(), extraEnv.end(),
+                         [&name](const std::string &extra) { return extra.rfind(name, 0) == 0; }))
+            envText.push_back(entry);
+    }
     envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char *> envp;
     for (std::string &e : envText)
@@ -245,6 +259,8 @@ bool measure(Display &x, const std::vector<std::string> &command, const std::vec
     int wx = 0, wy = 0, ww = 0, wh = 0;
     if (!window || !x.geometry(window, wx, wy, ww, wh))
         return abandon("no window was mapped");
+    run.width = ww;
+    run.height = wh;
     wx = std::clamp(wx, 0, x.width() - 1);
     wy = std::clamp(wy, 0, x.height() - 1);
     ww = std::min(ww, x.width() - wx);
@@ -297,17 +313,29 @@ bool measure(Display &x, const std::vector<std::string> &command, const std::vec
 struct Figures
 {
     std::vector<double> frame, peak, cpu, close;
+    // each run's against the bare window's of its pair
+    std::vector<double> frameRatio, extraMb, closeRatio;
+    int width = 0;
+    int height = 0;
     void add(const Run &r)
     {
         frame.push_back(r.frameMs);
         peak.push_back(r.peakMb);
         cpu.push_back(r.cpuShare);
         close.push_back(r.closeMs);
+        width = r.width;
+        height = r.height;
+    }
+    void pair(const Run &r, const Run &bare)
+    {
+        frameRatio.push_back(r.frameMs / bare.frameMs);
+        extraMb.push_back(r.peakMb - bare.peakMb);
+        closeRatio.push_back(r.closeMs / bare.closeMs);
     }
     void print(const char *name) const
     {
-        std::printf("  %-26s first pixels %7.1f ms   peak %6.1f MB   CPU %5.2f %%   close %6.1f ms\n", name,
-                    median(frame), median(peak), median(cpu), median(close));
+        std::printf("  %-26s %4dx%-4d first pixels %7.1f ms   peak %6.1f MB   CPU %5.2f %%   close %6.1f ms\n", name,
+                    width, height, median(frame), median(peak), median(cpu), median(close));
     }
 };
 
@@ -327,6 +355,8 @@ int main(int argc, char *argv[])
 {
     int runs = 7;
     double settle = 3;
+    int sizePercent = 0;
+    std::string tempDir = "/tmp";
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -334,6 +364,10 @@ int main(int argc, char *argv[])
             runs = std::max(1, std::atoi(a.c_str() + 7));
         else if (a.rfind("--settle=", 0) == 0)
             settle = std::max(0.5, std::atof(a.c_str() + 9));
+        else if (a.rfind("--size=", 0) == 0)
+            sizePercent = std::clamp(std::atoi(a.c_str() + 7), 100, 800);
+        else if (a.rfind("--temp=", 0) == 0)
+            tempDir = a.substr(7);
         else if (a.rfind("--program=", 0) == 0)
             programs.push_back(a.substr(10));
     }
@@ -344,8 +378,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "x_window_bench needs an X server (DISPLAY)\n");
         return 2;
     }
-    char pattern[] = "/tmp/quorvel-xbench-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    std::string pattern = tempDir + "/quorvel-xbench-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         return 1;
     }
@@ -358,40 +392,72 @@ int main(int argc, char *argv[])
     int failures = 0;
     int serial = 0;
     for (int i = 0; i < runs; ++i) {
-        Run r;
-        measure(x, {bare, "--stay"}, env, settle, r) ? bareFig.add(r) : void(++failures);
         for (size_t k = 0; k < programs.size(); ++k) {
-            // a first start: a settings folder of its own, nothing stored yet
+            // a first start: a settings folder of its own, nothing stored
+            // yet but the size asked for
+            const std::string config = temp + "/config-" + std::to_string(++serial);
+            if (sizePercent > 0) {
+                std::filesystem::create_directories(config + "/Bramwick");
+                std::ofstream(config + "/Bramwick/Quorvel.ini") << "[General]\nSize=" << sizePercent << "\n";
+            }
             std::vector<std::string> mainEnv = env;
-            mainEnv.push_back("XDG_CONFIG_HOME=" + temp + "/config-" + std::to_string(++serial));
-            measure(x, {programs[k]}, mainEnv, settle, r) ? figures[k].add(r) : void(++failures);
+            mainEnv.push_back("XDG_CONFIG_HOME=" + config);
+            mainEnv.push_back("XDG_DATA_HOME=" + config + "/data");
+            Run program;
+            Run yardstick;
+            auto runProgram = [&] { return measure(x, {programs[k]}, mainEnv, settle, program); };
+            auto runBare = [&] {
+                const std::string size = "--size=" + std::to_string(figures[k].width) + "x" +
+                                         std::to_string(figures[k].height);
+                return measure(x, {bare, "--stay", size}, env, settle, yardstick);
+            };
+            // the bare window needs the program's size; once it is known,
+            // every other pair starts with the bare window
+            bool ok = false;
+            if (figures[k].width == 0 || i % 2 == 0) {
+                ok = runProgram();
+                if (ok)
+                    figures[k].add(program);
+                ok = ok && runBare();
+            } else {
+                ok = runBare() && runProgram();
+                if (ok)
+                    figures[k].add(program);
+            }
+            if (!ok) {
+                ++failures;
+                continue;
+            }
+            bareFig.add(yardstick);
+            figures[k].pair(program, yardstick);
         }
     }
 
-    std::printf("The program as the X server sees it, music on, median of %d interleaved starts\n", runs);
+    std::printf("The program as the X server sees it, music on, %d pairs of starts with the bare window of its size\n",
+                runs);
     bareFig.print("bare window (one widget)");
     for (size_t k = 0; k < programs.size(); ++k) {
         const Figures &f = figures[k];
         std::printf("%s\n", programs[k].c_str());
         f.print("quorvel");
-        if (bareFig.frame.empty() || f.frame.empty())
+        if (f.frameRatio.empty())
             continue;
-        const double frame = median(f.frame) / median(bareFig.frame);
-        const double extra = median(f.peak) - median(bareFig.peak);
-        const double close = median(f.close) / median(bareFig.close);
-        std::printf("    first pixels: %.2f x the bare window        goal at most 1.5 x    %s\n", frame,
-                    verdict(frame <= 1.5));
-        std::printf("    peak memory: %+.1f MB over the bare window   goal at most +15 MB   %s\n", extra,
-                    verdict(extra <= 15.0));
+        const double frame = median(f.frameRatio);
+        const double extra = median(f.extraMb);
+        const double close = median(f.closeRatio);
+        std::printf("    first pixels: %.2f x the bare window (%.1f ms against %.1f ms)   goal at most 1.2 x   %s\n",
+                    frame, median(f.frame), median(bareFig.frame), verdict(frame <= 1.2));
+        std::printf("    peak memory: %+.1f MB over the bare window (%.1f s of music)   goal at most +10 MB   %s\n",
+                    extra, 1 + settle, verdict(extra <= 10.0));
         std::printf("    CPU at rest, music playing: %.2f %% of a core (bare window %.2f %%)\n", median(f.cpu),
                     median(bareFig.cpu));
-        std::printf("    closing: %.2f x the bare window (%.1f ms against %.1f ms)   goal at most 3 x   %s\n", close,
-                    median(f.close), median(bareFig.close), verdict(close <= 3.0));
+        std::printf("    closing: %.2f x the bare window (%.1f ms against %.1f ms)   goal at most 1.5 x   %s\n", close,
+                    median(f.close), median(bareFig.close), verdict(close <= 1.5));
     }
     std::error_code ignored;
     std::filesystem::remove_all(temp, ignored);
     if (failures > 0) {
-        std::printf("\n%d run(s) failed; their figures are missing\n", failures);
+        std::printf("\n%d pair(s) failed; their figures are missing\n", failures);
         return 1;
     }
     return 0;

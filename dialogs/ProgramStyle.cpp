@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramStyle.h"
 
+#include "ExtensionIcon.h"
 #include "WindowZoom.h"
 
 #include <QApplication>
@@ -118,6 +119,11 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
 {
+    // drawn at any size, so they need no larger copies for a zoom either
+    if (icon == SP_ToolBarHorizontalExtensionButton)
+        return QIcon(new ExtensionIcon(Qt::Horizontal));
+    if (icon == SP_ToolBarVerticalExtensionButton)
+        return QIcon(new ExtensionIcon(Qt::Vertical));
     const QIcon own = QProxyStyle::standardIcon(icon, option, widget);
     const qreal zoom = WindowZoom::of(widget);
     if (zoom == 1 || own.isNull())

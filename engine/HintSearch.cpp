@@ -26,12 +26,12 @@ struct Weights
     // a point scored
     double point = 10.0;
     // an empty cell: room to play on
-    double freeCell = 6.0;
+    double freeCell = 4.0;
     // a window of NGet cells holding balls of one colour and nothing else:
     // oneShort for NGet - 1 balls, a growth-th of that for each ball fewer,
     // nothing for a lone ball
-    double oneShort = 8.0;
-    double growth = 4.0;
+    double oneShort = 16.0;
+    double growth = 3.0;
     // the share of that worth left to a run with one ball of another colour
     // in its window: moving that ball away opens it
     double blocked = 0.4;
@@ -39,11 +39,13 @@ struct Weights
     double region = 3.0;
     // the points that the best move after this one can take at once, as a
     // share of points taken now
-    double followUp = 0.7;
+    double followUp = 0.4;
     // a board filled by the put
     double lost = 1.0e6;
     // a board filled in a rollout
     double rolloutLost = 3000.0;
+    // the same for the line a rollout leaves ready at its end
+    double rolloutFollow = 0.4;
 };
 constexpr Weights weights;
 
@@ -83,6 +85,7 @@ void HintSearch::prepare(const GameState &state)
         seed = seed * 31 + static_cast<uint64_t>(n);
     m_rng = seed;
 
+    fillRunValues();
     m_playCount = 0;
     for (int c = 0; c < m_width; ++c) {
         for (int r = 0; r < m_height; ++r) {
@@ -272,12 +275,13 @@ int32_t HintSearch::bestFollowUp(Position &p, int32_t streak)
 {
     // m_comp holds the regions of p, from evaluate
     int32_t best = 0;
-    for (int i = 0; i < m_playCount; ++i) {
-        const int to = m_playCells[static_cast<size_t>(i)];
-        if (p.cell[static_cast<size_t>(to)] != 0)
-            continue;
+    const int count = lineCells(p.cell);
+    for (int i = 0; i < count; ++i) {
+        const int to = m_lineCell[static_cast<size_t>(i)];
         const int region = m_comp[static_cast<size_t>(to)];
         for (int colour = 1; colour <= m_colours; ++colour) {
+            if (((m_lineMask[static_cast<size_t>(to)] >> colour) & 1u) == 0)
+                continue;
             p.cell[static_cast<size_t>(to)] = static_cast<int8_t>(colour);
             const int32_t points = lines(p, to, false, streak);
             if (points > best) {
@@ -313,33 +317,59 @@ int32_t HintSearch::bestFollowUp(Position &p, int32_t streak)
     return best;
 }
 
-double HintSearch::runValue(int count) const
+void HintSearch::fillRunValues()
 {
-    if (count <= 1 || count >= m_get)
-        return 0;
-    double v = weights.oneShort;
-    for (int k = count; k < m_get - 1; ++k)
-        v /= weights.growth;
-    return v;
+    for (int count = 0; count < static_cast<int>(m_runValue.size()); ++count) {
+        double v = 0;
+        if (count > 1 && count < m_get) {
+            v = weights.oneShort;
+            for (int k = count; k < m_get - 1; ++k)
+                v /= weights.growth;
+        }
+        m_runValue[static_cast<size_t>(count)] = v;
+    }
 }
 
-bool HintSearch::completesSomeLine(Position &p, int idx) const
+int HintSearch::lineCells(const Cells8 &cell)
 {
-    for (int colour = 1; colour <= m_colours; ++colour) {
-        p.cell[static_cast<size_t>(idx)] = static_cast<int8_t>(colour);
-        const bool line = lines(p, idx, false, 0) > 0;
-        p.cell[static_cast<size_t>(idx)] = 0;
-        if (line)
-            return true;
+    // a line of NGet or more through an empty cell holds a window of NGet
+    // cells through it whose other cells are all of one colour
+    int count = 0;
+    for (int w = 0; w < m_windowCount; ++w) {
+        const auto &win = m_window[static_cast<size_t>(w)];
+        int colour = 0;
+        int empty = -1;
+        bool one = true;
+        for (int i = 0; i < m_get && one; ++i) {
+            const int idx = win[static_cast<size_t>(i)];
+            const int code = cell[static_cast<size_t>(idx)];
+            if (code == 0) {
+                one = empty < 0;
+                empty = idx;
+            } else if (colour == 0 || code == colour) {
+                colour = code;
+            } else {
+                one = false;
+            }
+        }
+        if (!one || empty < 0 || colour == 0)
+            continue;
+        uint16_t &mask = m_lineMask[static_cast<size_t>(empty)];
+        if (m_lineStamp[static_cast<size_t>(empty)] != m_lineRound) {
+            m_lineStamp[static_cast<size_t>(empty)] = m_lineRound;
+            mask = 0;
+            m_lineCell[static_cast<size_t>(count++)] = static_cast<uint8_t>(empty);
+        }
+        mask = static_cast<uint16_t>(mask | (1u << colour));
     }
-    return false;
+    ++m_lineRound;
+    return count;
 }
 
 void HintSearch::samplePuts(Position &p, bool fresh)
 {
     const int threshold = m_score / 25;
     std::array<uint8_t, Cells> free;
-    std::array<uint8_t, Cells> aimed;
     for (int k = 0; k < m_put; ++k) {
         int n = 0;
         for (int i = 0; i < m_playCount; ++i) {
@@ -351,12 +381,12 @@ void HintSearch::samplePuts(Position &p, bool fresh)
             return;
         int target = -1;
         if (below(100) < threshold) {
-            int found = 0;
-            for (int i = 0; i < n; ++i)
-                if (completesSomeLine(p, free[static_cast<size_t>(i)]))
-                    aimed[static_cast<size_t>(found++)] = free[static_cast<size_t>(i)];
-            if (found > 0)
-                target = aimed[static_cast<size_t>(below(found))];
+            // the cells where some colour would complete a line, in the
+            // order the game lists the empty cells
+            const int count = lineCells(p.cell);
+            std::sort(m_lineCell.begin(), m_lineCell.begin() + count);
+            if (count > 0)
+                target = m_lineCell[static_cast<size_t>(below(count))];
         }
         if (target < 0)
             target = free[static_cast<size_t>(below(n))];
@@ -418,51 +448,97 @@ void HintSearch::generate(Position &pos, int32_t streak, Candidate *quiet, int &
     }
 }
 
-int HintSearch::runThrough(const Cells8 &cell, int idx, int colour, int skip) const
+double HintSearch::mixValue(int a, int b) const
 {
-    const int col = idx / Side;
-    const int row = idx % Side;
-    int score = 0;
-    for (const Step &s : LineSteps) {
-        int length = 1;
-        for (int sign = -1; sign <= 1; sign += 2) {
-            int c = col + sign * s.dc;
-            int r = row + sign * s.dr;
-            while (c >= 0 && r >= 0 && c < m_width && r < m_height && c * Side + r != skip
-                   && cell[static_cast<size_t>(c * Side + r)] == colour) {
-                ++length;
-                c += sign * s.dc;
-                r += sign * s.dr;
-            }
-        }
-        // the longest run counts most, the others break ties
-        score = std::max(score, length * 16) + (length > 1 ? length : 0);
-    }
-    return score;
+    if (a < b)
+        std::swap(a, b);
+    if (b == 0)
+        return runValue(a);
+    // one ball in the way of a run: moving it opens the window
+    if (b == 1 && a >= 2)
+        return weights.blocked * runValue(a);
+    return 0;
 }
 
-bool HintSearch::quickMove(const Position &p, int &from, int &to)
+bool HintSearch::windowMove(Position &p, int &from, int &to, int32_t streak)
 {
     int regions = 0;
     components(p.cell, m_comp, regions, m_compSize);
-    // for every empty cell and colour, the run a ball of that colour meets
-    std::array<std::array<int16_t, 9>, Cells> gain;
     for (int i = 0; i < m_playCount; ++i) {
         const int idx = m_playCells[static_cast<size_t>(i)];
-        if (p.cell[static_cast<size_t>(idx)] != 0)
-            continue;
-        for (int colour = 1; colour <= m_colours; ++colour)
-            gain[static_cast<size_t>(idx)][static_cast<size_t>(colour)]
-                = static_cast<int16_t>(runThrough(p.cell, idx, colour, -1));
+        m_gain[static_cast<size_t>(idx)].fill(0);
+        m_loss[static_cast<size_t>(idx)] = 0;
+        m_lineColours[static_cast<size_t>(idx)] = 0;
     }
-    // the few best by that measure, judged then by the board they leave
-    constexpr int Short = 4;
-    int shortValue[Short];
-    int shortFrom[Short];
-    int shortTo[Short];
-    int shortCount = 0;
-    const int wanted = std::clamp(m_effort.policyWidth, 1, Short);
-    auto best = [&] { return shortCount < wanted ? INT32_MIN : shortValue[shortCount - 1]; };
+    for (int w = 0; w < m_windowCount; ++w) {
+        const auto &win = m_window[static_cast<size_t>(w)];
+        // the colours in the window, with their counts
+        int colour[7];
+        int count[7];
+        int distinct = 0;
+        for (int i = 0; i < m_get; ++i) {
+            const int code = p.cell[win[static_cast<size_t>(i)]];
+            if (code == 0)
+                continue;
+            int k = 0;
+            while (k < distinct && colour[k] != code)
+                ++k;
+            if (k == distinct) {
+                colour[distinct] = code;
+                count[distinct++] = 0;
+            }
+            ++count[k];
+        }
+        if (distinct >= 4)
+            continue;
+        const double value = distinct == 0 ? 0
+            : distinct == 1                ? runValue(count[0])
+            : distinct == 2                ? mixValue(count[0], count[1])
+                                           : 0;
+        for (int i = 0; i < m_get; ++i) {
+            const int idx = win[static_cast<size_t>(i)];
+            const int code = p.cell[static_cast<size_t>(idx)];
+            if (code == 0) {
+                auto &gain = m_gain[static_cast<size_t>(idx)];
+                if (distinct == 1) {
+                    for (int c = 1; c <= m_colours; ++c)
+                        gain[static_cast<size_t>(c)] += static_cast<float>(
+                            (c == colour[0] ? runValue(count[0] + 1) : mixValue(count[0], 1)) - value);
+                    if (count[0] + 1 == m_get)
+                        m_lineColours[static_cast<size_t>(idx)] |= static_cast<uint16_t>(1u << colour[0]);
+                } else if (distinct == 2) {
+                    for (int c = 1; c <= m_colours; ++c) {
+                        const double after = c == colour[0] ? mixValue(count[0] + 1, count[1])
+                            : c == colour[1]                ? mixValue(count[0], count[1] + 1)
+                                                            : 0;
+                        gain[static_cast<size_t>(c)] += static_cast<float>(after - value);
+                    }
+                } else if (distinct == 3) {
+                    // nothing a ball adds is worth anything
+                }
+                continue;
+            }
+            int k = 0;
+            while (colour[k] != code)
+                ++k;
+            double left = 0;
+            if (distinct == 1) {
+                left = runValue(count[0] - 1);
+            } else if (distinct == 2) {
+                left = k == 0 ? mixValue(count[0] - 1, count[1]) : mixValue(count[0], count[1] - 1);
+            } else if (count[k] == 1) {
+                // the last ball of a third colour leaves two
+                const int a = count[k == 0 ? 1 : 0];
+                const int b = count[k == 2 ? 1 : 2];
+                left = mixValue(a, b);
+            }
+            m_loss[static_cast<size_t>(idx)] += static_cast<float>(value - left);
+        }
+    }
+
+    bool found = false;
+    bool scores = false;
+    double bestValue = 0;
     for (int i = 0; i < m_playCount; ++i) {
         const int f = m_playCells[static_cast<size_t>(i)];
         const int colour = p.cell[static_cast<size_t>(f)];
@@ -483,50 +559,44 @@ bool HintSearch::quickMove(const Position &p, int &from, int &to)
         }
         if (reachCount == 0)
             continue;
-        const int own = runThrough(p.cell, f, colour, -1);
+        const double loss = m_loss[static_cast<size_t>(f)];
         for (int j = 0; j < m_playCount; ++j) {
             const int t = m_playCells[static_cast<size_t>(j)];
             const int region = m_comp[static_cast<size_t>(t)];
             if (region < 0 || std::find(reachable, reachable + reachCount, region) == reachable + reachCount)
                 continue;
-            int value = gain[static_cast<size_t>(t)][static_cast<size_t>(colour)] - own;
-            if (value <= best())
-                continue;
-            // the ball may lie on the very run it would join
-            value = runThrough(p.cell, t, colour, f) - own;
-            if (value > best()) {
-                int k = shortCount < wanted ? shortCount++ : wanted - 1;
-                while (k > 0 && shortValue[k - 1] < value) {
-                    shortValue[k] = shortValue[k - 1];
-                    shortFrom[k] = shortFrom[k - 1];
-                    shortTo[k] = shortTo[k - 1];
-                    --k;
+            if ((m_lineColours[static_cast<size_t>(t)] >> colour) & 1u) {
+                // a line: the one with the most points, the ball leaving
+                // its own cell first
+                p.cell[static_cast<size_t>(f)] = 0;
+                p.cell[static_cast<size_t>(t)] = static_cast<int8_t>(colour);
+                const int32_t points = lines(p, t, false, streak);
+                p.cell[static_cast<size_t>(t)] = 0;
+                p.cell[static_cast<size_t>(f)] = static_cast<int8_t>(colour);
+                if (points > 0) {
+                    const double value = points - loss;
+                    if (!scores || value > bestValue) {
+                        scores = true;
+                        found = true;
+                        bestValue = value;
+                        from = f;
+                        to = t;
+                    }
+                    continue;
                 }
-                shortValue[k] = value;
-                shortFrom[k] = f;
-                shortTo[k] = t;
+            }
+            if (scores)
+                continue;
+            const double value = m_gain[static_cast<size_t>(t)][static_cast<size_t>(colour)] - loss;
+            if (!found || value > bestValue) {
+                found = true;
+                bestValue = value;
+                from = f;
+                to = t;
             }
         }
     }
-    if (shortCount == 0)
-        return false;
-    from = shortFrom[0];
-    to = shortTo[0];
-    if (shortCount == 1)
-        return true;
-    double bestJudged = 0;
-    for (int k = 0; k < shortCount; ++k) {
-        Position q = p;
-        q.cell[static_cast<size_t>(shortTo[k])] = q.cell[static_cast<size_t>(shortFrom[k])];
-        q.cell[static_cast<size_t>(shortFrom[k])] = 0;
-        const double judged = weights.point * lines(q, shortTo[k], true, 0) + evaluate(q);
-        if (k == 0 || judged > bestJudged) {
-            bestJudged = judged;
-            from = shortFrom[k];
-            to = shortTo[k];
-        }
-    }
-    return true;
+    return found;
 }
 
 double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
@@ -545,7 +615,7 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
             break;
         int from = 0;
         int to = 0;
-        if (!quickMove(p, from, to))
+        if (!windowMove(p, from, to, streak))
             break;
         p.cell[static_cast<size_t>(to)] = p.cell[static_cast<size_t>(from)];
         p.cell[static_cast<size_t>(from)] = 0;
@@ -555,7 +625,11 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
         if (points > 0)
             ++streak;
     }
-    return weights.point * gained + evaluate(p);
+    // evaluate finds the regions that bestFollowUp reads
+    double value = weights.point * gained + evaluate(p);
+    if (p.free > 0)
+        value += weights.point * weights.rolloutFollow * bestFollowUp(p, streak);
+    return value;
 }
 
 std::optional<HintMove> HintSearch::bestMove(const GameState &state)
@@ -584,7 +658,15 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
         return std::nullopt;
 
     // the most promising quiet moves, played out against sampled puts
-    const int keep = std::min(quietCount, std::max(m_effort.candidates, 1));
+    // The effort is set for the default board (81 cells, 6 colours, 140
+    // windows of 5); a board with more of them costs more a move, and gets
+    // fewer moves played out and played on, so that a hint takes about as
+    // long on every board.
+    constexpr double DefaultWork = 81.0 * 6.0 * 140.0;
+    const double work = static_cast<double>(m_playCount) * m_colours * m_windowCount;
+    const double share = work > DefaultWork ? DefaultWork / work : 1.0;
+    const int candidates = std::max(std::min(m_effort.candidates, 4), static_cast<int>(m_effort.candidates * share));
+    const int keep = std::min(quietCount, std::max(candidates, 1));
     std::partial_sort(quiet.begin(), quiet.begin() + keep, quiet.begin() + quietCount,
                       [](const Candidate &a, const Candidate &b) { return a.value > b.value; });
     const int samples = std::max(m_effort.samples, 1);
@@ -609,7 +691,8 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
     }
 
     // the finalists, played on against the same futures
-    const int finalists = std::min(keep, m_effort.finalists);
+    const int finalists
+        = std::min(keep, std::max(std::min(m_effort.finalists, 2), static_cast<int>(m_effort.finalists * share)));
     if (m_effort.rollouts > 0 && finalists > 0) {
         std::sort(quiet.begin(), quiet.begin() + keep,
                   [](const Candidate &a, const Candidate &b) { return a.value > b.value; });
@@ -634,8 +717,9 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
             }
         }
         // a move that scores at once saves a put, which the few turns of a
-        // rollout overrate: it is weighed against the chosen quiet move by
-        // the sampled judgement instead
+        // rollout misjudge (the quick player's move after a line is weaker
+        // than the search's after a quiet move): it is weighed against the
+        // chosen quiet move by the sampled judgement instead
         if (!haveBest || choice.value > best.value)
             best = choice;
     } else {

@@ -31,27 +31,30 @@ struct HintMove
 // in); the best of those that score nothing are then played out against a
 // number of sampled puts of the known next colours, aimed as the game aims
 // them, and judged by the board they leave; the best few of those are played
-// on for a few turns by a quick player, and the one with the most points and
-// the best board at the end is weighed against the best move that scores. No allocation: the search keeps
-// its scratch in fixed arrays of its own, so one object serves a whole game.
+// on for a few turns by a quick player (the one that weighs windows: every
+// move by what it adds to and takes from the windows through its two
+// cells, a line first), and the one with the most points and the best board
+// at the end is weighed against the best move that scores. No allocation:
+// the search keeps its scratch in fixed arrays of its own, so one object
+// serves a whole game.
 class HintSearch
 {
 public:
-    // How much work a hint may do: the moves that are played out against
-    // sampled puts, and the samples for each.
+    // How much work a hint may do on the default board: the moves that are
+    // played out against sampled puts, and the samples for each. A board
+    // with more cells, colours or windows gets fewer moves played out and
+    // played on, in proportion (at least 4 and 2), so that a hint takes
+    // about as long.
     struct Effort
     {
-        int candidates = 14;
-        int samples = 64;
+        int candidates = 20;
+        int samples = 48;
         // the best of those are then each played on for depth turns,
         // rollouts times, by a quick player against puts drawn as the game
         // draws them, every one of them against the same futures
-        int finalists = 2;
+        int finalists = 10;
         int rollouts = 48;
         int depth = 2;
-        // the quick player's few best moves (at most 4) judged by the board
-        // they leave
-        int policyWidth = 4;
     };
 
     HintSearch() = default;
@@ -101,19 +104,26 @@ private:
     // would meet; reads the regions that evaluate found on p.
     int32_t bestFollowUp(Position &p, int32_t streak);
     // The worth of a window holding count balls of one colour and no other.
-    double runValue(int count) const;
+    double runValue(int count) const { return m_runValue[static_cast<size_t>(count)]; }
+    void fillRunValues();
     // The known next colours put on the board as the game puts them; with
     // fresh, colours drawn at random instead.
     void samplePuts(Position &p, bool fresh = false);
-    // The quick player of the rollouts: the move whose ball meets the
-    // longest run of its colour, less the run it leaves. False when no ball
-    // can move.
-    bool quickMove(const Position &p, int &from, int &to);
+    // The quick player that weighs windows: for every empty cell and colour
+    // what a ball there adds to the windows through it, for every ball what
+    // its leaving takes away; a move that takes a line comes first.
+    bool windowMove(Position &p, int &from, int &to, int32_t streak);
+    // The worth of a window holding a balls of one colour and b of another
+    // (and nothing else: three colours are worth nothing).
+    double mixValue(int a, int b) const;
     // The worth of playing on from p: the points taken in depth turns and
-    // the board left, or a heavy loss when the board fills.
+    // the board left with the line it holds ready, or a heavy loss when the
+    // board fills.
     double rollout(Position p, bool putsDue, int32_t streak);
-    int runThrough(const Cells8 &cell, int idx, int colour, int skip) const;
-    bool completesSomeLine(Position &p, int idx) const;
+    // The empty cells where a ball of some colour would complete a line,
+    // into m_lineCell, with the colours that would in m_lineMask; returns
+    // their number.
+    int lineCells(const Cells8 &cell);
     uint32_t nextRandom();
     int nextStamp() { return m_stampCount = m_stampCount >= 1'000'000'000 ? 1 : m_stampCount + 1; }
     int below(int n) { return static_cast<int>((static_cast<uint64_t>(nextRandom()) * static_cast<uint64_t>(n)) >> 32); }
@@ -145,4 +155,12 @@ private:
     std::array<int8_t, Cells> m_comp{};
     std::array<int, Cells> m_compSize{};
     std::array<int, Cells> m_queue{};
+    std::array<std::array<float, 9>, Cells> m_gain{};
+    std::array<float, Cells> m_loss{};
+    std::array<uint16_t, Cells> m_lineColours{};
+    std::array<double, 8> m_runValue{};
+    std::array<uint16_t, Cells> m_lineMask{};
+    std::array<uint32_t, Cells> m_lineStamp{};
+    std::array<uint8_t, Cells> m_lineCell{};
+    uint32_t m_lineRound = 1;
 };

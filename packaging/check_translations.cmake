@@ -3,7 +3,7 @@
 # one of their texts in every language the program ships: a translated line
 # or element for each English one.
 foreach(language ${LANGUAGES})
-    file(STRINGS ${DESKTOP_ENTRY} lines)
+    file(STRINGS ${DESKTOP_ENTRY} lines ENCODING UTF-8)
     foreach(key GenericName Comment Keywords)
         set(english 0)
         set(translated 0)

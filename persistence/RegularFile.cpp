@@ -339,8 +339,11 @@ ContentCheck sameContents(const QString &path, const std::vector<QByteArrayView>
     } else if (!S_ISREG(opened.st_mode) || opened.st_size != expected || expected > limit) {
         result = ContentCheck::Different;
     } else {
-        // a little at a time, so that the comparison costs no second copy
-        std::vector<char> buffer(std::size_t(1) << 20);
+        // a little at a time, so that the comparison costs no second copy:
+        // a buffer of the file's size up to a MiB, and a byte more, which
+        // shows a file that grew since
+        const int64_t step = std::min<int64_t>(expected, int64_t(1) << 20) + 1;
+        std::vector<char> buffer(static_cast<std::size_t>(step));
         std::size_t piece = 0;
         qsizetype within = 0;
         int64_t compared = 0;

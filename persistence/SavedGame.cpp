@@ -54,9 +54,10 @@ void checkAtLeast(Field field, int32_t value, int32_t low)
     }
 }
 
-// Lines 1 to 7, at most 10 board rows and the queue of next colours after
-// them, which on a board 10 rows high is the eighteenth line.
-constexpr std::size_t kLinesUsed = 7 + GameSetup::MaxSide + 1;
+// Lines 1 to 7, at most 10 board rows, the queue of next colours after
+// them, which on a board 10 rows high is the eighteenth line, and the line
+// that marks a game played with hints.
+constexpr std::size_t kLinesUsed = 7 + GameSetup::MaxSide + 2;
 
 // The first lines of the text, as many as the format can use.
 std::vector<std::string_view> splitLines(std::string_view bytes)
@@ -340,6 +341,7 @@ SavedGame SavedGame::parse(std::string_view bytes)
             for (std::size_t k = 0; k < text.size(); ++k)
                 game.NextBalls[k] = text[k] - '0';
             game.HasNextBalls = true;
+            game.Hinted = queueLine + 1 < in.lineCount() && in.line(queueLine + 1) == "1";
         }
     }
     return game;
@@ -366,6 +368,8 @@ std::string SavedGame::format() const
         for (int32_t colour : NextBalls)
             line += std::to_string(colour);
         appendLine(out, line);
+        if (Hinted)
+            appendLine(out, "1");
     }
     return out;
 }

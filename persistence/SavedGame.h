@@ -88,6 +88,10 @@ struct SavedGame : GameSetup
     // against the setup when they are put back.
     std::array<int32_t, 5> NextBalls{};
     bool HasNextBalls = false;
+    // A game in which a hint was shown, kept as such: a line "1" after the
+    // queue, which only a kept game carries and a reader that knows nothing
+    // of it ignores. Any other line there leaves the game unaided.
+    bool Hinted = false;
 
     // The part of the engine's state that a saved game keeps.
     static SavedGame fromEngine(const GameEngine &engine);

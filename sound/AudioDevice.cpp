@@ -3,11 +3,13 @@
 
 #include "MixerThread.h"
 #include "SdlLibrary.h"
+#include "SoundMixer.h"
 #include "SynthLog.h"
 
 #include <atomic>
 #include <cassert>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -16,6 +18,14 @@ namespace {
 
 bool g_open = false;
 int g_users = 0;
+
+// The output itself, which the mixer thread closes and either thread may
+// hand to SDL's mixer: SDL's device that the own mixer fills, or SDL's
+// mixer's, with the sound font it was given.
+std::mutex g_outputLock;
+SDL_AudioDeviceID g_device = 0;
+std::atomic<bool> g_synthesiser{false};
+void (*g_musicEnded)() = nullptr;
 std::string g_soundFont = QUORVEL_SOUNDFONT;
 
 // An opening under way in the background, and its failure once it is over.
@@ -26,12 +36,45 @@ std::string g_openingFailure;
 std::atomic<bool> g_openingDone{true};
 bool g_leftToExit = false;
 
+void SDLCALL fillOutput(void *, Uint8 *stream, int len)
+{
+    SoundMixer::mix(reinterpret_cast<int16_t *>(stream), len / 4, false);
+}
+
+void SDLCALL addEffects(void *, Uint8 *stream, int len)
+{
+    SoundMixer::mix(reinterpret_cast<int16_t *>(stream), len / 4, true);
+}
+
+// SDL's device, with the own mixer filling it; 0 when it does not open.
+SDL_AudioDeviceID openDevice()
+{
+    SDL_AudioSpec wanted {};
+    wanted.freq = AudioDevice::Rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Uint8(AudioDevice::Channels);
+    wanted.samples = Uint16(AudioDevice::BufferFrames);
+    wanted.callback = fillOutput;
+    SDL_AudioSpec got {};
+    const SDL_AudioDeviceID device = sdl().SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (device != 0)
+        sdl().SDL_PauseAudioDevice(device, 0);
+    return device;
+}
+
 void closeOutput()
 {
-    // Mix_Quit is left out on purpose: the mixer of this SDL2_mixer
-    // generation plays MIDI silently after its MIDI library was unloaded and
-    // loaded again, and the library costs nothing while loaded.
-    sdl().Mix_CloseAudio();
+    std::lock_guard<std::mutex> guard(g_outputLock);
+    if (g_synthesiser) {
+        // Mix_Quit is left out on purpose: the mixer of this SDL2_mixer
+        // generation plays MIDI silently after its MIDI library was unloaded
+        // and loaded again, and the library costs nothing while loaded.
+        sdl().Mix_CloseAudio();
+        g_synthesiser = false;
+    } else if (g_device != 0) {
+        sdl().SDL_CloseAudioDevice(g_device);
+    }
+    g_device = 0;
     sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -41,42 +84,42 @@ std::string systemText(const char *fallback)
     return text && *text ? std::string(text) : std::string(fallback);
 }
 
-// Opens SDL's audio and the mixer; the failure's text, or empty.
-std::string openOutput(const std::string &soundFont)
+// Opens SDL's audio and the output; the failure's text, or empty.
+std::string openOutput()
 {
     const std::string missing = SdlLibrary::load();
     if (!missing.empty())
         return missing;
-    // The mixer looks for its sound fonts as it opens, so they are named first.
-    sdl().Mix_SetSoundFonts(soundFont.c_str());
     // SDL would otherwise turn SIGTERM and SIGINT into events of its own that
     // nobody reads, and the program could no longer be ended by a signal.
     sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return systemText("No audio output");
-    if (sdl().Mix_OpenAudioDevice(AudioDevice::Rate, AUDIO_S16SYS, AudioDevice::Channels,
-                                  AudioDevice::BufferFrames, nullptr, 0)
-        != 0) {
+    const SDL_AudioDeviceID device = openDevice();
+    if (device == 0) {
         const std::string text = systemText("No audio output");
         sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return text;
     }
-    // Without the MIDI library only the music fails to open.
-    if (sdl().Mix_Init(MIX_INIT_MID) & MIX_INIT_MID)
-        SynthLog::install();
+    std::lock_guard<std::mutex> guard(g_outputLock);
+    g_device = device;
     return std::string();
 }
 
 } // namespace
 
-void AudioDevice::openInBackground()
+void AudioDevice::openInBackground(bool synthesiser)
 {
     if (g_open || g_opening.joinable())
         return;
     g_openingFailure.clear();
     g_openingDone = false;
-    g_opening = std::thread([font = g_soundFont] {
-        g_openingFailure = openOutput(font);
+    g_opening = std::thread([synthesiser] {
+        g_openingFailure = openOutput();
+        // a synthesiser that cannot play leaves the output as it is; the
+        // piece finds out as it opens
+        if (g_openingFailure.empty() && synthesiser)
+            useSynthesiser();
         // SDL keeps this thread's error text in memory of its own, which it
         // frees only when told, in the thread, before the thread ends
         if (SdlLibrary::loaded())
@@ -107,7 +150,7 @@ void AudioDevice::open()
         g_opening.join();
         failure = g_openingFailure;
     } else {
-        failure = openOutput(g_soundFont);
+        failure = openOutput();
     }
     if (!failure.empty()) {
         // SDL keeps its error text per thread: the caller's own is set too.
@@ -150,17 +193,66 @@ void AudioDevice::leaveToExit()
     g_leftToExit = true;
 }
 
+std::string AudioDevice::useSynthesiser()
+{
+    std::lock_guard<std::mutex> guard(g_outputLock);
+    if (g_synthesiser)
+        return std::string();
+    if (g_device == 0)
+        return "No audio output";
+    const std::string missing = SdlLibrary::loadMixer();
+    if (!missing.empty())
+        return missing;
+    // The mixer opens the device anew; whatever the effects play goes on
+    // from where it was, a buffer or two later.
+    sdl().SDL_CloseAudioDevice(g_device);
+    g_device = 0;
+    // it looks for its sound fonts as it opens, so they are named first
+    sdl().Mix_SetSoundFonts(g_soundFont.c_str());
+    if (sdl().Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Channels, BufferFrames, nullptr, 0) != 0) {
+        const std::string text = systemText("No audio output");
+        g_device = openDevice();
+        return text;
+    }
+    g_synthesiser = true;
+    sdl().Mix_SetPostMix(addEffects, nullptr);
+    if (g_musicEnded)
+        sdl().Mix_HookMusicFinished(g_musicEnded);
+    // Without the MIDI library only the music fails to play.
+    if (sdl().Mix_Init(MIX_INIT_MID) & MIX_INIT_MID)
+        SynthLog::install();
+    return std::string();
+}
+
+bool AudioDevice::synthesiserOutput()
+{
+    return g_synthesiser;
+}
+
+void AudioDevice::setMusicEndHook(void (*hook)())
+{
+    std::lock_guard<std::mutex> guard(g_outputLock);
+    if (hook == g_musicEnded)
+        return;
+    g_musicEnded = hook;
+    // a synthesiser that took the output before has it from its thread
+    if (g_synthesiser)
+        MixerThread::post([hook] { sdl().Mix_HookMusicFinished(hook); });
+}
+
 std::string AudioDevice::soundFont()
 {
+    std::lock_guard<std::mutex> guard(g_outputLock);
     return g_soundFont;
 }
 
 void AudioDevice::setSoundFont(const std::string &path)
 {
+    std::lock_guard<std::mutex> guard(g_outputLock);
     g_soundFont = path;
-    // an output not yet open names it as it opens; an open one reads it as
-    // it loads a piece, on the mixer thread
-    if (g_open)
+    // an output that the synthesiser has not yet names it as it passes to
+    // it; the synthesiser's reads it as it loads a piece, on the mixer thread
+    if (g_synthesiser)
         MixerThread::post([font = g_soundFont] { sdl().Mix_SetSoundFonts(font.c_str()); });
 }
 

@@ -4,15 +4,20 @@
 #include <string>
 
 // The one audio output that every media player shares: 44.1 kHz, 16-bit
-// stereo, 1024 frames a buffer, opened on first use, with SDL and its mixer
-// loaded then (SdlLibrary). Used from the window's thread only.
+// stereo, 1024 frames a buffer, opened on first use, with SDL loaded then
+// (SdlLibrary). The program's own mixer (SoundMixer) fills it. Only a piece
+// that the synthesiser plays needs SDL's mixer: the output then passes to
+// it, once, and the own mixer adds the effects to what it mixed. Used from
+// the window's thread, but for useSynthesiser().
 class AudioDevice
 {
 public:
     // Starts loading the sound libraries and opening the output on a thread
     // of its own, so that the program goes on meanwhile; the next open()
     // takes the result. Does nothing when the output is open or being opened.
-    static void openInBackground();
+    // With synthesiser set, the output then passes to the synthesiser too
+    // (useSynthesiser), for a piece that it is to play.
+    static void openInBackground(bool synthesiser = false);
     // True unless an opening started in the background is still under way:
     // open() then returns without waiting.
     static bool openingFinished();
@@ -27,6 +32,16 @@ public:
     static void open();
 
     static bool isOpen();
+
+    // Hands the open output to SDL's mixer with its synthesiser, loading
+    // them, unless it has it already; the effects play on through it.
+    // Empty when the synthesiser can play, or why not (the output then
+    // stays as it was). Safe from the window's thread and the mixer thread.
+    static std::string useSynthesiser();
+    // Whether SDL's mixer holds the output.
+    static bool synthesiserOutput();
+    // What SDL's mixer calls when a piece ends, set as it takes the output.
+    static void setMusicEndHook(void (*hook)());
 
     // Closes the output and SDL's audio when no player holds anything on it,
     // once the mixer thread has done what the players left it; returns false

@@ -7,6 +7,8 @@
 #include "MixerThread.h"
 #include "RegularFile.h"
 #include "SdlLibrary.h"
+#include "SoundMixer.h"
+#include "WaveSound.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,12 +32,13 @@
 #include <string>
 #include <vector>
 
-// What a player holds on the mixer. The chunk, the piece and the streamed
-// flag belong to the mixer thread alone. `started` is the play that the mixer
-// runs now (set on the mixer thread just before it starts it), `finished` the
-// last play that ended (set by the end callbacks), `refused` the last play
-// that the mixer would not start. `player` is the player's own, under the
-// registry's lock, and empty once the player is gone.
+// What a player holds on the mixer. A wave player's sound is the window
+// thread's, and each play hands the mixer a share of it; the synthesiser's
+// piece and the streamed flag belong to the mixer thread alone. `started` is
+// the play that the mixer runs now (set just before it starts it),
+// `finished` the last play that ended (set by the end callbacks), `refused`
+// the last play that the mixer would not start. `player` is the player's
+// own, under the registry's lock, and empty once the player is gone.
 struct MediaPlayer::Mixing
 {
     std::atomic<unsigned> started{0};
@@ -43,19 +46,18 @@ struct MediaPlayer::Mixing
     std::atomic<unsigned> refused{0};
     MediaPlayer *player = nullptr;
 
-    Mix_Chunk *chunk = nullptr;
-    Mix_Music *music = nullptr; // loaded at the first play
-    bool streamed = false;      // music is the rendering
+    std::shared_ptr<const WaveSound> sound;
+    Mix_Music *music = nullptr; // the synthesiser's piece, loaded at its first play
+    bool streamed = false;      // the piece plays from its rendering, in the own mixer
 };
 
 using Mixing = MediaPlayer::Mixing;
 
 // Knows which player owns each mixer channel and the music stream, so that
-// SDL's end-of-play callbacks reach the right player. The callbacks run on
-// SDL's audio thread, or inside Mix_HaltChannel and Mix_HaltMusic on the
-// mixer thread, always with the audio locked; the lock below is only ever
-// taken after that one, never before it, and the window's thread holds it
-// only for a moment.
+// the end-of-play callbacks reach the right player. The callbacks run on
+// SDL's audio thread, or inside Mix_HaltMusic on the mixer thread, always
+// with the audio locked; the lock below is only ever taken after that one,
+// never before it, and the window's thread holds it only for a moment.
 class MediaRegistry
 {
 public:
@@ -69,10 +71,9 @@ public:
 
     static void installCallbacks()
     {
-        MixerThread::post([] {
-            sdl().Mix_ChannelFinished(&MediaRegistry::channelFinished);
-            sdl().Mix_HookMusicFinished(&MediaRegistry::musicFinished);
-        });
+        SoundMixer::setEndCallbacks(&MediaRegistry::channelFinished, &MediaRegistry::streamFinished);
+        // SDL's mixer's end of a piece, once the output is the synthesiser's
+        AudioDevice::setMusicEndHook(&MediaRegistry::musicFinished);
     }
 
     int acquireChannel(const std::shared_ptr<Mixing> &mixing)
@@ -86,10 +87,6 @@ public:
                 m_channels.push_back(nullptr);
             m_channels[size_t(channel)] = mixing;
         }
-        MixerThread::post([channel] {
-            if (channel >= sdl().Mix_AllocateChannels(-1))
-                sdl().Mix_AllocateChannels(channel + 1);
-        });
         return channel;
     }
 
@@ -151,13 +148,24 @@ public:
     }
 
 private:
-    static void channelFinished(int channel)
+    static void channelFinished(int channel, unsigned serial)
     {
         MediaRegistry &r = instance();
         {
             std::lock_guard<std::mutex> guard(r.m_lock);
             if (channel >= 0 && channel < int(r.m_channels.size()) && r.m_channels[size_t(channel)])
-                ended(*r.m_channels[size_t(channel)]);
+                ended(*r.m_channels[size_t(channel)], serial);
+        }
+        r.m_ended.notify_all();
+    }
+
+    static void streamFinished(unsigned serial)
+    {
+        MediaRegistry &r = instance();
+        {
+            std::lock_guard<std::mutex> guard(r.m_lock);
+            if (r.m_music)
+                ended(*r.m_music, serial);
         }
         r.m_ended.notify_all();
     }
@@ -168,16 +176,16 @@ private:
         {
             std::lock_guard<std::mutex> guard(r.m_lock);
             if (r.m_music)
-                ended(*r.m_music);
+                ended(*r.m_music, r.m_music->started.load());
         }
         r.m_ended.notify_all();
     }
 
-    // Marks the play as ended and lets the player's own thread take note.
-    // Runs under m_lock.
-    static void ended(Mixing &mixing)
+    // Marks the play serial as ended and lets the player's own thread take
+    // note. Runs under m_lock.
+    static void ended(Mixing &mixing, unsigned serial)
     {
-        mixing.finished.store(mixing.started.load());
+        mixing.finished.store(serial);
         tell(mixing);
     }
 
@@ -301,15 +309,6 @@ QString refusal(const QString &fileName, const MidiCheck &check, const MidiLimit
     return QString();
 }
 
-std::runtime_error systemError(const QString &fileName)
-{
-    const char *text = sdl().SDL_GetError();
-    if (text && *text)
-        return std::runtime_error(text);
-    //: %1 the sound or music file's name
-    return std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open %1").arg(fileName).toStdString());
-}
-
 } // namespace
 
 MediaPlayer::MediaPlayer(DeviceKind kind, QObject *parent)
@@ -355,12 +354,14 @@ void MediaPlayer::open()
         const QByteArray wave = readMediaFile(m_fileName, LargestWave, tooLarge);
         if (tooLarge)
             throw std::runtime_error(QFile::encodeName(m_fileName).toStdString() + ": too large for a sound");
-        // The mixer decodes the sound into a buffer of its own; loading takes
-        // no audio lock.
-        mixing->chunk = sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
-        if (!mixing->chunk)
-            throw systemError(m_fileName);
-        m_waveBytes = mixing->chunk->alen;
+        // The sound is kept in the file's own channels, at the output's rate.
+        auto sound = std::make_shared<WaveSound>();
+        std::string failure;
+        if (!decodeWave(reinterpret_cast<const uint8_t *>(wave.constData()), size_t(wave.size()), AudioDevice::Rate,
+                        *sound, failure))
+            throw std::runtime_error(QFile::encodeName(m_fileName).toStdString() + ": " + failure);
+        m_waveBytes = qint64(sound->frames()) * AudioDevice::Channels * 2;
+        mixing->sound = std::move(sound);
         m_channel = MediaRegistry::instance().acquireChannel(mixing);
     } else {
         // The synthesiser takes any bytes and only fails later, over and over
@@ -373,6 +374,13 @@ void MediaPlayer::open()
         if (rendering.isEmpty() && !QFileInfo(QFile::decodeName(soundFont.c_str())).isReadable())
             //: %1 the path of the sound font, the instruments' sounds that MIDI music is played with
             throw std::runtime_error(QCoreApplication::translate("MediaPlayer", "Cannot open the sound font %1").arg(QFile::decodeName(soundFont.c_str())).toStdString());
+        // A piece without a rendering is the synthesiser's from the start:
+        // without it, it does not open.
+        if (rendering.isEmpty()) {
+            const std::string missing = needSynthesiser();
+            if (!missing.empty())
+                throw std::runtime_error(missing);
+        }
         // The synthesiser loads its sound font with the piece, which takes
         // time and memory: that waits for the first play.
         m_midi = midi;
@@ -397,10 +405,7 @@ void MediaPlayer::close()
     if (m_kind == DeviceKind::WaveAudio) {
         registry.releaseChannel(m_channel);
         m_channel = -1;
-        MixerThread::post([mixing = m_mixing] {
-            sdl().Mix_FreeChunk(mixing->chunk);
-            mixing->chunk = nullptr;
-        });
+        m_mixing->sound.reset();
     } else {
         if (registry.ownsMusic(m_mixing))
             registry.setMusicOwner(nullptr);
@@ -432,9 +437,14 @@ void MediaPlayer::play()
         break; // plays on from where it is
     case State::Stopped:
         if (m_kind == DeviceKind::WaveAudio)
-            MixerThread::post([channel = m_channel] { sdl().Mix_Resume(channel); });
+            SoundMixer::resume(m_channel);
         else
-            MixerThread::post([] { sdl().Mix_ResumeMusic(); });
+            MixerThread::post([mixing = m_mixing] {
+                if (mixing->streamed)
+                    SoundMixer::resumeStream();
+                else
+                    sdl().Mix_ResumeMusic();
+            });
         m_state = State::Playing;
         break;
     case State::Ready:
@@ -469,9 +479,14 @@ void MediaPlayer::stop()
     noteEnd();
     if (m_state == State::Playing) {
         if (m_kind == DeviceKind::WaveAudio)
-            MixerThread::post([channel = m_channel] { sdl().Mix_Pause(channel); });
+            SoundMixer::pause(m_channel);
         else
-            MixerThread::post([] { sdl().Mix_PauseMusic(); });
+            MixerThread::post([mixing = m_mixing] {
+                if (mixing->streamed)
+                    SoundMixer::pauseStream();
+                else
+                    sdl().Mix_PauseMusic();
+            });
         m_state = State::Stopped;
         if (m_playReportPending) {
             m_playReportPending = false;
@@ -506,9 +521,13 @@ void MediaPlayer::setVolume(int percent)
         return; // the next play sets it
     const int level = mixerLevel(m_volume);
     if (m_kind == DeviceKind::WaveAudio)
-        MixerThread::post([channel = m_channel, level] { sdl().Mix_Volume(channel, level); });
+        SoundMixer::setLevel(m_channel, level);
     else if (MediaRegistry::instance().ownsMusic(m_mixing))
-        MixerThread::post([level] { sdl().Mix_VolumeMusic(level); });
+        MixerThread::post([level] {
+            SoundMixer::setStreamLevel(level);
+            if (SdlLibrary::mixerLoaded())
+                sdl().Mix_VolumeMusic(level);
+        });
 }
 
 void MediaPlayer::start()
@@ -517,12 +536,8 @@ void MediaPlayer::start()
     const int loops = m_looping ? -1 : 0;
     const int level = mixerLevel(m_volume);
     if (m_kind == DeviceKind::WaveAudio) {
-        MixerThread::post([mixing = m_mixing, channel = m_channel, serial, loops, level] {
-            sdl().Mix_Volume(channel, level);
-            mixing->started.store(serial);
-            if (sdl().Mix_PlayChannelTimed(channel, mixing->chunk, loops, -1) < 0)
-                MediaRegistry::instance().refuse(*mixing, serial);
-        });
+        m_mixing->started.store(serial);
+        SoundMixer::play(m_channel, m_mixing->sound, serial, m_looping, level);
     } else {
         MediaRegistry &registry = MediaRegistry::instance();
         MediaPlayer *owner = registry.musicOwner();
@@ -532,20 +547,38 @@ void MediaPlayer::start()
         // The rendering holds the piece as it loops; a single round is
         // the synthesiser's.
         const bool streamed = m_looping && !m_openRendering.isEmpty();
+        // the job below refuses the play when the synthesiser cannot take it
+        if (!streamed)
+            needSynthesiser();
         MixerThread::post([mixing = m_mixing, serial, loops, streamed, rendering = QFile::encodeName(m_openRendering),
                            midi = m_midi, level] {
-            if (mixing->music && streamed != mixing->streamed) {
-                sdl().Mix_FreeMusic(mixing->music);
-                mixing->music = nullptr;
-            }
-            mixing->streamed = streamed;
-            if (!mixing->music && streamed)
-                mixing->music = sdl().Mix_LoadMUS(rendering.constData());
-            if (!mixing->music) {
-                mixing->streamed = false;
-                mixing->music = sdl().Mix_LoadMUSType_RW(sdl().SDL_RWFromConstMem(midi.constData(), int(midi.size())), MUS_MID, 1);
-            }
+            // whatever the stream played before ends here
+            SoundMixer::haltStream();
+            if (SdlLibrary::mixerLoaded() && AudioDevice::synthesiserOutput())
+                sdl().Mix_HaltMusic();
             mixing->started.store(serial);
+            mixing->streamed = false;
+            if (streamed) {
+                // the rendering streams from the disk as it plays, a little at a time
+                std::string failure;
+                std::unique_ptr<MusicStream> stream = MusicStream::open(rendering, AudioDevice::Rate, failure);
+                if (stream) {
+                    mixing->streamed = true;
+                    SoundMixer::playStream(std::move(stream), serial, loops < 0, level);
+                    return;
+                }
+                // a rendering that will not load leaves the piece to the synthesiser
+                if (!AudioDevice::useSynthesiser().empty()) {
+                    MediaRegistry::instance().refuse(*mixing, serial);
+                    return;
+                }
+            }
+            if (!AudioDevice::synthesiserOutput()) {
+                MediaRegistry::instance().refuse(*mixing, serial);
+                return;
+            }
+            if (!mixing->music)
+                mixing->music = sdl().Mix_LoadMUSType_RW(sdl().SDL_RWFromConstMem(midi.constData(), int(midi.size())), MUS_MID, 1);
             sdl().Mix_VolumeMusic(level);
             // The mixer loops the piece itself: a restart from the window's
             // thread would come only after the synthesiser reports the end,
@@ -557,15 +590,26 @@ void MediaPlayer::start()
     m_state = State::Playing;
 }
 
+// Hands the output to the synthesiser for a piece that it plays; empty, or
+// why it cannot play. A play that it cannot play is refused by the mixer.
+std::string MediaPlayer::needSynthesiser()
+{
+    return AudioDevice::synthesiserOutput() ? std::string() : AudioDevice::useSynthesiser();
+}
+
 // Ends any play on the device, the position with it; a play cut short reports
 // Aborted.
 void MediaPlayer::halt()
 {
     noteEnd();
     if (m_kind == DeviceKind::WaveAudio)
-        MixerThread::post([channel = m_channel] { sdl().Mix_HaltChannel(channel); });
+        SoundMixer::halt(m_channel);
     else if (MediaRegistry::instance().ownsMusic(m_mixing))
-        MixerThread::post([] { sdl().Mix_HaltMusic(); });
+        MixerThread::post([] {
+            SoundMixer::haltStream();
+            if (SdlLibrary::mixerLoaded() && AudioDevice::synthesiserOutput())
+                sdl().Mix_HaltMusic();
+        });
     if (m_state == State::Playing || m_state == State::Stopped)
         m_state = State::Ready;
     if (m_playReportPending) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 // One media player: a wave file on a mixer channel of its own, or a MIDI file
 // on the music stream. It lives on the window's thread; its completion
@@ -35,9 +36,11 @@
 //    "<file>: not a regular file". A sequencer opens only a MIDI file that
 //    passes checkMusicFile().
 //
-// The commands never wait for SDL's audio lock: what they ask of the mixer
-// runs on the mixer's own thread (MixerThread), in order, and they return at
-// once. Only playAndWait waits, for a bounded time, for its sound to end.
+// The commands never wait for SDL's audio lock: a wave player's go to the
+// program's own mixer (SoundMixer), whose lock mixing holds only for
+// moments; what the music asks of SDL's mixer runs on the mixer's own thread
+// (MixerThread), in order, and they return at once. Only playAndWait waits,
+// for a bounded time, for its sound to end.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
@@ -128,6 +131,7 @@ private:
     friend class MediaRegistry;
 
     void start();
+    std::string needSynthesiser();
     void halt();
     void yieldStream();
     bool endReached() const;

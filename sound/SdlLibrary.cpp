@@ -9,45 +9,110 @@
 namespace {
 
 SdlLibrary g_library;
-std::atomic<bool> g_loaded{false};
-std::once_flag g_once;
-std::string g_failure;
 
-std::string loadLibraries()
+// One library loaded once, by the first caller; its failure is kept.
+struct Loading
 {
-    // By its run-time name, the one the package that the program depends on
-    // installs; SDL comes with it, and the look-ups below find SDL's own
-    // functions through it. It stays loaded to the end of the process.
-    void *mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!mixer) {
+    std::once_flag once;
+    std::atomic<bool> loaded{false};
+    std::string failure;
+};
+
+Loading g_sdl;
+Loading g_vorbis;
+Loading g_mixer;
+
+// By their run-time names, the ones that the packages the program depends
+// on install. They stay loaded to the end of the process.
+void *open(const char *name, std::string &failure)
+{
+    void *library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
         const char *text = dlerror();
-        return std::string("libSDL2_mixer-2.0.so.0: ") + (text ? text : "cannot be loaded");
+        failure = std::string(name) + ": " + (text ? text : "cannot be loaded");
     }
-    SdlLibrary table;
+    return library;
+}
+
 #define QUORVEL_SDL_LOOKUP(name)                                                                                       \
-    table.name = reinterpret_cast<decltype(table.name)>(dlsym(mixer, #name));                                         \
-    if (!table.name)                                                                                                   \
+    g_library.name = reinterpret_cast<decltype(g_library.name)>(dlsym(library, #name));                               \
+    if (!g_library.name)                                                                                               \
         return "The sound library has no " #name;
+
+std::string loadSdl()
+{
+    std::string failure;
+    void *library = open("libSDL2-2.0.so.0", failure);
+    if (!library)
+        return failure;
     QUORVEL_SDL_FUNCTIONS(QUORVEL_SDL_LOOKUP)
-#undef QUORVEL_SDL_LOOKUP
-    g_library = table;
     return std::string();
+}
+
+std::string loadVorbisFile()
+{
+    std::string failure;
+    void *library = open("libvorbisfile.so.3", failure);
+    if (!library)
+        return failure;
+    QUORVEL_VORBIS_FUNCTIONS(QUORVEL_SDL_LOOKUP)
+    return std::string();
+}
+
+std::string loadSdlMixer()
+{
+    std::string failure;
+    void *library = open("libSDL2_mixer-2.0.so.0", failure);
+    if (!library)
+        return failure;
+    QUORVEL_MIXER_FUNCTIONS(QUORVEL_SDL_LOOKUP)
+    return std::string();
+}
+
+#undef QUORVEL_SDL_LOOKUP
+
+std::string loadOnce(Loading &loading, std::string (*load)())
+{
+    std::call_once(loading.once, [&loading, load] {
+        loading.failure = load();
+        loading.loaded.store(loading.failure.empty());
+    });
+    return loading.failure;
 }
 
 } // namespace
 
 std::string SdlLibrary::load()
 {
-    std::call_once(g_once, [] {
-        g_failure = loadLibraries();
-        g_loaded.store(g_failure.empty());
-    });
-    return g_failure;
+    return loadOnce(g_sdl, loadSdl);
 }
 
 bool SdlLibrary::loaded()
 {
-    return g_loaded.load();
+    return g_sdl.loaded.load();
+}
+
+std::string SdlLibrary::loadVorbis()
+{
+    return loadOnce(g_vorbis, loadVorbisFile);
+}
+
+bool SdlLibrary::vorbisLoaded()
+{
+    return g_vorbis.loaded.load();
+}
+
+std::string SdlLibrary::loadMixer()
+{
+    const std::string missing = load();
+    if (!missing.empty())
+        return missing;
+    return loadOnce(g_mixer, loadSdlMixer);
+}
+
+bool SdlLibrary::mixerLoaded()
+{
+    return g_mixer.loaded.load();
 }
 
 const SdlLibrary &sdl()

@@ -129,5 +129,8 @@ void SoundPlayers::reopenMusic(const QString &file)
 {
     music.close();
     music.setFileName(file);
+    // the default piece's rendering belongs to it alone: another piece
+    // streams nothing of it
+    music.setRendering(renderingOf(file, m_defaultMusic));
     music.open();
 }

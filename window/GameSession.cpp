@@ -144,7 +144,7 @@ void GameSession::keepLastGame(const std::function<void(const QString &)> &repor
     // the demo's game is never kept
     if (m_demo)
         return;
-    m_kept.keep(m_engine, m_keptWithoutMove, report);
+    m_kept.keep(m_engine, m_keptWithoutMove, m_hintUsed, report);
 }
 
 void GameSession::forgetLastGame()
@@ -271,14 +271,29 @@ void GameSession::ShowScore(int32_t score)
     m_view.board->scoreShown(score);
 }
 
+bool GameSession::takesPlace() const
+{
+    return !m_hintUsed && !m_demo;
+}
+
 void GameSession::ShowRank(int32_t place)
 {
-    m_view.panels->ShowRank(place);
+    m_view.panels->ShowRank(takesPlace() ? place : 4);
 }
 
 void GameSession::ShowBestResult(int32_t value)
 {
-    m_view.panels->ShowBestResult(value);
+    m_view.panels->ShowBestResult(takesPlace() ? value : m_engine.state().HighScores[1]);
+}
+
+void GameSession::showPlace()
+{
+    const GameState &state = m_engine.state();
+    ShowRank(state.Rank);
+    // a bonus on the panel stays until its period ends, which shows the
+    // best result again
+    if (!m_bonus.running())
+        ShowBestResult(state.BestResult);
 }
 
 void GameSession::ShowBonus(int32_t bonus)
@@ -295,7 +310,7 @@ void GameSession::setBonusInterval(int ms)
 void GameSession::endBonus()
 {
     m_bonus.stop();
-    m_view.panels->endBonus(m_engine.state().BestResult);
+    m_view.panels->endBonus(takesPlace() ? m_engine.state().BestResult : m_engine.state().HighScores[1]);
 }
 
 void GameSession::ShowNextBalls()

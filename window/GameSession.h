@@ -145,11 +145,24 @@ public:
     // The hint and the demo. A game in which a hint was shown is played
     // with hints: it enters the statistics of such games, kept apart, and
     // never the best results. A new game or a load starts unaided.
-    void noteHintUsed() { m_hintUsed = true; }
+    void noteHintUsed()
+    {
+        m_hintUsed = true;
+        showPlace();
+    }
     bool hintUsed() const { return m_hintUsed; }
     // While the demo plays, nothing of its games is stored: a game that
     // ends starts the next one at once.
-    void setDemo(bool on) { m_demo = on; }
+    void setDemo(bool on)
+    {
+        m_demo = on;
+        showPlace();
+    }
+    // The score panel shows the place the game takes in the best results
+    // and the best result beside it; a game played with hints and the
+    // demo's games take no place, and the best result shown stays the
+    // table's.
+    void showPlace();
     bool demo() const { return m_demo; }
     // True while the game on the board is the one kept at the last close.
     bool resumedGame() const { return m_resumedGame; }
@@ -169,6 +182,8 @@ signals:
     void boardResized(int cols, int rows);
 
 private:
+    // False for a game played with hints and for the demo's games.
+    bool takesPlace() const;
     friend class GameCommands;
     friend class GameEnd;
     friend class GameStart;

@@ -85,6 +85,10 @@ void GameStart::resumeLastGame(const SavedGame &game)
         m_session.applySavedGame(game);
         if (!game.HasNextBalls || !m_session.m_engine.restoreNextBalls(game.NextBalls))
             m_session.m_engine.RollNextBalls();
+        // a game played with hints comes back as one, before a full board
+        // ends it
+        m_session.m_hintUsed = game.Hinted;
+        m_session.showPlace();
         // a game kept at close always had a move made
         m_session.m_resumedGame = true;
         m_session.m_keptWithoutMove = true;

@@ -22,10 +22,11 @@ QString KeptGame::resume(const UnderLock &underLock, const std::function<void(co
     }
 }
 
-void KeptGame::keep(const GameEngine &engine, bool keptWithoutMove, const std::function<void(const QString &)> &report)
+void KeptGame::keep(const GameEngine &engine, bool keptWithoutMove, bool hinted,
+                    const std::function<void(const QString &)> &report)
 {
     try {
-        write(engine, keptWithoutMove);
+        write(engine, keptWithoutMove, hinted);
     } catch (const SavedGameError &e) {
         report(savedGameMessage(e));
     } catch (const std::exception &e) {
@@ -33,7 +34,7 @@ void KeptGame::keep(const GameEngine &engine, bool keptWithoutMove, const std::f
     }
 }
 
-void KeptGame::write(const GameEngine &engine, bool keptWithoutMove)
+void KeptGame::write(const GameEngine &engine, bool keptWithoutMove, bool hinted)
 {
     if (m_file.isEmpty())
         return;
@@ -45,6 +46,7 @@ void KeptGame::write(const GameEngine &engine, bool keptWithoutMove)
     for (int k = 1; k <= 5; ++k)
         game.NextBalls[std::size_t(k - 1)] = engine.state().NextBalls[k];
     game.HasNextBalls = true;
+    game.Hinted = hinted;
     m_file.keep(game);
 }
 

@@ -32,8 +32,10 @@ public:
     // Keeps the engine's game, written whole or not at all; a failure, with
     // the file and the system's reason, goes to report. A game without a
     // move made is not worth keeping unless keptWithoutMove (a game resumed
-    // or loaded): any kept game is removed instead.
-    void keep(const GameEngine &engine, bool keptWithoutMove, const std::function<void(const QString &)> &report);
+    // or loaded): any kept game is removed instead. A game in which a hint
+    // was shown is kept as hinted and comes back so.
+    void keep(const GameEngine &engine, bool keptWithoutMove, bool hinted,
+              const std::function<void(const QString &)> &report);
     // Removes the kept game, so that the next start begins a new one;
     // throws SavedGameError with the file and the reason when it cannot.
     void forget();
@@ -43,7 +45,7 @@ public:
 
 private:
     // Throws SavedGameError when the game cannot be written.
-    void write(const GameEngine &engine, bool keptWithoutMove);
+    void write(const GameEngine &engine, bool keptWithoutMove, bool hinted);
 
     KeptGameFile m_file;
 };

@@ -54,8 +54,7 @@ MainWindow::MainWindow(SettingsStore &store, SoundPlayers &sound, const QString 
     setWindowTitle(QStringLiteral("Quorvel"));
     setFont(Look::windowFont());
     buildWidgets();
-    // the dialogs and the help are built just after the window's first
-    // paint, or when first needed
+    // the dialogs and the help are built when first needed
     m_options.bindMarks(*m_menu);
     m_session->attach({this, m_board, m_panels, m_menu, &m_options, [this] { return bestResultsDialog(); },
                        [this] { return gameSetupDialog(); }, [this] { return preferencesDialog(); },
@@ -98,25 +97,67 @@ void MainWindow::buildWidgets()
     m_board->setFocus();
 }
 
-void MainWindow::buildDialogs()
+HelpViewer *MainWindow::helpViewer()
 {
-    if (m_about)
-        return;
-    m_help = new HelpViewer(HelpViewer::helpFileIn(m_programDir, programLanguage()), this);
-    m_sizing->setHelp(m_help);
-    m_gameSetup = new GameSetupDialog(m_settings.store(), m_session->engine().state(), this);
-    connect(m_gameSetup, &GameSetupDialog::schemeRenumbered, m_session, &GameSession::chooseScheme);
-    m_bestResults = new BestResultsDialog(
-        {m_panels->placePicture(0), m_panels->placePicture(1), m_panels->placePicture(2)}, this);
-    m_preferences = new PreferencesDialog(this);
-    m_preferences->setMusicCheck([](const QString &file) { MediaPlayer::checkMusicFile(file); });
-    auto showTopic = [this](int topic) { m_help->showTopic(topic); };
-    m_statistics = new StatisticsDialog(this);
-    m_about = new AboutBox(m_panels->logo(), showTopic, this);
-    m_about->setBallSet(m_pictures.ballSet());
-    for (DialogFrame *dialog : std::initializer_list<DialogFrame *>{
-             m_gameSetup, m_gameSetup->saveSchemeDialog(), m_bestResults, m_preferences, m_statistics})
-        connect(dialog, &DialogFrame::helpRequested, this, showTopic);
+    if (!m_help) {
+        m_help = new HelpViewer(HelpViewer::helpFileIn(m_programDir, programLanguage()), this);
+        m_sizing->setHelp(m_help);
+    }
+    return m_help;
+}
+
+void MainWindow::offerHelp(DialogFrame *dialog)
+{
+    connect(dialog, &DialogFrame::helpRequested, this, [this](int topic) { helpViewer()->showTopic(topic); });
+}
+
+GameSetupDialog *MainWindow::gameSetupDialog()
+{
+    if (!m_gameSetup) {
+        m_gameSetup = new GameSetupDialog(m_settings.store(), m_session->engine().state(), this);
+        connect(m_gameSetup, &GameSetupDialog::schemeRenumbered, m_session, &GameSession::chooseScheme);
+        offerHelp(m_gameSetup);
+        offerHelp(m_gameSetup->saveSchemeDialog());
+    }
+    return m_gameSetup;
+}
+
+BestResultsDialog *MainWindow::bestResultsDialog()
+{
+    if (!m_bestResults) {
+        m_bestResults = new BestResultsDialog(
+            {m_panels->placePicture(0), m_panels->placePicture(1), m_panels->placePicture(2)}, this);
+        offerHelp(m_bestResults);
+    }
+    return m_bestResults;
+}
+
+PreferencesDialog *MainWindow::preferencesDialog()
+{
+    if (!m_preferences) {
+        m_preferences = new PreferencesDialog(this);
+        m_preferences->setMusicCheck([](const QString &file) { MediaPlayer::checkMusicFile(file); });
+        offerHelp(m_preferences);
+    }
+    return m_preferences;
+}
+
+StatisticsDialog *MainWindow::statisticsDialog()
+{
+    if (!m_statistics) {
+        m_statistics = new StatisticsDialog(this);
+        offerHelp(m_statistics);
+    }
+    return m_statistics;
+}
+
+AboutBox *MainWindow::aboutBox()
+{
+    if (!m_about) {
+        m_about = new AboutBox(m_panels->logo(), [this](int topic) { helpViewer()->showTopic(topic); }, this);
+        m_about->setBallSet(m_pictures.ballSet());
+    }
+    return m_about;
 }
 
 void MainWindow::connectMenu()
@@ -237,7 +278,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         m_sizing->showFullScreenWindow(false);
         return true;
     }
-    if (watched == m_board && event->type() == QEvent::Paint && (m_soundStart->waitsForFirstFrame() || !m_about))
+    if (watched == m_board && event->type() == QEvent::Paint && m_soundStart->waitsForFirstFrame())
         QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
     return QMainWindow::eventFilter(watched, event);
 }
@@ -247,7 +288,6 @@ void MainWindow::afterFirstFrame()
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(::windowIcon());
     m_soundStart->startOnce();
-    buildDialogs();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -291,12 +331,13 @@ void MainWindow::closeFromOutside()
 
 void MainWindow::writeOptions()
 {
-    // The window goes at once; the values it leaves are saved after.
+    // What the window leaves is on the disk before it goes: a player who
+    // sees it gone may end the session or switch off at once.
     const QPoint position = m_sizing->normalPosition();
-    hide();
     m_soundStart->finish();
     m_closed = true;
     storeOnExit(position, [this](const QString &text) { DialogFrame::showErrorBox(this, text); });
+    hide();
 }
 
 void MainWindow::storeLeftBehind()

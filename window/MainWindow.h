@@ -18,6 +18,7 @@ class BestResultsDialog;
 class BevelPanel;
 class BoardView;
 class DemoPlayer;
+class DialogFrame;
 class GameSession;
 class GameSetupDialog;
 class HelpViewer;
@@ -59,14 +60,14 @@ public:
     GameOptions *options() { return &m_options; }
     BevelPanel *boardArea() const { return m_boardArea; }
     QWidget *clientArea() const { return m_client; }
-    // The dialogs and the help, built on first use (or just after the
-    // window's first paint).
-    HelpViewer *helpViewer() { buildDialogs(); return m_help; }
-    GameSetupDialog *gameSetupDialog() { buildDialogs(); return m_gameSetup; }
-    BestResultsDialog *bestResultsDialog() { buildDialogs(); return m_bestResults; }
-    PreferencesDialog *preferencesDialog() { buildDialogs(); return m_preferences; }
-    StatisticsDialog *statisticsDialog() { buildDialogs(); return m_statistics; }
-    AboutBox *aboutBox() { buildDialogs(); return m_about; }
+    // The dialogs and the help, each built when it is first needed: a
+    // player who never opens one never pays for it.
+    HelpViewer *helpViewer();
+    GameSetupDialog *gameSetupDialog();
+    BestResultsDialog *bestResultsDialog();
+    PreferencesDialog *preferencesDialog();
+    StatisticsDialog *statisticsDialog();
+    AboutBox *aboutBox();
     // The pictures that the board, the "Next:" panel and the dialogs draw
     // their balls from.
     const PictureLists &pictures() const { return m_pictures; }
@@ -104,7 +105,8 @@ protected:
 
 private:
     void buildWidgets();
-    void buildDialogs();
+    // Sends the dialog's help requests to the help viewer.
+    void offerHelp(DialogFrame *dialog);
     void connectMenu();
     void readOptions();
     void writeOptions();

@@ -3,6 +3,7 @@
 
 #include "BoardAccessible.h"
 #include "ProgramStyle.h"
+#include "RenderedBlock.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ void setUpApplication()
     // The window icon is the main window's to set, just after its first
     // frame: desktops find the icon through the desktop file meanwhile.
     ProgramStyle::install();
+    // the first frame's pictures as the build rendered them
+    useRenderedPictures();
     // the board reads as a table of cells to assistive technology
     installAccessibleFactory();
     // the main window alone ends the program, even with the help open

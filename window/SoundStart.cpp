@@ -41,7 +41,9 @@ void SoundStart::startOnce()
     if (!m_atFirstFrame || m_closed)
         return;
     m_atFirstFrame = false;
-    AudioDevice::openInBackground();
+    // a piece that the player picked is the synthesiser's, which loads
+    // with the output, on its thread
+    AudioDevice::openInBackground(m_musicChosen);
     // the window goes on taking events while the libraries load
     m_wait = new QTimer(this);
     m_wait->setInterval(10);

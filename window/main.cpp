@@ -8,6 +8,8 @@
 #include "GameSession.h"
 #include "MixerThread.h"
 #include "Program.h"
+#include "QuickExit.h"
+#include "SessionBusWarmUp.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -28,7 +30,10 @@ int run(int argc, char *argv[])
     const QString programDir = findDataDir(QApplication::applicationDirPath());
     // in the desktop's language from the first text on, --help included
     loadTranslations(programDir);
+    // prints and exits for --help, --version and unknown options: before
+    // any thread of the program's own is started
     const CommandLineOptions options = readCommandLine(QApplication::arguments());
+    const SessionBusWarmUp sessionBus;
     Program program(SettingsStore::defaultPath(), programDir);
     // the end of the desktop's session, a kill or Ctrl+C in the terminal
     // close the program as its window's close does
@@ -48,7 +53,9 @@ int run(int argc, char *argv[])
             session->guarded([session, &path] { session->commands().loadGameFrom(path); });
         });
     }
-    return app.exec();
+    const int code = app.exec();
+    endProgramNow(code);
+    return code;
 }
 
 } // namespace

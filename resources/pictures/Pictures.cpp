@@ -3,6 +3,7 @@
 
 #include "BoardColours.h"
 #include "Look.h"
+#include "RenderedPictures.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -440,7 +441,7 @@ QColor ballColor(int code)
     return kBallColors[std::size_t(code)];
 }
 
-QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols, BallSet set, const QColor &cell)
+QImage drawnBallPicture(BallPose pose, int code, qreal dpr, bool symbols, BallSet set, const QColor &cell)
 {
     QImage image = canvas(BallSide, BallSide, dpr, cell);
     if (code >= 1 && code < BallCodeCount) {
@@ -448,14 +449,35 @@ QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols, BallSet se
         p.setRenderHint(QPainter::Antialiasing);
         drawBall(p, pose, code, symbols, set, BoardColours::halo(rimColour(code, set), cell));
     }
-    return QPixmap::fromImage(image);
+    return image;
+}
+
+QPixmap ballPicture(BallPose pose, int code, qreal dpr, bool symbols, BallSet set, const QColor &cell)
+{
+    if (pose == BallPose::Rest && !symbols && set == BallSet::Glossy && cell == RenderedPictures::ballCell()
+        && code >= 1 && code < BallCodeCount) {
+        QImage rendered = RenderedPictures::find(RenderedPictures::Kind::Ball, code, dpr);
+        if (!rendered.isNull())
+            return QPixmap::fromImage(std::move(rendered));
+    }
+    return QPixmap::fromImage(drawnBallPicture(pose, code, dpr, symbols, set, cell));
 }
 
 QPixmap placePicture(int index, qreal dpr)
 {
+    if (index >= 0 && index < PlaceCount) {
+        QImage rendered = RenderedPictures::find(RenderedPictures::Kind::Place, index, dpr);
+        if (!rendered.isNull())
+            return QPixmap::fromImage(std::move(rendered));
+    }
+    return QPixmap::fromImage(drawnPlacePicture(index, dpr));
+}
+
+QImage drawnPlacePicture(int index, qreal dpr)
+{
     QImage image = canvas(PlaceWidth, PlaceHeight, dpr, Qt::transparent);
     if (index < 0 || index >= PlaceCount)
-        return QPixmap::fromImage(image);
+        return image;
 
     const QColor base = kPlaceColors[std::size_t(index)];
     const QRectF rect(0.5, 0.5, PlaceWidth - 1.0, PlaceHeight - 1.0);
@@ -487,10 +509,18 @@ QPixmap placePicture(int index, qreal dpr)
     p.setPen(QPen(edge, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(rect);
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 QPixmap logoPicture(qreal dpr)
+{
+    QImage rendered = RenderedPictures::find(RenderedPictures::Kind::Logo, 0, dpr);
+    if (!rendered.isNull())
+        return QPixmap::fromImage(std::move(rendered));
+    return QPixmap::fromImage(drawnLogoPicture(dpr));
+}
+
+QImage drawnLogoPicture(qreal dpr)
 {
     QImage image = canvas(LogoWidth, LogoHeight, dpr, Qt::white);
     QPainter p(&image);
@@ -531,7 +561,7 @@ QPixmap logoPicture(qreal dpr)
     const std::array<int, 3> row = {3, 3, 3};
     for (std::size_t i = 0; i < row.size(); ++i)
         drawBallAt(p, QPointF(25 + qreal(i) * 12.5, 75), 9, row[i]);
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 QPixmap promoPicture(qreal dpr, BallSet set)
@@ -638,8 +668,7 @@ void PictureLists::setSymbols(bool on)
     if (on == m_symbols)
         return;
     m_symbols = on;
-    if (m_ratio > 0)
-        drawBalls();
+    forgetBalls();
 }
 
 void PictureLists::setBallSet(BallSet set)
@@ -647,16 +676,14 @@ void PictureLists::setBallSet(BallSet set)
     if (set == m_set)
         return;
     m_set = set;
-    if (m_ratio > 0)
-        drawBalls();
+    forgetBalls();
 }
 
-void PictureLists::drawBalls()
+void PictureLists::forgetBalls()
 {
-    for (BallPose pose : {BallPose::Rest, BallPose::Up, BallPose::Down})
-        for (int code = 0; code < BallCodeCount; ++code)
-            m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)] =
-                ballPicture(pose, code, m_ratio, m_symbols, m_set, m_cell);
+    for (auto &pose : m_balls)
+        for (QPixmap &ball : pose)
+            ball = QPixmap();
 }
 
 void PictureLists::ensure(qreal dpr)
@@ -667,11 +694,11 @@ void PictureLists::ensure(qreal dpr)
     const bool ratioChanged = dpr != m_ratio;
     m_ratio = dpr;
     m_cell = cell;
-    drawBalls();
+    forgetBalls();
     if (!ratioChanged)
         return;
-    for (int index = 0; index < PlaceCount; ++index)
-        m_places[static_cast<std::size_t>(index)] = placePicture(index, dpr);
+    for (QPixmap &place : m_places)
+        place = QPixmap();
 }
 
 const QPixmap &PictureLists::ball(BallPose pose, int code, qreal dpr)
@@ -679,7 +706,10 @@ const QPixmap &PictureLists::ball(BallPose pose, int code, qreal dpr)
     if (code < 0 || code >= BallCodeCount)
         return m_none;
     ensure(dpr);
-    return m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)];
+    QPixmap &ball = m_balls[static_cast<std::size_t>(pose)][static_cast<std::size_t>(code)];
+    if (ball.isNull())
+        ball = ballPicture(pose, code, m_ratio, m_symbols, m_set, m_cell);
+    return ball;
 }
 
 const QPixmap &PictureLists::place(int index, qreal dpr)
@@ -687,5 +717,8 @@ const QPixmap &PictureLists::place(int index, qreal dpr)
     if (index < 0 || index >= PlaceCount)
         return m_none;
     ensure(dpr);
-    return m_places[static_cast<std::size_t>(index)];
+    QPixmap &place = m_places[static_cast<std::size_t>(index)];
+    if (place.isNull())
+        place = placePicture(index, m_ratio);
+    return place;
 }

@@ -11,7 +11,9 @@
 class QPainter;
 
 // Every picture of the program is drawn here in code, at the device pixel
-// ratio asked for, so it stays sharp on high-density screens. Sizes are in
+// ratio asked for, so it stays sharp on high-density screens; those that the
+// first frame shows come from the pictures the build rendered with this
+// code (RenderedPictures) when it rendered them at that ratio. Sizes are in
 // logical pixels; a picture drawn at ratio dpr has dpr times as many device
 // pixels and carries dpr as its device pixel ratio.
 
@@ -65,6 +67,12 @@ QPixmap placePicture(int index, qreal dpr);
 // The program's logo, 75 x 85, opaque. Needs a running QGuiApplication (text).
 QPixmap logoPicture(qreal dpr);
 
+// The ball, place and logo pictures as the code draws them, never taken from
+// the rendered ones: what the build renders them with.
+QImage drawnBallPicture(BallPose pose, int code, qreal dpr, bool symbols, BallSet set, const QColor &cell);
+QImage drawnPlacePicture(int index, qreal dpr);
+QImage drawnLogoPicture(qreal dpr);
+
 // The About box's picture of a small board with a line being completed,
 // 76 x 86, opaque, its balls in the set given.
 QPixmap promoPicture(qreal dpr, BallSet set = BallSet::Glossy);
@@ -82,11 +90,12 @@ void drawIcon(QPainter &p, int side);
 QIcon windowIcon();
 
 // The main window's picture lists: the balls at rest, raised and squashed,
-// on the board's cell colour, and the four place pictures, drawn once for
-// the pixel ratio asked for (and again only when the ratio or the cell
-// colour changes). A code or index outside its list gives
+// on the board's cell colour, and the four place pictures, each drawn when
+// first asked for at the pixel ratio asked for (and again only when the
+// ratio or the cell colour changes). A code or index outside its list gives
 // an empty picture, which draws nothing. The references returned stay valid
-// for the lifetime of the lists, but a redraw replaces what they show.
+// for the lifetime of the lists, but a change of ratio, cell colour or look
+// empties what they show until that picture is fetched again.
 class PictureLists
 {
 public:
@@ -94,19 +103,21 @@ public:
     const QPixmap &place(int index, qreal dpr);
 
     // Whether the balls carry their colours' marks; off at first. A change
-    // redraws the balls at once, so every ball fetched afterwards shows it;
+    // redraws the balls, so every ball fetched afterwards shows it;
     // pictures copied out earlier (a label's pixmap) keep the old look until
     // fetched again.
     void setSymbols(bool on);
     bool symbols() const { return m_symbols; }
     // The set the balls are drawn in; glossy at first. A change redraws the
-    // balls at once, as a change of symbols does.
+    // balls, as a change of symbols does.
     void setBallSet(BallSet set);
     BallSet ballSet() const { return m_set; }
 
 private:
+    // the lists at that ratio and the cells' colour now: what was drawn
+    // for others is forgotten
     void ensure(qreal dpr);
-    void drawBalls();
+    void forgetBalls();
 
     qreal m_ratio = 0;
     bool m_symbols = false;

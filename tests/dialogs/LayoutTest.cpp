@@ -334,8 +334,10 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digit") << "Failed to create key Setup3" << "Failed to create key Setup3.";
-        QTest::newRow("letter") << "Cannot open file game" << "Cannot open file game.";
+        // the full stop is the language's own ("。" in Japanese)
+        const QString stop = QCoreApplication::translate("DialogFrame", ".");
+        QTest::newRow("digit") << "Failed to create key Setup3" << "Failed to create key Setup3" + stop;
+        QTest::newRow("letter") << "Cannot open file game" << "Cannot open file game" + stop;
         QTest::newRow("quote sorts before it") << "Invalid data type for 'NPut'" << "Invalid data type for 'NPut'";
         QTest::newRow("full stop") << "Done." << "Done.";
         QTest::newRow("closing bracket") << "List index out of bounds (6)" << "List index out of bounds (6)";
@@ -364,7 +366,7 @@ private slots:
         DialogFrame::showErrorBox(nullptr, "Cannot open file <b>x</b>");
         QVERIFY(answer->seen());
         QCOMPARE(caption, QString("Quorvel"));
-        QCOMPARE(text, QString("Cannot open file <b>x</b>."));
+        QCOMPARE(text, "Cannot open file <b>x</b>" + QCoreApplication::translate("DialogFrame", "."));
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(icon, QMessageBox::Critical);
     }

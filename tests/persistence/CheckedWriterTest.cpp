@@ -122,6 +122,42 @@ TEST_F(CheckedWriterTest, ReadBufferIsTheFilesSize)
     EXPECT_LT(bytes.capacity(), 1024);
 }
 
+// The comparison of a file with what a copy holds, in pieces: it reads the
+// file a step at a time, a small file in one step of its own size, a large
+// one in several, and finds any byte that differs, wherever the pieces meet.
+TEST_F(CheckedWriterTest, SameContentsComparesEveryByteAcrossThePieces)
+{
+    QByteArray large(3 * 1024 * 1024 / 2, 'x');
+    for (qsizetype i = 0; i < large.size(); i += 997)
+        large[i] = char('a' + i % 26);
+    struct Case
+    {
+        const char *what;
+        QByteArray file;
+        QByteArray held;
+        ContentCheck expected;
+    };
+    QByteArray largeChanged = large;
+    largeChanged[large.size() - 1] = '!';
+    const Case cases[] = {
+        {"the same", "[General]\nNPut=4\n", "[General]\nNPut=4\n", ContentCheck::Same},
+        {"the last byte differs", "[General]\nNPut=4\n", "[General]\nNPut=5\n", ContentCheck::Different},
+        {"the file is longer", "[General]\nNPut=4\n\n", "[General]\nNPut=4\n", ContentCheck::Different},
+        {"the file is shorter", "[General]\nNPut=4", "[General]\nNPut=4\n", ContentCheck::Different},
+        {"a large file, the same", large, large, ContentCheck::Same},
+        {"a large file, its last byte differs", large, largeChanged, ContentCheck::Different},
+    };
+    for (const Case &c : cases) {
+        writeFile(c.file);
+        // three pieces, meeting inside the file
+        const qsizetype third = c.held.size() / 3;
+        const std::vector<QByteArrayView> pieces = {QByteArrayView(c.held).first(third),
+                                                    QByteArrayView(c.held).sliced(third, third),
+                                                    QByteArrayView(c.held).sliced(2 * third)};
+        EXPECT_EQ(sameContents(path(), pieces, 16 * 1024 * 1024), c.expected) << c.what;
+    }
+}
+
 // A file whose name is not UTF-8 reads with U+FFFD in its name; reading and
 // writing by that name reach the file itself, and no second file appears.
 TEST_F(CheckedWriterTest, NameThatIsNotUtf8ReachesItsFile)

@@ -265,6 +265,53 @@ TEST_F(SavedGameTest, QueueLineAfterTheBoard)
     }
 }
 
+// A kept game played with hints says so on a line after its queue; the
+// line means nothing without a queue before it, and anything but "1" there
+// leaves the game unaided. A reader that knows nothing of it ignores it as
+// it ignores every line after the board.
+TEST_F(SavedGameTest, HintedLineAfterTheQueue)
+{
+    SavedGame kept = SavedGame::parse(joined(kExampleLines));
+    kept.NextBalls = {3, 1, 6, 0, 0};
+    kept.HasNextBalls = true;
+    kept.Hinted = true;
+    EXPECT_EQ(kept.format(), joined(kExampleLines) + "31600\r\n1\r\n");
+    const SavedGame back = SavedGame::parse(kept.format());
+    EXPECT_TRUE(back.Hinted);
+    EXPECT_TRUE(back.HasNextBalls);
+    EXPECT_EQ(back.NextBalls, kept.NextBalls);
+    // on the tallest board too, where it is the file's last line
+    SavedGame tall;
+    tall.BHeight = tall.BWidth = GameSetup::MaxSide;
+    tall.NextBalls = {1, 2, 3, 0, 0};
+    tall.HasNextBalls = true;
+    tall.Hinted = true;
+    EXPECT_TRUE(SavedGame::parse(tall.format()).Hinted);
+
+    // a game without a queue (a saved game) carries no such line
+    SavedGame saved = SavedGame::parse(joined(kExampleLines));
+    saved.Hinted = true;
+    EXPECT_EQ(saved.format(), joined(kExampleLines));
+
+    struct Case
+    {
+        std::vector<std::string> after;
+        bool hinted;
+    };
+    const Case cases[] = {
+        {{"31600", "1"}, true},  {{"31600", "0"}, false}, {{"31600", "11"}, false},
+        {{"31600", " 1"}, false}, {{"31600", ""}, false},  {{"3160", "1"}, false},
+        {{"31600"}, false},       {{"31600", "1", "x"}, true},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> lines = kExampleLines;
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        const SavedGame game = SavedGame::parse(joined(lines));
+        EXPECT_EQ(game.Hinted, c.hinted) << testing::PrintToString(c.after);
+        EXPECT_EQ(game.Score, 120);
+    }
+}
+
 struct BadFile
 {
     std::string bytes;

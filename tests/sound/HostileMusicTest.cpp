@@ -5,12 +5,12 @@
 #include "MediaPlayer.h"
 #include "MixerThread.h"
 #include "SdlLibrary.h"
+#include "SoundMixer.h"
 #include "SynthLog.h"
 
 #include <QFile>
 #include <QTest>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -36,7 +36,7 @@ struct Gate
     bool inside = false;
     bool open = false;
 
-    static void hold(void *gate, Uint8 *, int)
+    static void hold(void *gate, int16_t *, int)
     {
         auto *g = static_cast<Gate *>(gate);
         std::unique_lock<std::mutex> guard(g->lock);
@@ -46,17 +46,6 @@ struct Gate
     }
 };
 
-using PostMix = void (*)(void (*)(void *, Uint8 *, int), void *);
-
-PostMix postMixSetter()
-{
-    void *mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (!mixer)
-        return nullptr;
-    auto set = reinterpret_cast<PostMix>(dlsym(mixer, "Mix_SetPostMix"));
-    dlclose(mixer);
-    return set;
-}
 
 class HostileMusic : public SoundTest
 {
@@ -73,6 +62,7 @@ TEST_F(HostileMusic, TheSynthesiserSaysLittleAboutAPieceItCannotRead)
 {
     renderAhead();
     AudioDevice::open();
+    ASSERT_EQ(AudioDevice::useSynthesiser(), "");
     const QByteArray track = QByteArray("\x00\x90\x3c\x64\x60\x80\x3c\x40\x00\xff\x2f\x00", 12);
     const QByteArray piece = "MThd" + bigEndian32(0xfffffff0) + QByteArray("\x00\x00\x00\x01\x00\x60", 6) + "MTrk" +
                              bigEndian32(uint32_t(track.size())) + track;
@@ -126,8 +116,6 @@ TEST_F(HostileMusic, TheSynthesiserSaysLittleAboutAPieceItCannotRead)
 TEST_F(HostileMusic, NoCommandWaitsForTheAudioLock)
 {
     AudioDevice::open();
-    const PostMix setPostMix = postMixSetter();
-    ASSERT_TRUE(setPostMix);
     writeRamp(path("ramp.wav"), 200 * FramesPerMs);
     writeNotes(path("piece.mid"), 20, 100);
     MediaPlayer effect(MediaPlayer::DeviceKind::WaveAudio);
@@ -140,8 +128,11 @@ TEST_F(HostileMusic, NoCommandWaitsForTheAudioLock)
     music.play();
     ASSERT_TRUE(MixerThread::waitUntilIdle(10000));
 
+    // the gate is the last of the audio thread's mixing, after the
+    // synthesiser's and the effects'
+    ASSERT_TRUE(AudioDevice::synthesiserOutput());
     Gate gate;
-    setPostMix(&Gate::hold, &gate);
+    SoundMixer::setTap(&Gate::hold, &gate);
     {
         std::unique_lock<std::mutex> guard(gate.lock);
         ASSERT_TRUE(gate.changed.wait_for(guard, std::chrono::seconds(5), [&] { return gate.inside; }))
@@ -174,7 +165,7 @@ TEST_F(HostileMusic, NoCommandWaitsForTheAudioLock)
     EXPECT_TRUE(returnedWhileHeld) << "a command waited for the audio lock";
 
     ASSERT_TRUE(MixerThread::waitUntilIdle(10000));
-    setPostMix(nullptr, nullptr);
+    SoundMixer::setTap(nullptr, nullptr);
     ASSERT_TRUE(waitForReports(effectReports, 2));
     EXPECT_EQ(reports(effectReports), (std::vector<MediaPlayer::NotifyValue>{MediaPlayer::NotifyValue::Aborted,
                                                                               MediaPlayer::NotifyValue::Aborted}));

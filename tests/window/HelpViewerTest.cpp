@@ -184,7 +184,7 @@ void TestHelpViewer::helpFileFollowsTheLanguage()
     const QString dir = QStringLiteral(QUORVEL_RUNTIME_DIR "/");
     QCOMPARE(HelpViewer::helpFileIn(dir, QStringLiteral("de")), dir + QStringLiteral("Quorv_de.html"));
     QCOMPARE(HelpViewer::helpFileIn(dir, QString()), dir + QStringLiteral("Quorv.html"));
-    QCOMPARE(HelpViewer::helpFileIn(dir, QStringLiteral("fr")), dir + QStringLiteral("Quorv.html"));
+    QCOMPARE(HelpViewer::helpFileIn(dir, QStringLiteral("eo")), dir + QStringLiteral("Quorv.html"));
     // both tell the same topics, in the same order
     auto anchors = [](const QString &file) {
         QFile f(file);

@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void hintIsMarkedSpokenAndPlayedWithTheKeys();
     void gamePlayedWithHintsStaysOutOfTheBestResults();
+    void gamePlayedWithHintsTakesNoPlaceOnThePanel();
     void demoPlaysUntilAKeyAndStoresNothing();
     void playersGameComesBackWithWhatShowedOfIt();
 };
@@ -137,6 +138,66 @@ void TestHintDemo::gamePlayedWithHintsStaysOutOfTheBestResults()
     rig.session->GameOver();
     QCOMPARE(readStatistics(store, e).games, 1);
     QVERIFY(sections(rig).contains(QStringLiteral("HS99356")));
+}
+
+// The score panel shows the place a game would take in the best results
+// and the best result beside it. A game played with hints takes none: from
+// the hint on, the panel shows no place and the table's best, whatever the
+// score reaches; the demo's games likewise. The player's place comes back
+// with the player's game, and the next game takes places again.
+void TestHintDemo::gamePlayedWithHintsTakesNoPlaceOnThePanel()
+{
+    for (const bool hinted : {false, true}) {
+        Rig rig;
+        rig.start();
+        GameEngine &e = rig.e();
+        StatusPanels *panels = rig.window->panels();
+        rig.setBoard(OpenLine);
+        Slots<int32_t, 4> scores;
+        scores.fill(0);
+        scores[1] = 4;
+        scores[2] = 3;
+        scores[3] = 2;
+        Slots<std::string, 4> names;
+        names.fill("Ann");
+        e.setBestResults(scores, names);
+        testState(e).Score = 3;
+        e.RankFromTable();
+        QCOMPARE(panels->shownRank(), 3);
+        QCOMPARE(panels->bestLabel()->text(), QStringLiteral("4"));
+
+        if (hinted) {
+            rig.window->menu()->hintAction->trigger();
+            QCOMPARE(panels->shownRank(), 4);
+            QCOMPARE(panels->bestLabel()->text(), QStringLiteral("4"));
+        }
+        // red to the gap: 5 points, past the first place
+        rig.click(8, 8);
+        rig.click(4, 0);
+        QCOMPARE(e.state().Score, 8);
+        QCOMPARE(panels->shownRank(), hinted ? 4 : 1);
+        QCOMPARE(panels->bestLabel()->text(), hinted ? QStringLiteral("4") : QStringLiteral("8"));
+
+        // the demo's games take no place either; the player's comes back
+        rig.window->menu()->demoAction->trigger();
+        QVERIFY(rig.session->demo());
+        QCOMPARE(panels->shownRank(), 4);
+        QTest::keyClick(rig.window->board(), Qt::Key_Space);
+        QTRY_VERIFY(!rig.session->demo());
+        QCOMPARE(e.state().Score, 8);
+        QCOMPARE(panels->shownRank(), hinted ? 4 : 1);
+
+        // a new game takes places again: the first, in the store's empty
+        // table
+        rig.window->menu()->restartAction->trigger();
+        QVERIFY(!rig.session->hintUsed());
+        QCOMPARE(e.state().Score, 0);
+        QCOMPARE(panels->shownRank(), 4);
+        testState(e).Score = 3;
+        e.placeScoreInTable();
+        rig.session->showPlace();
+        QCOMPARE(panels->shownRank(), 1);
+    }
 }
 
 // The demo plays a game of its own with the hint; a key stops it, the

@@ -9,11 +9,13 @@
 #include "SavedGame.h"
 #include "SavedGameFile.h"
 #include "Statistics.h"
+#include "StatusPanels.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include <sys/mount.h>
 
@@ -28,6 +30,7 @@ private slots:
     void resumedGameDrawsOtherBallsAtEachStart();
     void secondCopyBeginsANewGameAndTheGameCountsOnce();
     void keptGameThatCannotBeRemovedIsReported();
+    void gamePlayedWithHintsComesBackAsOne();
 };
 
 namespace {
@@ -220,5 +223,68 @@ void TestKeptGame::keptGameThatCannotBeRemovedIsReported()
     QCOMPARE(told, QStringLiteral("Cannot delete file %1: Read-only file system.").arg(kept));
 }
 
+// A game in which a hint was shown, kept at close, comes back as played with
+// hints: it takes no place on the panel, is kept so again, and when it ends
+// it enters the statistics of such games, not the best results. An unaided
+// game comes back unaided.
+void TestKeptGame::gamePlayedWithHintsComesBackAsOne()
+{
+    Rig rig;
+    rig.create();
+    continueGames(rig);
+    SavedGame game = keptGame(9, 3, {1, 2, 3, 0, 0});
+    keep(rig, game);
+    rig.window.reset();
+    rig.start();
+    QVERIFY(resumed(rig, game));
+    QVERIFY(!rig.session->hintUsed());
+    rig.window->menu()->hintAction->trigger();
+    QVERIFY(rig.session->hintUsed());
+    rig.window->close();
+    QVERIFY(loadSavedGame(rig.session->lastGameFile()).Hinted);
+
+    // back hinted, through a start and a close without a move
+    for (int start = 0; start < 2; ++start) {
+        rig.window.reset();
+        rig.start();
+        QVERIFY(resumed(rig, game));
+        QVERIFY(rig.session->hintUsed());
+        QCOMPARE(rig.window->panels()->shownRank(), 4);
+        rig.window->close();
+        QVERIFY(loadSavedGame(rig.session->lastGameFile()).Hinted);
+    }
+
+    // a hinted game kept full ends at the start, among the hinted games
+    SavedGame full = game;
+    full.Hinted = true;
+    full.Score = 77;
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r)
+            full.Board[c][r] = 1 + (c + 2 * r) % 6;
+    keep(rig, full);
+    rig.window.reset();
+    QString told;
+    whenShown<QMessageBox>([&told](QMessageBox *box) {
+        told = box->text();
+        box->accept();
+    });
+    rig.start();
+    QTRY_VERIFY(!told.isEmpty());
+    QVERIFY2(told.contains(QStringLiteral("77")), qPrintable(told));
+    SettingsStore store(rig.storeFile());
+    QCOMPARE(readStatistics(store, rig.e(), true).games, 1);
+    QCOMPARE(readStatistics(store, rig.e(), true).best, 77);
+    QCOMPARE(readStatistics(store, rig.e()).games, 0);
+
+    // an unaided game kept comes back unaided
+    game.Hinted = false;
+    keep(rig, game);
+    rig.window.reset();
+    rig.start();
+    QVERIFY(resumed(rig, game));
+    QVERIFY(!rig.session->hintUsed());
+}
+
 QUORVEL_TEST_CLASS(TestKeptGame)
 #include "KeptGameTest.moc"
+

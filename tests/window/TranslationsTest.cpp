@@ -36,10 +36,10 @@ void TestTranslations::firstLanguageWithATranslation_data()
     QTest::addColumn<QString>("taken");
     QTest::newRow("German") << QStringList{"de"} << "de";
     QTest::newRow("German of a region") << QStringList{"de-AT"} << "de";
-    QTest::newRow("one without a translation first") << QStringList{"fr-FR", "de-DE"} << "de";
+    QTest::newRow("one without a translation first") << QStringList{"la-VA", "de-DE"} << "de";
     QTest::newRow("English first keeps English") << QStringList{"en-GB", "de"} << QString();
     QTest::newRow("the C locale") << QStringList{"C"} << QString();
-    QTest::newRow("none that the program has") << QStringList{"fr", "it"} << QString();
+    QTest::newRow("none that the program has") << QStringList{"la", "eo"} << QString();
     QTest::newRow("no list") << QStringList{} << QString();
 }
 
