@@ -952,7 +952,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+173"/>
+        <location filename="../window/MainWindow.cpp" line="+214"/>
         <source>Warning</source>
         <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>Waarschuwing</translation>
@@ -968,7 +968,7 @@ Quorvel vereist ten minste 16 bits kleur (64K kleuren).
 Wilt u Quorvel echt starten?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+101"/>
+        <location filename="../window/SoundStart.cpp" line="+103"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -987,7 +987,7 @@ De muziek blijft uit tot het programma opnieuw start of Voorkeuren een muziekbes
 <context>
     <name>MediaPlayer</name>
     <message>
-        <location filename="../sound/MediaPlayer.cpp" line="+238"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+246"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
         <translation>%1: het MIDI-bestand is beschadigd bij byte %2: %3</translation>
@@ -1092,19 +1092,13 @@ De muziek blijft uit tot het programma opnieuw start of Voorkeuren een muziekbes
         </translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Cannot open %1</source>
-        <extracomment>%1 the sound or music file&apos;s name</extracomment>
-        <translation>Kan %1 niet openen</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cannot open the sound font %1</source>
         <extracomment>%1 the path of the sound font, the instruments&apos; sounds that MIDI music is played with</extracomment>
         <translation>Kan de soundfont %1 niet openen</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+287"/>
         <source>No MCI device open</source>
         <extracomment>a sound or the music was asked to play while its player is closed; a fault of the program</extracomment>
         <translation>Geen MCI-apparaat geopend</translation>
@@ -1113,7 +1107,7 @@ De muziek blijft uit tot het programma opnieuw start of Voorkeuren een muziekbes
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
+        <location filename="../resources/pictures/Pictures.cpp" line="+612"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
         <translation>Vijf op een rij!</translation>

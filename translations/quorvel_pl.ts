@@ -959,7 +959,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+173"/>
+        <location filename="../window/MainWindow.cpp" line="+214"/>
         <source>Warning</source>
         <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>Ostrzeżenie</translation>
@@ -975,7 +975,7 @@ Quorvel wymaga co najmniej 16 bitów koloru (64K kolorów).
 Czy na pewno uruchomić Quorvel?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+101"/>
+        <location filename="../window/SoundStart.cpp" line="+103"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -994,7 +994,7 @@ Muzyka pozostanie wyłączona do ponownego uruchomienia programu albo do wskazan
 <context>
     <name>MediaPlayer</name>
     <message>
-        <location filename="../sound/MediaPlayer.cpp" line="+238"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+246"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
         <translation>%1: plik MIDI jest uszkodzony w bajcie %2: %3</translation>
@@ -1104,19 +1104,13 @@ Muzyka pozostanie wyłączona do ponownego uruchomienia programu albo do wskazan
         </translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Cannot open %1</source>
-        <extracomment>%1 the sound or music file&apos;s name</extracomment>
-        <translation>Nie można otworzyć %1</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cannot open the sound font %1</source>
         <extracomment>%1 the path of the sound font, the instruments&apos; sounds that MIDI music is played with</extracomment>
         <translation>Nie można otworzyć banku brzmień %1</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+287"/>
         <source>No MCI device open</source>
         <extracomment>a sound or the music was asked to play while its player is closed; a fault of the program</extracomment>
         <translation>Nie otwarto urządzenia MCI</translation>
@@ -1125,7 +1119,7 @@ Muzyka pozostanie wyłączona do ponownego uruchomienia programu albo do wskazan
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
+        <location filename="../resources/pictures/Pictures.cpp" line="+612"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
         <translation>Pięć w linii!</translation>

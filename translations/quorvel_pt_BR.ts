@@ -953,7 +953,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+173"/>
+        <location filename="../window/MainWindow.cpp" line="+214"/>
         <source>Warning</source>
         <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>Aviso</translation>
@@ -969,7 +969,7 @@ O Quorvel requer pelo menos 16 bits de cor (64K cores).
 Deseja mesmo iniciar o Quorvel?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+101"/>
+        <location filename="../window/SoundStart.cpp" line="+103"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -988,7 +988,7 @@ A música fica desligada até o programa ser iniciado de novo ou até Preferênc
 <context>
     <name>MediaPlayer</name>
     <message>
-        <location filename="../sound/MediaPlayer.cpp" line="+238"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+246"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
         <translation>%1: o arquivo MIDI está danificado no byte %2: %3</translation>
@@ -1093,19 +1093,13 @@ A música fica desligada até o programa ser iniciado de novo ou até Preferênc
         </translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Cannot open %1</source>
-        <extracomment>%1 the sound or music file&apos;s name</extracomment>
-        <translation>Não é possível abrir %1</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cannot open the sound font %1</source>
         <extracomment>%1 the path of the sound font, the instruments&apos; sounds that MIDI music is played with</extracomment>
         <translation>Não é possível abrir a fonte de som %1</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+287"/>
         <source>No MCI device open</source>
         <extracomment>a sound or the music was asked to play while its player is closed; a fault of the program</extracomment>
         <translation>Nenhum dispositivo MCI aberto</translation>
@@ -1114,7 +1108,7 @@ A música fica desligada até o programa ser iniciado de novo ou até Preferênc
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
+        <location filename="../resources/pictures/Pictures.cpp" line="+612"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
         <translation>Cinco em linha!</translation>
