@@ -1911,7 +1911,7 @@ De muziek blijft uit tot het programma opnieuw start of Voorkeuren een muziekbes
         <location line="+196"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
-        <translation>Beste resultaat:</translation>
+        <translation>Topscore:</translation>
     </message>
     <message>
         <location line="-284"/>
@@ -1966,7 +1966,7 @@ De muziek blijft uit tot het programma opnieuw start of Voorkeuren een muziekbes
         <location line="+3"/>
         <source>Best result: %1</source>
         <extracomment>the best-result panel as a screen reader names it; %1 the best score of this setup</extracomment>
-        <translation>Beste resultaat: %1</translation>
+        <translation>Topscore: %1</translation>
     </message>
     <message>
         <location line="+48"/>

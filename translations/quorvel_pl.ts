@@ -1931,7 +1931,7 @@ Muzyka pozostanie wyłączona do ponownego uruchomienia programu albo do wskazan
         <location line="+196"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
-        <translation>Najlepszy wynik:</translation>
+        <translation>Rekord:</translation>
     </message>
     <message>
         <location line="-284"/>
@@ -1987,7 +1987,7 @@ Muzyka pozostanie wyłączona do ponownego uruchomienia programu albo do wskazan
         <location line="+3"/>
         <source>Best result: %1</source>
         <extracomment>the best-result panel as a screen reader names it; %1 the best score of this setup</extracomment>
-        <translation>Najlepszy wynik: %1</translation>
+        <translation>Rekord: %1</translation>
     </message>
     <message>
         <location line="+48"/>

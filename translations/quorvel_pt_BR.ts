@@ -1912,7 +1912,7 @@ A música fica desligada até o programa ser iniciado de novo ou até Preferênc
         <location line="+196"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
-        <translation>Melhor resultado:</translation>
+        <translation>Recorde:</translation>
     </message>
     <message>
         <location line="-284"/>
@@ -1967,7 +1967,7 @@ A música fica desligada até o programa ser iniciado de novo ou até Preferênc
         <location line="+3"/>
         <source>Best result: %1</source>
         <extracomment>the best-result panel as a screen reader names it; %1 the best score of this setup</extracomment>
-        <translation>Melhor resultado: %1</translation>
+        <translation>Recorde: %1</translation>
     </message>
     <message>
         <location line="+48"/>
