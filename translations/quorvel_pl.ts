@@ -262,22 +262,28 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>Wynik %1, najlepszy wynik %2, %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Next</source>
-        <extracomment>before the colors of the next balls read out (&quot;Next, red, blue.&quot;)</extracomment>
+        <extracomment>the next balls read out when none is known yet (&quot;Next.&quot;)</extracomment>
         <translation>Następne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next %1.</source>
+        <extracomment>the colors of the next balls read out, one word each without commas (&quot;Next red blue green.&quot;); %1 the colors</extracomment>
+        <translation>Następne %1.</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../window/BoardAccessible.cpp" line="+149"/>
+        <location filename="../window/BoardAccessible.cpp" line="+159"/>
         <source>Board</source>
         <extracomment>the board of cells, as a screen reader names it</extracomment>
         <translation>Plansza</translation>
     </message>
     <message>
-        <location filename="../window/BoardView.cpp" line="+572"/>
+        <location filename="../window/BoardView.cpp" line="+582"/>
         <source>Paused</source>
         <extracomment>written across the board while the game is paused</extracomment>
         <translation>Wstrzymano</translation>
@@ -872,7 +878,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <translation>Pokaż ś&amp;cieżkę</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Tones</source>
+        <extracomment>Options menu, on or off: a tone at each step of the keyboard&apos;s cursor (its pitch the row, its place between left and right the column) and one when a line vanishes; &amp; marks the access key</extracomment>
+        <translation>&amp;Tony</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Ball set</source>
         <extracomment>Options menu: a submenu of the ways the balls are drawn; &amp; marks the access key</extracomment>
         <translation>&amp;Wygląd kulek</translation>
@@ -975,7 +987,7 @@ Quorvel wymaga co najmniej 16 bitów koloru (64K kolorów).
 Czy na pewno uruchomić Quorvel?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+103"/>
+        <location filename="../window/SoundStart.cpp" line="+106"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -1660,7 +1672,7 @@ Muzyka pozostanie wyłączona do ponownego uruchomienia programu albo do wskazan
 <context>
     <name>SpokenNames</name>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-106"/>
+        <location filename="../window/BoardOverview.cpp" line="-115"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>
@@ -1795,15 +1807,31 @@ Muzyka pozostanie wyłączona do ponownego uruchomienia programu albo do wskazan
     <message>
         <location line="+10"/>
         <location line="+15"/>
+        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 selected</source>
         <extracomment>the chosen ball, which moves at the next click; %1 the ball and its cell (&quot;red D5&quot;)</extracomment>
         <translation>%1 wybrana</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
         <source>%1 %2</source>
         <comment>a ball beside the cursor</comment>
         <extracomment>a ball in the cursor&apos;s row, named by its column alone, &quot;red C&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its row</comment>
+        <extracomment>the cursor&apos;s ball after Left or Right, named by its column alone, &quot;red D&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its column</comment>
+        <extracomment>the cursor&apos;s ball after Up or Down, named by its row alone, &quot;red 5&quot;: %1 its color, %2 the row&apos;s number</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -2059,9 +2087,9 @@ Muzyka pozostanie wyłączona do ponownego uruchomienia programu albo do wskazan
     </message>
     <message>
         <location line="+17"/>
-        <source>New, %1.</source>
+        <source>New %1.</source>
         <extracomment>the balls that came after a move; %1 the balls and their cells (&quot;green A5, black F2&quot;)</extracomment>
-        <translation>Nowe: %1.</translation>
+        <translation>Nowe %1.</translation>
     </message>
     <message>
         <location line="+19"/>

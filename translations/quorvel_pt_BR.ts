@@ -259,22 +259,28 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>Pontuação %1, melhor resultado %2, %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Next</source>
-        <extracomment>before the colors of the next balls read out (&quot;Next, red, blue.&quot;)</extracomment>
+        <extracomment>the next balls read out when none is known yet (&quot;Next.&quot;)</extracomment>
         <translation>Próximas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next %1.</source>
+        <extracomment>the colors of the next balls read out, one word each without commas (&quot;Next red blue green.&quot;); %1 the colors</extracomment>
+        <translation>Próximas %1.</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../window/BoardAccessible.cpp" line="+149"/>
+        <location filename="../window/BoardAccessible.cpp" line="+159"/>
         <source>Board</source>
         <extracomment>the board of cells, as a screen reader names it</extracomment>
         <translation>Tabuleiro</translation>
     </message>
     <message>
-        <location filename="../window/BoardView.cpp" line="+572"/>
+        <location filename="../window/BoardView.cpp" line="+582"/>
         <source>Paused</source>
         <extracomment>written across the board while the game is paused</extracomment>
         <translation>Pausado</translation>
@@ -866,7 +872,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <translation>Mostrar &amp;caminho</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Tones</source>
+        <extracomment>Options menu, on or off: a tone at each step of the keyboard&apos;s cursor (its pitch the row, its place between left and right the column) and one when a line vanishes; &amp; marks the access key</extracomment>
+        <translation>T&amp;ons</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Ball set</source>
         <extracomment>Options menu: a submenu of the ways the balls are drawn; &amp; marks the access key</extracomment>
         <translation>&amp;Aparência das bolas</translation>
@@ -969,7 +981,7 @@ O Quorvel requer pelo menos 16 bits de cor (64K cores).
 Deseja mesmo iniciar o Quorvel?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+103"/>
+        <location filename="../window/SoundStart.cpp" line="+106"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -1643,7 +1655,7 @@ A música fica desligada até o programa ser iniciado de novo ou até Preferênc
 <context>
     <name>SpokenNames</name>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-106"/>
+        <location filename="../window/BoardOverview.cpp" line="-115"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>
@@ -1777,15 +1789,31 @@ A música fica desligada até o programa ser iniciado de novo ou até Preferênc
     <message>
         <location line="+10"/>
         <location line="+15"/>
+        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 selected</source>
         <extracomment>the chosen ball, which moves at the next click; %1 the ball and its cell (&quot;red D5&quot;)</extracomment>
         <translation>%1 escolhida</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
         <source>%1 %2</source>
         <comment>a ball beside the cursor</comment>
         <extracomment>a ball in the cursor&apos;s row, named by its column alone, &quot;red C&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its row</comment>
+        <extracomment>the cursor&apos;s ball after Left or Right, named by its column alone, &quot;red D&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its column</comment>
+        <extracomment>the cursor&apos;s ball after Up or Down, named by its row alone, &quot;red 5&quot;: %1 its color, %2 the row&apos;s number</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -2037,9 +2065,9 @@ A música fica desligada até o programa ser iniciado de novo ou até Preferênc
     </message>
     <message>
         <location line="+17"/>
-        <source>New, %1.</source>
+        <source>New %1.</source>
         <extracomment>the balls that came after a move; %1 the balls and their cells (&quot;green A5, black F2&quot;)</extracomment>
-        <translation>Novas, %1.</translation>
+        <translation>Novas %1.</translation>
     </message>
     <message>
         <location line="+19"/>
