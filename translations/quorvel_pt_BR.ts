@@ -172,7 +172,7 @@ the large heading at the top of the best results</extracomment>
         <location filename="../window/BoardKeys.cpp" line="+60"/>
         <source>Go to cell given up.</source>
         <extracomment>said when the player stops typing the name of a cell to jump to</extracomment>
-        <translation>Ir para a casa: desistiu.</translation>
+        <translation>Ir para a casa: cancelado.</translation>
     </message>
     <message>
         <location line="+41"/>
