@@ -318,12 +318,9 @@ private slots:
             ltr[k]->hide();
             rtl[k]->hide();
         }
-        // a label stands right of its box; it may touch the box by a pixel,
-        // as the layout lets a text touch its neighbour
+        // a label stands right of its box
         const QLabel *widthLabel = rightToLeft.setup.findChild<QLabel *>(QStringLiteral("widthLabel"));
-        QVERIFY2(widthLabel->x() >= rightToLeft.setup.widthBox()->x() + rightToLeft.setup.widthBox()->width() - 1,
-                 qPrintable(QStringLiteral("label at %1, box ends at %2").arg(widthLabel->x())
-                            .arg(rightToLeft.setup.widthBox()->x() + rightToLeft.setup.widthBox()->width())));
+        QVERIFY(widthLabel->x() >= rightToLeft.setup.widthBox()->x() + rightToLeft.setup.widthBox()->width());
     }
 
     // The row of buttons at a dialog's foot stands in the order that a
