@@ -27,7 +27,7 @@ public:
     static QString colour(const GameState &state, int32_t code);
     // "Score 40, best result 126, place 2."
     static QString score(const GameState &state);
-    // "Next, green, red, blue."
+    // "Next green red blue."
     static QString nextBalls(const GameState &state);
     // Every ball on the board in reading order: "green A5, red D6"; empty
     // text on an empty board.
