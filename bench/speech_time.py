@@ -11,13 +11,16 @@
 # A turn is the keys a player presses without the overview keys: the arrow
 # keys from where the cursor is to the ball (each reading the cell it
 # reaches, or in row mode the whole row on Up and Down), Enter, the arrows
-# to the free cell, Enter. The same keys are measured with the cells' names
+# to the free cell, Enter. Now, a cell reached by an arrow names only what
+# the step changed: its column after Left or Right, its row after Up or
+# Down. The same keys are measured with the cells' names
 # and the messages of the game before (the cell "red ball", "New balls:
 # green at column 1, row 5; ...", read with their colons and semicolons as
 # a screen reader reads them) and as they are now; and a third way, the
 # cells reached with G and their names typed instead of the arrows (the
 # screen reader's echo of the typed keys left out, as it is of the arrows).
-# The messages alone are measured too.
+# The messages alone are measured too. What Orca says on each of these keys,
+# in row mode and a cell at a time, is what e2e_orca_speech hears Orca say.
 import os
 import re
 import statistics
@@ -43,6 +46,14 @@ def new_cell(board, col, row):
     return "%s %s" % (COLOURS[code], place(col, row)) if code else place(col, row)
 
 
+def stepped_cell(board, col, row, kind):
+    """The cursor's cell after an arrow key: a step across names its column
+    alone ("red D", "D"), a step up or down its row alone ("red 5", "5")."""
+    code = board[row][col]
+    where = chr(ord("A") + col) if kind == "across" else "%d" % (row + 1)
+    return "%s %s" % (COLOURS[code], where) if code else where
+
+
 def beside_cursor(board, col, row):
     """A cell of the cursor's row other than the cursor's: a ball with its
     column alone, a free cell nothing."""
@@ -50,14 +61,16 @@ def beside_cursor(board, col, row):
     return "%s %s" % (COLOURS[code], chr(ord("A") + col)) if code else ""
 
 
-def row_reading(board, cursor_col, row, name):
+def row_reading(board, cursor_col, row, name, stepped=False):
     """The row as a screen reader reads it out whole when the cursor comes
     into it: every cell's name in turn. The cells of the game now leave the
-    row out beside the cursor, so that the row's number is said once."""
+    row out beside the cursor, so that the row's number is said once, and
+    after an arrow key the cursor's own cell its column too."""
     width = len(board[0])
     if name is old_cell:
         return " ".join(old_cell(board, c, row) for c in range(width))
-    names = (new_cell(board, c, row) if c == cursor_col else beside_cursor(board, c, row) for c in range(width))
+    cursor = stepped_cell(board, cursor_col, row, "down") if stepped else new_cell(board, cursor_col, row)
+    names = (cursor if c == cursor_col else beside_cursor(board, c, row) for c in range(width))
     return " ".join(n for n in names if n)
 
 
@@ -67,13 +80,13 @@ def old_place(name):
 
 def old_message(message):
     """The same turn as the game said it before."""
-    body = re.sub(r" Next, [\w, ]*\.$", "", message)
+    body = re.sub(r" Next[\w ]*\.$", "", message)
     scored = re.match(r"^(\d+) points?, (\w+) lines? (.*)\.$", body)
     if scored:
         lines = scored.group(3).count(" and ") + 1
         what = "%d lines of %s" % (lines, scored.group(2)) if lines > 1 else "a line of %s" % scored.group(2)
         return "%s points: %s." % (scored.group(1), what)
-    new = re.match(r"^New, (.*)\.$", body)
+    new = re.match(r"^New (.*)\.$", body)
     put = []
     for colour, name, closed in re.findall(r"(\w+) ([A-J]\d+)( closed line .+?, removed, no points)?(?:, |$)",
                                            new.group(1)):
@@ -103,10 +116,15 @@ def path(fc, fr, tc, tr):
 def arrows(board, keys, name, row_mode):
     said = []
     for kind, col, row in keys:
-        if row_mode and kind == "down":
-            said.append(row_reading(board, col, row, name))
+        if name is old_cell:
+            if row_mode and kind == "down":
+                said.append(row_reading(board, col, row, name))
+            else:
+                said.append(name(board, col, row))
+        elif row_mode and kind == "down":
+            said.append(row_reading(board, col, row, name, stepped=True))
         else:
-            said.append(name(board, col, row))
+            said.append(stepped_cell(board, col, row, kind))
     return said
 
 

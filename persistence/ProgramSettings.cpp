@@ -29,6 +29,8 @@ QString optionName(ProgramSettings::Option option)
         return QStringLiteral("Continue Game");
     case ProgramSettings::Option::ShowPath:
         return QStringLiteral("Show Path");
+    case ProgramSettings::Option::Tones:
+        return QStringLiteral("Tones");
     }
     return QString();
 }
@@ -49,7 +51,7 @@ const QString kFullScreen = QStringLiteral("Full Screen");
 
 bool ProgramSettings::onByDefault(Option option)
 {
-    return option != Option::Symbols && option != Option::ContinueGame;
+    return option != Option::Symbols && option != Option::ContinueGame && option != Option::Tones;
 }
 
 bool ProgramSettings::option(Option option)

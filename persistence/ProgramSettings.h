@@ -31,10 +31,11 @@ class ProgramSettings
 {
 public:
     // The check-mark options of the menu, each stored as "1" or "0".
-    enum class Option { ShowNext, Music, Sound, Symbols, ContinueGame, ShowPath };
+    enum class Option { ShowNext, Music, Sound, Symbols, ContinueGame, ShowPath, Tones };
     // Every option, in the order they are read and written.
-    static constexpr std::array<Option, 6> Options{Option::ShowNext, Option::Music, Option::Sound,
-                                                   Option::Symbols, Option::ContinueGame, Option::ShowPath};
+    static constexpr std::array<Option, 7> Options{Option::ShowNext, Option::Music,        Option::Sound,
+                                                   Option::Symbols,  Option::ContinueGame, Option::ShowPath,
+                                                   Option::Tones};
     // The option's value when nothing is stored.
     static bool onByDefault(Option option);
 
@@ -44,7 +45,7 @@ public:
     SettingsStore &store() { return m_store; }
 
     // "Show Next", "Music", "Sound", "Show Path" (on when nothing is stored),
-    // "Symbols" and "Continue Game" (off when nothing is stored).
+    // "Symbols", "Continue Game" and "Tones" (off when nothing is stored).
     bool option(Option option);
     void setOption(Option option, bool on);
     // Whether a value of the option is stored (false at the first start).

@@ -4,7 +4,9 @@
 # Runs apt-get as root, or through sudo; does nothing when all are present.
 # Two sound fonts: Fluid (R3) Mono renders the game's own music at build
 # time, TimGM6mb plays the MIDI files of the tests. The accessibility bus
-# (at-spi2-core) and pyatspi let an end-to-end case play as a screen reader does.
+# (at-spi2-core) and pyatspi let an end-to-end case play as a screen reader does;
+# Orca itself, speaking through speech-dispatcher, lets one hear what it says,
+# and espeak-ng times that speech (bench/speech_time.py).
 # Qt's Wayland platform (qt6-wayland) runs the game natively on a Wayland
 # desktop; a headless weston is the compositor of the Wayland cases.
 set -e
@@ -20,6 +22,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth x11-utils imagemagick xdotool xclip sox openbox weston
 dbus-daemon dbus-session-bus-common dbus-bin
 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+orca speech-dispatcher espeak-ng
 appstream desktop-file-utils shared-mime-info
 debhelper dpkg-dev fakeroot lintian autopkgtest"
 

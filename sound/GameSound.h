@@ -3,6 +3,7 @@
 
 #include "EngineHooks.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The sound as the game session uses it: the effects and the music's
@@ -17,6 +18,10 @@ public:
     // Plays the effect; one whose player is not open is skipped. The caller
     // checks the Sound option.
     virtual void playEffect(Effect effect) = 0;
+    // Plays a sound made in memory (a whole wave file) beside the effects,
+    // at their loudness, cutting short the cue before it; skipped while the
+    // effects are not open. The caller checks the options.
+    virtual void playCue(const QByteArray &wave) = 0;
     virtual void playMusic() = 0;
     virtual void stopMusic() = 0;
     // True while the music plays.

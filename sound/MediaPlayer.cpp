@@ -351,7 +351,7 @@ void MediaPlayer::open()
     if (m_kind == DeviceKind::WaveAudio) {
         constexpr qint64 LargestWave = 64 * 1024 * 1024;
         bool tooLarge = false;
-        const QByteArray wave = readMediaFile(m_fileName, LargestWave, tooLarge);
+        const QByteArray wave = m_wave.isEmpty() ? readMediaFile(m_fileName, LargestWave, tooLarge) : m_wave;
         if (tooLarge)
             throw std::runtime_error(QFile::encodeName(m_fileName).toStdString() + ": too large for a sound");
         // The sound is kept in the file's own channels, at the output's rate.

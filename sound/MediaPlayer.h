@@ -62,6 +62,9 @@ public:
     QString fileName() const { return m_fileName; }
     // Takes effect at the next open.
     void setFileName(const QString &fileName) { m_fileName = fileName; }
+    // A wave player's sound held in memory (a whole wave file), played in
+    // place of fileName(); empty for the file. Takes effect at the next open.
+    void setWave(const QByteArray &wave) { m_wave = wave; }
 
     // A sequencer's piece rendered ahead of time, as it loops, to a stream
     // that the mixer plays as it is (Ogg Vorbis), played in place of
@@ -142,6 +145,7 @@ private:
 
     DeviceKind m_kind;
     QString m_fileName;
+    QByteArray m_wave;
     QString m_rendering;
     QString m_openRendering; // the rendering taken at open
     State m_state = State::Closed;

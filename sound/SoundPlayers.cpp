@@ -91,16 +91,34 @@ void SoundPlayers::playEffect(Effect effect)
         player.play();
 }
 
+void SoundPlayers::playCue(const QByteArray &wave)
+{
+    // without the effects there is no output to play on
+    if (!putSound.isOpen())
+        return;
+    // each cue is its own sound: the one before stops where it is
+    cueSound.close();
+    cueSound.setWave(wave);
+    try {
+        cueSound.open();
+        cueSound.play();
+    } catch (const std::exception &) {
+        // a cue that will not play leaves the game as it is
+        cueSound.close();
+    }
+}
+
 void SoundPlayers::closeAll()
 {
     for (MediaPlayer *player :
-         {&putSound, &moveSound, &errorSound, &getSound, &jumpSound, &startSound, &endSound, &music})
+         {&putSound, &moveSound, &errorSound, &getSound, &jumpSound, &startSound, &endSound, &music, &cueSound})
         player->close();
 }
 
 void SoundPlayers::setEffectsVolume(int percent)
 {
-    for (MediaPlayer *player : {&putSound, &moveSound, &errorSound, &getSound, &jumpSound, &startSound, &endSound})
+    for (MediaPlayer *player :
+         {&putSound, &moveSound, &errorSound, &getSound, &jumpSound, &startSound, &endSound, &cueSound})
         player->setVolume(percent);
 }
 

@@ -29,6 +29,8 @@ public:
     MediaPlayer startSound{MediaPlayer::DeviceKind::WaveAudio};
     MediaPlayer jumpSound{MediaPlayer::DeviceKind::WaveAudio};
     MediaPlayer endSound{MediaPlayer::DeviceKind::WaveAudio};
+    // The cues made in memory, one at a time (CueTones).
+    MediaPlayer cueSound{MediaPlayer::DeviceKind::WaveAudio};
     MediaPlayer music{MediaPlayer::DeviceKind::Sequencer};
 
     // Gives the seven effect players their files in programDir (with or
@@ -56,6 +58,7 @@ public:
     // player is not open is skipped, so a game event never fails for want of
     // a sound.
     void playEffect(Effect effect) override;
+    void playCue(const QByteArray &wave) override;
 
     void playMusic() override { music.play(); }
     void stopMusic() override { music.stop(); }
@@ -67,7 +70,7 @@ public:
     void askMusicReport() override { music.setNotify(true); }
 
     // Closes the players in the order Put, Move, Error, Get, Jump, Start,
-    // End, MIDI. Players that are not open are left alone.
+    // End, MIDI, and the cue last. Players that are not open are left alone.
     void closeAll();
 
     MediaPlayer &effectPlayer(Effect effect);

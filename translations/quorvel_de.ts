@@ -88,7 +88,7 @@ das Quorvel-Team von Bramwick</translation>
     <message>
         <location filename="../dialogs/BestResultsDialog.cpp" line="+23"/>
         <location line="+11"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Best results</source>
         <extracomment>the title of the dialog Game &gt; Best results: the three best scores of this board setup
 ----------
@@ -96,25 +96,25 @@ the large heading at the top of the best results</extracomment>
         <translation>Bestenliste</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>&amp;Reset</source>
         <extracomment>Best results at the end of a game: erases the best results of this setup; &amp; marks the access key</extracomment>
         <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Game over</source>
         <extracomment>the title of the best results when they open at the end of a game</extracomment>
         <translation>Spielende</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-96"/>
         <source>Name at place %1</source>
         <extracomment>the name box of a row of the best results, as a screen reader names it; %1 the place (1 to 3)</extracomment>
         <translation>Name auf Platz %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Erase the best results of this setup?</source>
         <extracomment>asked before the best results of this board setup are erased</extracomment>
         <translation>Die Bestenliste dieses Spielaufbaus löschen?</translation>
@@ -258,22 +258,28 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>Punkte %1, Bestwert %2, %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Next</source>
-        <extracomment>before the colors of the next balls read out (&quot;Next, red, blue.&quot;)</extracomment>
+        <extracomment>the next balls read out when none is known yet (&quot;Next.&quot;)</extracomment>
         <translation>Nächste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next %1.</source>
+        <extracomment>the colors of the next balls read out, one word each without commas (&quot;Next red blue green.&quot;); %1 the colors</extracomment>
+        <translation>Nächste %1.</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../window/BoardView.cpp" line="+572"/>
+        <location filename="../window/BoardView.cpp" line="+582"/>
         <source>Paused</source>
         <extracomment>written across the board while the game is paused</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../window/BoardAccessible.cpp" line="+149"/>
+        <location filename="../window/BoardAccessible.cpp" line="+159"/>
         <source>Board</source>
         <extracomment>the board of cells, as a screen reader names it</extracomment>
         <translation>Spielfeld</translation>
@@ -396,7 +402,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>DialogFrame</name>
     <message>
-        <location filename="../dialogs/DialogFrame.cpp" line="+122"/>
+        <location filename="../dialogs/DialogFrame.cpp" line="+123"/>
         <source>.</source>
         <extracomment>the full stop added to an error message that ends without one; the language&apos;s own (&quot;。&quot; in Chinese)</extracomment>
         <translation>.</translation>
@@ -420,13 +426,13 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cancel</source>
         <extracomment>the button that closes a dialog and leaves everything as it was</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-33"/>
         <source>Confirm</source>
         <extracomment>the title of a question asked before something is erased</extracomment>
         <translation>Bestätigen</translation>
@@ -847,7 +853,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <translation>&amp;Weg zeigen</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+3"/>
+        <source>&amp;Tones</source>
+        <extracomment>Options menu, on or off: a tone at each step of the keyboard&apos;s cursor (its pitch the row, its place between left and right the column) and one when a line vanishes; &amp; marks the access key</extracomment>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>×%1</source>
         <extracomment>Size submenu: a window size, %1 the factor (1, 1.5, 2 …) written as a decimal number of the language</extracomment>
         <translation>×%1</translation>
@@ -895,13 +907,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <translation>&amp;Kleiner</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-64"/>
         <source>S&amp;tatistics...</source>
         <extracomment>Game menu: the games played and their scores for this board setup; &amp; marks the access key</extracomment>
         <translation>S&amp;tatistik...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>&amp;Ball set</source>
         <extracomment>Options menu: a submenu of the ways the balls are drawn; &amp; marks the access key</extracomment>
         <translation>&amp;Aussehen der Kugeln</translation>
@@ -937,7 +949,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <translation>&amp;Vollbild</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-91"/>
         <source>&amp;Hint</source>
         <extracomment>Game menu: shows a good move for a moment; &amp; marks the access key</extracomment>
         <translation>T&amp;ipp</translation>
@@ -952,7 +964,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+172"/>
+        <location filename="../window/MainWindow.cpp" line="+214"/>
         <source>Warning</source>
         <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>Warnung</translation>
@@ -968,7 +980,7 @@ Quorvel braucht mindestens 16 Bit Farbtiefe (64K Farben).
 Möchten Sie Quorvel trotzdem starten?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+109"/>
+        <location filename="../window/SoundStart.cpp" line="+114"/>
         <source>%1
 The music is off until the program starts again or Preferences names a music file that can be played</source>
         <extracomment>%1 why the music file the player chose cannot be played; Preferences is the dialog of that name</extracomment>
@@ -987,13 +999,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>MediaPlayer</name>
     <message>
-        <location filename="../sound/MediaPlayer.cpp" line="+310"/>
-        <source>Cannot open %1</source>
-        <extracomment>%1 the sound or music file&apos;s name</extracomment>
-        <translation>%1 kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <location line="-64"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+254"/>
         <source>%1: not a MIDI sequence</source>
         <extracomment>%1 the file&apos;s name</extracomment>
         <translation>%1: keine MIDI-Datei</translation>
@@ -1056,19 +1062,19 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         </translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+71"/>
         <source>Cannot open the sound font %1</source>
         <extracomment>%1 the path of the sound font, the instruments&apos; sounds that MIDI music is played with</extracomment>
         <translation>Die Klangdatei (Soundfont) %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+287"/>
         <source>No MCI device open</source>
         <extracomment>a sound or the music was asked to play while its player is closed; a fault of the program</extracomment>
         <translation>Kein Abspielgerät geöffnet</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-417"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
         <translation>%1: Die MIDI-Datei ist bei Byte %2 beschädigt: %3</translation>
@@ -1113,7 +1119,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
+        <location filename="../resources/pictures/Pictures.cpp" line="+612"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
         <translation>Fünf gewinnt!</translation>
@@ -1745,6 +1751,20 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its row</comment>
+        <extracomment>the cursor&apos;s ball after Left or Right, named by its column alone, &quot;red D&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its column</comment>
+        <extracomment>the cursor&apos;s ball after Up or Down, named by its row alone, &quot;red 5&quot;: %1 its color, %2 the row&apos;s number</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <location line="+26"/>
         <source>place %1</source>
         <extracomment>the place a score takes among the three best results; %1 its number (1 to 3)</extracomment>
@@ -1757,7 +1777,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>kein Platz</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-75"/>
         <source>%1 %2</source>
         <extracomment>a ball and its cell, &quot;red D5&quot;: %1 the ball&apos;s color, %2 the cell</extracomment>
         <translation>%1 %2</translation>
@@ -1777,12 +1797,14 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     <message>
         <location line="+31"/>
         <location line="+15"/>
+        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 selected</source>
         <extracomment>the chosen ball, which moves at the next click; %1 the ball and its cell (&quot;red D5&quot;)</extracomment>
         <translation>%1 gewählt</translation>
     </message>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-106"/>
+        <location filename="../window/BoardOverview.cpp" line="-115"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>
@@ -1857,7 +1879,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Clear the statistics of this board setup?</source>
         <extracomment>asked before the statistics of this setup are erased</extracomment>
         <translation>Die Statistik dieses Spielaufbaus löschen?</translation>
@@ -1881,13 +1903,13 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>Letztes Spiel %1.</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-59"/>
         <source>Games with hints:</source>
         <extracomment>Statistics: a caption before the games played with the hint and their best score</extracomment>
         <translation>Spiele mit Tipps:</translation>
     </message>
     <message numerus="yes">
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Last %n games, %1, mean %2.</source>
         <extracomment>the chart read out: the count how many games (2 to 10), %1 their scores (&quot;120, 45, 300&quot;), %2 their mean</extracomment>
         <translation>
@@ -1905,53 +1927,56 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
 <context>
     <name>StatusPanels</name>
     <message>
-        <location filename="../window/StatusPanels.cpp" line="+52"/>
+        <location filename="../window/StatusPanels.cpp" line="+54"/>
+        <location line="+99"/>
         <source>Score:</source>
         <extracomment>the caption of the score&apos;s panel beside the board; a narrow panel</extracomment>
         <translation>Punkte:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+207"/>
+        <location line="-93"/>
+        <location line="+93"/>
+        <location line="+196"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
         <translation>Bestwert:</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-284"/>
+        <location line="+89"/>
         <source>Next:</source>
         <extracomment>the caption of the panel that shows the colors of the balls to come; a narrow panel</extracomment>
         <translation>Nächste:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-77"/>
+        <location line="+78"/>
         <source>Current setup:</source>
         <extracomment>the caption of the panel that shows the board setup while the next balls are hidden; a narrow panel</extracomment>
         <translation>Spielaufbau:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+223"/>
+        <location line="-14"/>
         <source>Put: %1 / Get: %2</source>
         <extracomment>the board setup in a narrow panel: %1 the balls put after each move, %2 the balls in a line that leaves the board</extracomment>
         <translation>Neu: %1 / Reihe: %2</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+13"/>
+        <location line="+182"/>
         <source>Bonus</source>
         <extracomment>the best-result panel&apos;s caption for a moment after a move earned bonus points; a narrow panel</extracomment>
         <translation>Bonus</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+97"/>
+        <location line="-215"/>
+        <location line="+176"/>
         <source>Score: %1</source>
         <extracomment>the score&apos;s panel as a screen reader names it; %1 the score</extracomment>
         <translation>Punkte: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="-137"/>
-        <location line="+223"/>
+        <location line="-162"/>
         <source>%1x%2 / %n colors</source>
         <extracomment>the board setup in a narrow panel, &quot;9x9 / 6 colors&quot;: %1 the board&apos;s width, %2 its height, the count its colors</extracomment>
         <translation>
@@ -1960,7 +1985,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         </translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="+191"/>
         <source>Bonus: %1</source>
         <extracomment>the best-result panel during a bonus, as a screen reader names it; %1 the bonus points</extracomment>
         <translation>Bonus: %1</translation>
@@ -2033,9 +2058,9 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>New, %1.</source>
+        <source>New %1.</source>
         <extracomment>the balls that came after a move; %1 the balls and their cells (&quot;green A5, black F2&quot;)</extracomment>
-        <translation>Neu: %1.</translation>
+        <translation>Neu %1.</translation>
     </message>
     <message>
         <location line="+19"/>

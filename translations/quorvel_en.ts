@@ -4,7 +4,7 @@
 <context>
     <name>BestResultsDialog</name>
     <message numerus="yes">
-        <location filename="../dialogs/BestResultsDialog.cpp" line="+161"/>
+        <location filename="../dialogs/BestResultsDialog.cpp" line="+163"/>
         <source>The best results of the setup %1x%2 / %n colors, Put: %3 / Get: %4.</source>
         <extracomment>below the best results: %1 the board&apos;s width, %2 its height, the count its colors, %3 the balls put after each move, %4 the balls in a line that leaves the board</extracomment>
         <translation>
@@ -73,7 +73,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>MediaPlayer</name>
     <message numerus="yes">
-        <location filename="../sound/MediaPlayer.cpp" line="+272"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+280"/>
         <source>%1: the MIDI file is larger than %n MB, too large for background music</source>
         <extracomment>%1 the file&apos;s name; the count is the largest size allowed, in megabytes</extracomment>
         <translation>
@@ -197,7 +197,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>StatisticsDialog</name>
     <message numerus="yes">
-        <location filename="../dialogs/StatisticsDialog.cpp" line="+111"/>
+        <location filename="../dialogs/StatisticsDialog.cpp" line="+113"/>
         <source>Last %n games, %1, mean %2.</source>
         <extracomment>the chart read out: the count how many games (2 to 10), %1 their scores (&quot;120, 45, 300&quot;), %2 their mean</extracomment>
         <translation>
@@ -209,8 +209,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>StatusPanels</name>
     <message numerus="yes">
-        <location filename="../window/StatusPanels.cpp" line="+76"/>
-        <location line="+223"/>
+        <location filename="../window/StatusPanels.cpp" line="+135"/>
         <source>%1x%2 / %n colors</source>
         <extracomment>the board setup in a narrow panel, &quot;9x9 / 6 colors&quot;: %1 the board&apos;s width, %2 its height, the count its colors</extracomment>
         <translation>

@@ -89,7 +89,7 @@ l’équipe Quorvel de Bramwick</translation>
     <message>
         <location filename="../dialogs/BestResultsDialog.cpp" line="+23"/>
         <location line="+11"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Best results</source>
         <extracomment>the title of the dialog Game &gt; Best results: the three best scores of this board setup
 ----------
@@ -97,7 +97,7 @@ the large heading at the top of the best results</extracomment>
         <translation>Meilleurs scores</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-106"/>
         <source>Name at place %1</source>
         <extracomment>the name box of a row of the best results, as a screen reader names it; %1 the place (1 to 3)</extracomment>
         <translation>Nom à la place %1</translation>
@@ -109,7 +109,7 @@ the large heading at the top of the best results</extracomment>
         <translation>&amp;Effacer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Erase the best results of this setup?</source>
         <extracomment>asked before the best results of this board setup are erased</extracomment>
         <translation>Effacer les meilleurs scores de cette configuration&#xa0;?</translation>
@@ -259,22 +259,28 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>Score %1, record %2, %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Next</source>
-        <extracomment>before the colors of the next balls read out (&quot;Next, red, blue.&quot;)</extracomment>
+        <extracomment>the next balls read out when none is known yet (&quot;Next.&quot;)</extracomment>
         <translation>Suivantes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next %1.</source>
+        <extracomment>the colors of the next balls read out, one word each without commas (&quot;Next red blue green.&quot;); %1 the colors</extracomment>
+        <translation>Suivantes %1.</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../window/BoardAccessible.cpp" line="+149"/>
+        <location filename="../window/BoardAccessible.cpp" line="+159"/>
         <source>Board</source>
         <extracomment>the board of cells, as a screen reader names it</extracomment>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location filename="../window/BoardView.cpp" line="+572"/>
+        <location filename="../window/BoardView.cpp" line="+582"/>
         <source>Paused</source>
         <extracomment>written across the board while the game is paused</extracomment>
         <translation>En pause</translation>
@@ -397,7 +403,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>DialogFrame</name>
     <message>
-        <location filename="../dialogs/DialogFrame.cpp" line="+122"/>
+        <location filename="../dialogs/DialogFrame.cpp" line="+123"/>
         <source>.</source>
         <extracomment>the full stop added to an error message that ends without one; the language&apos;s own (&quot;。&quot; in Chinese)</extracomment>
         <translation>.</translation>
@@ -427,7 +433,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cancel</source>
         <extracomment>the button that closes a dialog and leaves everything as it was</extracomment>
         <translation>Annuler</translation>
@@ -866,7 +872,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <translation>Afficher le &amp;chemin</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Tones</source>
+        <extracomment>Options menu, on or off: a tone at each step of the keyboard&apos;s cursor (its pitch the row, its place between left and right the column) and one when a line vanishes; &amp; marks the access key</extracomment>
+        <translation>T&amp;ons</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Ball set</source>
         <extracomment>Options menu: a submenu of the ways the balls are drawn; &amp; marks the access key</extracomment>
         <translation>Apparence des &amp;boules</translation>
@@ -953,7 +965,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+173"/>
+        <location filename="../window/MainWindow.cpp" line="+214"/>
         <source>Warning</source>
         <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>Avertissement</translation>
@@ -969,7 +981,7 @@ Quorvel demande au moins 16 bits de couleur (65 536 couleurs).
 Voulez-vous vraiment lancer Quorvel&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+101"/>
+        <location filename="../window/SoundStart.cpp" line="+106"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -988,7 +1000,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
 <context>
     <name>MediaPlayer</name>
     <message>
-        <location filename="../sound/MediaPlayer.cpp" line="+238"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+246"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
         <translation>%1&#xa0;: le fichier MIDI est endommagé à l’octet %2&#xa0;: %3</translation>
@@ -1093,19 +1105,13 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         </translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Cannot open %1</source>
-        <extracomment>%1 the sound or music file&apos;s name</extracomment>
-        <translation>Impossible d’ouvrir %1</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cannot open the sound font %1</source>
         <extracomment>%1 the path of the sound font, the instruments&apos; sounds that MIDI music is played with</extracomment>
         <translation>Impossible d’ouvrir la banque de sons %1</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+287"/>
         <source>No MCI device open</source>
         <extracomment>a sound or the music was asked to play while its player is closed; a fault of the program</extracomment>
         <translation>Aucun lecteur audio ouvert</translation>
@@ -1114,7 +1120,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
+        <location filename="../resources/pictures/Pictures.cpp" line="+612"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
         <translation>Cinq en ligne&#xa0;!</translation>
@@ -1649,7 +1655,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
 <context>
     <name>SpokenNames</name>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-106"/>
+        <location filename="../window/BoardOverview.cpp" line="-115"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>
@@ -1783,15 +1789,31 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
     <message>
         <location line="+10"/>
         <location line="+15"/>
+        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 selected</source>
         <extracomment>the chosen ball, which moves at the next click; %1 the ball and its cell (&quot;red D5&quot;)</extracomment>
         <translation>%1 sélectionnée</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
         <source>%1 %2</source>
         <comment>a ball beside the cursor</comment>
         <extracomment>a ball in the cursor&apos;s row, named by its column alone, &quot;red C&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its row</comment>
+        <extracomment>the cursor&apos;s ball after Left or Right, named by its column alone, &quot;red D&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its column</comment>
+        <extracomment>the cursor&apos;s ball after Up or Down, named by its row alone, &quot;red 5&quot;: %1 its color, %2 the row&apos;s number</extracomment>
         <translation>%1 en %2</translation>
     </message>
     <message>
@@ -1864,7 +1886,7 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <translation>&amp;Effacer</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.</source>
         <extracomment>the statistics read out by a screen reader: %1 the games played, %2 the mean score, %3 the median of the last 100 scores, %4 the best score, %5 the most scoring moves in a row</extracomment>
         <translation>Parties jouées %1, score moyen %2, médiane des 100 dernières %3, meilleur score %4, meilleure série %5.</translation>
@@ -1906,33 +1928,36 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
 <context>
     <name>StatusPanels</name>
     <message>
-        <location filename="../window/StatusPanels.cpp" line="+52"/>
+        <location filename="../window/StatusPanels.cpp" line="+54"/>
+        <location line="+99"/>
         <source>Score:</source>
         <extracomment>the caption of the score&apos;s panel beside the board; a narrow panel</extracomment>
         <translation>Score&#xa0;:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+207"/>
+        <location line="-93"/>
+        <location line="+93"/>
+        <location line="+196"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
         <translation>Record&#xa0;:</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-284"/>
+        <location line="+89"/>
         <source>Next:</source>
         <extracomment>the caption of the panel that shows the colors of the balls to come; a narrow panel</extracomment>
         <translation>Suivantes&#xa0;:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-77"/>
+        <location line="+78"/>
         <source>Current setup:</source>
         <extracomment>the caption of the panel that shows the board setup while the next balls are hidden; a narrow panel</extracomment>
         <translation>Configuration&#xa0;:</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <location line="+223"/>
+        <location line="-20"/>
         <source>%1x%2 / %n colors</source>
         <extracomment>the board setup in a narrow panel, &quot;9x9 / 6 colors&quot;: %1 the board&apos;s width, %2 its height, the count its colors</extracomment>
         <translation>
@@ -1941,15 +1966,14 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         </translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+223"/>
+        <location line="+6"/>
         <source>Put: %1 / Get: %2</source>
         <extracomment>the board setup in a narrow panel: %1 the balls put after each move, %2 the balls in a line that leaves the board</extracomment>
         <translation>Ajout %1 / Ligne %2</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+97"/>
+        <location line="-20"/>
+        <location line="+176"/>
         <source>Score: %1</source>
         <extracomment>the score&apos;s panel as a screen reader names it; %1 the score</extracomment>
         <translation>Score&#xa0;: %1</translation>
@@ -1967,7 +1991,8 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
         <translation>Record&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-175"/>
+        <location line="+182"/>
         <source>Bonus</source>
         <extracomment>the best-result panel&apos;s caption for a moment after a move earned bonus points; a narrow panel</extracomment>
         <translation>Bonus</translation>
@@ -2040,9 +2065,9 @@ La musique reste désactivée jusqu’au prochain lancement, ou jusqu’à ce qu
     </message>
     <message>
         <location line="+17"/>
-        <source>New, %1.</source>
+        <source>New %1.</source>
         <extracomment>the balls that came after a move; %1 the balls and their cells (&quot;green A5, black F2&quot;)</extracomment>
-        <translation>Nouvelles&#xa0;: %1.</translation>
+        <translation>Nouvelles %1.</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -90,7 +90,7 @@ Bramwick の Quorvel チーム</translation>
     <message>
         <location filename="../dialogs/BestResultsDialog.cpp" line="+23"/>
         <location line="+11"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Best results</source>
         <extracomment>the title of the dialog Game &gt; Best results: the three best scores of this board setup
 ----------
@@ -98,7 +98,7 @@ the large heading at the top of the best results</extracomment>
         <translation>ハイスコア</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-106"/>
         <source>Name at place %1</source>
         <extracomment>the name box of a row of the best results, as a screen reader names it; %1 the place (1 to 3)</extracomment>
         <translation>%1位の名前</translation>
@@ -110,7 +110,7 @@ the large heading at the top of the best results</extracomment>
         <translation>リセット(&amp;R)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Erase the best results of this setup?</source>
         <extracomment>asked before the best results of this board setup are erased</extracomment>
         <translation>このゲーム設定のハイスコアを消去しますか?</translation>
@@ -257,22 +257,28 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>得点 %1、ハイスコア %2、%3。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Next</source>
-        <extracomment>before the colors of the next balls read out (&quot;Next, red, blue.&quot;)</extracomment>
+        <extracomment>the next balls read out when none is known yet (&quot;Next.&quot;)</extracomment>
         <translation>次</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next %1.</source>
+        <extracomment>the colors of the next balls read out, one word each without commas (&quot;Next red blue green.&quot;); %1 the colors</extracomment>
+        <translation>次 %1。</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../window/BoardAccessible.cpp" line="+149"/>
+        <location filename="../window/BoardAccessible.cpp" line="+159"/>
         <source>Board</source>
         <extracomment>the board of cells, as a screen reader names it</extracomment>
         <translation>盤面</translation>
     </message>
     <message>
-        <location filename="../window/BoardView.cpp" line="+572"/>
+        <location filename="../window/BoardView.cpp" line="+582"/>
         <source>Paused</source>
         <extracomment>written across the board while the game is paused</extracomment>
         <translation>一時停止中</translation>
@@ -394,7 +400,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>DialogFrame</name>
     <message>
-        <location filename="../dialogs/DialogFrame.cpp" line="+122"/>
+        <location filename="../dialogs/DialogFrame.cpp" line="+123"/>
         <source>.</source>
         <extracomment>the full stop added to an error message that ends without one; the language&apos;s own (&quot;。&quot; in Chinese)</extracomment>
         <translation>。</translation>
@@ -424,7 +430,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cancel</source>
         <extracomment>the button that closes a dialog and leaves everything as it was</extracomment>
         <translation>キャンセル</translation>
@@ -861,7 +867,13 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
         <translation>経路を表示(&amp;P)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Tones</source>
+        <extracomment>Options menu, on or off: a tone at each step of the keyboard&apos;s cursor (its pitch the row, its place between left and right the column) and one when a line vanishes; &amp; marks the access key</extracomment>
+        <translation>トーン(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Ball set</source>
         <extracomment>Options menu: a submenu of the ways the balls are drawn; &amp; marks the access key</extracomment>
         <translation>ボールの種類(&amp;B)</translation>
@@ -948,7 +960,7 @@ Game Setup: the title of the group of setup schemes, board setups kept under a n
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/MainWindow.cpp" line="+173"/>
+        <location filename="../window/MainWindow.cpp" line="+214"/>
         <source>Warning</source>
         <extracomment>the title of the question asked at start on a screen of few colors</extracomment>
         <translation>警告</translation>
@@ -964,7 +976,7 @@ Quorvel には 16 ビット (65,536 色) 以上が必要です。
 本当に Quorvel を起動しますか?</translation>
     </message>
     <message>
-        <location filename="../window/SoundStart.cpp" line="+101"/>
+        <location filename="../window/SoundStart.cpp" line="+106"/>
         <source>Quorvel cannot play sound: %1
 Sound and Music are off until the program starts again</source>
         <extracomment>no sound output at all; %1 why; Sound and Music are the options of that name in the Options menu</extracomment>
@@ -983,7 +995,7 @@ The music is off until the program starts again or Preferences names a music fil
 <context>
     <name>MediaPlayer</name>
     <message>
-        <location filename="../sound/MediaPlayer.cpp" line="+238"/>
+        <location filename="../sound/MediaPlayer.cpp" line="+246"/>
         <source>%1: the MIDI file is damaged at byte %2: %3</source>
         <extracomment>%1 the file&apos;s name, %2 where the fault lies (a byte offset), %3 what is wrong there (one of the texts below)</extracomment>
         <translation>%1: MIDI ファイルのバイト %2 が壊れています: %3</translation>
@@ -1083,19 +1095,13 @@ The music is off until the program starts again or Preferences names a music fil
         </translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Cannot open %1</source>
-        <extracomment>%1 the sound or music file&apos;s name</extracomment>
-        <translation>%1 を開けません</translation>
-    </message>
-    <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>Cannot open the sound font %1</source>
         <extracomment>%1 the path of the sound font, the instruments&apos; sounds that MIDI music is played with</extracomment>
         <translation>サウンドフォント %1 を開けません</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+287"/>
         <source>No MCI device open</source>
         <extracomment>a sound or the music was asked to play while its player is closed; a fault of the program</extracomment>
         <translation>開いているサウンドデバイスがありません</translation>
@@ -1104,7 +1110,7 @@ The music is off until the program starts again or Preferences names a music fil
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../resources/pictures/Pictures.cpp" line="+582"/>
+        <location filename="../resources/pictures/Pictures.cpp" line="+612"/>
         <source>Five in a row!</source>
         <extracomment>written below the About box&apos;s picture of five balls in a line; a few short words</extracomment>
         <translation>5つならんだ!</translation>
@@ -1633,7 +1639,7 @@ The music is off until the program starts again or Preferences names a music fil
 <context>
     <name>SpokenNames</name>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-106"/>
+        <location filename="../window/BoardOverview.cpp" line="-115"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>
@@ -1766,15 +1772,31 @@ The music is off until the program starts again or Preferences names a music fil
     <message>
         <location line="+10"/>
         <location line="+15"/>
+        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 selected</source>
         <extracomment>the chosen ball, which moves at the next click; %1 the ball and its cell (&quot;red D5&quot;)</extracomment>
         <translation>%1、選択中</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-28"/>
         <source>%1 %2</source>
         <comment>a ball beside the cursor</comment>
         <extracomment>a ball in the cursor&apos;s row, named by its column alone, &quot;red C&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%2の%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its row</comment>
+        <extracomment>the cursor&apos;s ball after Left or Right, named by its column alone, &quot;red D&quot;: %1 its color, %2 the column&apos;s letter</extracomment>
+        <translation>%2の%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 %2</source>
+        <comment>the cursor&apos;s ball after a step along its column</comment>
+        <extracomment>the cursor&apos;s ball after Up or Down, named by its row alone, &quot;red 5&quot;: %1 its color, %2 the row&apos;s number</extracomment>
         <translation>%2の%1</translation>
     </message>
     <message>
@@ -1847,7 +1869,7 @@ The music is off until the program starts again or Preferences names a music fil
         <translation>消去(&amp;C)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Games played %1, mean score %2, median of the last 100 %3, best score %4, best streak %5.</source>
         <extracomment>the statistics read out by a screen reader: %1 the games played, %2 the mean score, %3 the median of the last 100 scores, %4 the best score, %5 the most scoring moves in a row</extracomment>
         <translation>プレイ回数 %1、平均得点 %2、最近 100 回の中央値 %3、最高得点 %4、最高連続 %5。</translation>
@@ -1888,33 +1910,36 @@ The music is off until the program starts again or Preferences names a music fil
 <context>
     <name>StatusPanels</name>
     <message>
-        <location filename="../window/StatusPanels.cpp" line="+52"/>
+        <location filename="../window/StatusPanels.cpp" line="+54"/>
+        <location line="+99"/>
         <source>Score:</source>
         <extracomment>the caption of the score&apos;s panel beside the board; a narrow panel</extracomment>
         <translation>得点:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+207"/>
+        <location line="-93"/>
+        <location line="+93"/>
+        <location line="+196"/>
         <source>Best result:</source>
         <extracomment>the caption of the panel beside the board that shows the best score of this setup; a narrow panel</extracomment>
         <translation>ハイスコア:</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-284"/>
+        <location line="+89"/>
         <source>Next:</source>
         <extracomment>the caption of the panel that shows the colors of the balls to come; a narrow panel</extracomment>
         <translation>次:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-77"/>
+        <location line="+78"/>
         <source>Current setup:</source>
         <extracomment>the caption of the panel that shows the board setup while the next balls are hidden; a narrow panel</extracomment>
         <translation>現在の設定:</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <location line="+223"/>
+        <location line="-20"/>
         <source>%1x%2 / %n colors</source>
         <extracomment>the board setup in a narrow panel, &quot;9x9 / 6 colors&quot;: %1 the board&apos;s width, %2 its height, the count its colors</extracomment>
         <translation>
@@ -1922,15 +1947,14 @@ The music is off until the program starts again or Preferences names a music fil
         </translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+223"/>
+        <location line="+6"/>
         <source>Put: %1 / Get: %2</source>
         <extracomment>the board setup in a narrow panel: %1 the balls put after each move, %2 the balls in a line that leaves the board</extracomment>
         <translation>追加 %1 / ライン %2</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+97"/>
+        <location line="-20"/>
+        <location line="+176"/>
         <source>Score: %1</source>
         <extracomment>the score&apos;s panel as a screen reader names it; %1 the score</extracomment>
         <translation>得点: %1</translation>
@@ -1948,7 +1972,8 @@ The music is off until the program starts again or Preferences names a music fil
         <translation>ハイスコア: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-175"/>
+        <location line="+182"/>
         <source>Bonus</source>
         <extracomment>the best-result panel&apos;s caption for a moment after a move earned bonus points; a narrow panel</extracomment>
         <translation>ボーナス</translation>
@@ -2019,7 +2044,7 @@ The music is off until the program starts again or Preferences names a music fil
     </message>
     <message>
         <location line="+17"/>
-        <source>New, %1.</source>
+        <source>New %1.</source>
         <extracomment>the balls that came after a move; %1 the balls and their cells (&quot;green A5, black F2&quot;)</extracomment>
         <translation>新しいボール、%1。</translation>
     </message>

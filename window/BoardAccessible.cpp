@@ -2,6 +2,7 @@
 #include "BoardAccessible.h"
 
 #include "BoardView.h"
+#include "LineEditAccessible.h"
 #include "ResultsTable.h"
 #include "SpokenNames.h"
 
@@ -48,13 +49,22 @@ public:
         switch (t) {
         // the place is part of the name: one short text per cell; the other
         // cells of the cursor's row leave the row out, which a row read out
-        // whole hears once, from the cursor's cell
-        case QAccessible::Name:
+        // whole hears once, from the cursor's cell; and the cursor's cell
+        // after a step of the keys says only what the step changed
+        case QAccessible::Name: {
+            const int32_t code = m_board->cellCode(m_col, m_row);
+            const bool selected = m_board->cellSelected(m_col, m_row);
             if (m_row == m_board->currentRow() && m_col != m_board->currentCol())
-                return SpokenNames::besideCursor(m_board->cellCode(m_col, m_row), m_col,
-                                                 m_board->cellSelected(m_col, m_row));
-            return SpokenNames::boardCell(m_board->cellCode(m_col, m_row), m_col, m_row,
-                                          m_board->cellSelected(m_col, m_row));
+                return SpokenNames::besideCursor(code, m_col, selected);
+            if (m_row == m_board->currentRow() && m_col == m_board->currentCol()) {
+                switch (m_board->cursorStep()) {
+                case BoardView::CursorStep::AlongRow: return SpokenNames::alongRow(code, m_col, selected);
+                case BoardView::CursorStep::AlongColumn: return SpokenNames::alongColumn(code, m_row, selected);
+                case BoardView::CursorStep::Jump: break;
+                }
+            }
+            return SpokenNames::boardCell(code, m_col, m_row, selected);
+        }
         default: return QString();
         }
     }
@@ -265,6 +275,8 @@ QAccessibleInterface *quorvelAccessibleFactory(const QString &className, QObject
         return new BoardAccessible(static_cast<BoardView *>(object));
     if (className == QLatin1String("Announcer"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (QAccessibleInterface *edit = LineEditAccessible::create(className, object))
+        return edit;
     return resultsTableAccessible(className, object);
 }
 

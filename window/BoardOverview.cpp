@@ -145,12 +145,17 @@ QString BoardOverview::score(const GameState &state, bool takesPlace)
 
 QString BoardOverview::nextBalls(const GameState &state)
 {
-    //: before the colors of the next balls read out ("Next, red, blue.")
-    QStringList colours{tr("Next")};
+    // one word a ball, said without pauses between them: they end every
+    // turn's message
+    QStringList colours;
     for (int k = 1; k <= state.NPut && k <= 5; ++k)
         if (state.NextBalls[k] >= 1 && state.NextBalls[k] <= 8)
             colours << SpokenNames::colour(state.NextBalls[k]);
-    return TextList::join(colours) + QLatin1Char('.');
+    if (colours.isEmpty())
+        //: the next balls read out when none is known yet ("Next.")
+        return tr("Next") + QLatin1Char('.');
+    //: the colors of the next balls read out, one word each without commas ("Next red blue green."); %1 the colors
+    return tr("Next %1.").arg(colours.join(QLatin1Char(' ')));
 }
 
 QString BoardOverview::balls(const GameState &state)

@@ -29,7 +29,7 @@ public:
     // (played with hints, or the demo's) says the table's best and "no
     // place", as the score panel shows it.
     static QString score(const GameState &state, bool takesPlace = true);
-    // "Next, green, red, blue."
+    // "Next green red blue."
     static QString nextBalls(const GameState &state);
     // Every ball on the board in reading order: "green A5, red D6"; empty
     // text on an empty board.

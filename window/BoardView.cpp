@@ -87,6 +87,10 @@ void BoardView::setCurrentCell(int col, int row)
     const int oldRow = m_curRow;
     m_curCol = col;
     m_curRow = row;
+    if (!m_keyStep)
+        m_cursorStep = CursorStep::Jump;
+    else
+        m_cursorStep = row == oldRow ? CursorStep::AlongRow : col == oldCol ? CursorStep::AlongColumn : CursorStep::Jump;
     updateCell(m_curCol, m_curRow);
     // the cells of the cursor's row are named without the row: those whose
     // name this move changed are told before the focus goes on
@@ -99,6 +103,7 @@ void BoardView::setCurrentCell(int col, int row)
     }
     reportCursor();
     updatePreview();
+    emit currentCellMoved(col, row);
 }
 
 void BoardView::reportName(int col, int row)
@@ -311,6 +316,11 @@ void BoardView::reportCursor()
 void BoardView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    // coming back from elsewhere, the player hears the cell's whole name
+    if (m_cursorStep != CursorStep::Jump) {
+        m_cursorStep = CursorStep::Jump;
+        reportName(m_curCol, m_curRow);
+    }
     // The cell under the cursor is what has the focus, not the table. Qt
     // reports the table's focus once this event has returned, and a screen
     // reader says what took the focus last: the cell follows it.
@@ -797,6 +807,8 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
         || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
         showCursorFrame(true);
+    // Ctrl+Home and Ctrl+End change both, and name the cell in full
+    m_keyStep = !ctrl;
     switch (key) {
     case Qt::Key_Left: setCurrentCell(m_curCol - 1, m_curRow); break;
     case Qt::Key_Right: setCurrentCell(m_curCol + 1, m_curRow); break;
@@ -810,7 +822,11 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter: emit keyPress(QChar('\r')); break;
     case Qt::Key_Space: emit keyPress(QChar(' ')); break;
     case Qt::Key_Escape: emit keyPress(QChar(0x1b)); break;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+        m_keyStep = false;
+        QWidget::keyPressEvent(event);
+        return;
     }
+    m_keyStep = false;
     event->accept();
 }

@@ -59,6 +59,12 @@ public:
     int currentCol() const { return m_curCol; }
     int currentRow() const { return m_curRow; }
     void setCurrentCell(int col, int row);
+    // How the cursor came to its cell: a key that moved it along its row or
+    // along its column changed only the column or only the row, and its cell
+    // says only that; anything else (a jump, a click, the focus coming back)
+    // names the cell in full.
+    enum class CursorStep { Jump, AlongRow, AlongColumn };
+    CursorStep cursorStep() const { return m_cursorStep; }
 
     // The cell's rectangle in the view, in logical pixels (rounded outwards
     // at a fractional pixel ratio).
@@ -149,6 +155,8 @@ signals:
     void cellPressed();
     // The cursor's frame is to be shown or hidden.
     void cursorFrameShown(bool shown);
+    // The current cell moved to (col, row), by the keys, the mouse or the game.
+    void currentCellMoved(int col, int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -207,6 +215,8 @@ private:
     int m_rows = 9;
     int m_curCol = 0;
     int m_curRow = 0;
+    CursorStep m_cursorStep = CursorStep::Jump;
+    bool m_keyStep = false; // the key being handled moves the cursor one way
     int m_blockedCol = -1;
     int m_blockedRow = -1;
     QTimer m_blockedTimer;

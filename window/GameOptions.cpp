@@ -44,6 +44,7 @@ void GameOptions::bindMarks(const MainMenu &menu)
     bind(Option::Symbols, menu.symbolsAction);
     bind(Option::ContinueGame, menu.continueGameAction);
     bind(Option::ShowPath, menu.showPathAction);
+    bind(Option::Tones, menu.tonesAction);
     bindBallSets(menu.ballSetActions);
 }
 

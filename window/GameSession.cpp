@@ -19,6 +19,7 @@
 #include "PreferencesDialog.h"
 #include "SavedGameFile.h"
 #include "SessionClock.h"
+#include "SoundCues.h"
 #include "SpokenNames.h"
 #include "StatisticsDialog.h"
 #include "StatusPanels.h"
@@ -82,6 +83,7 @@ void GameSession::attach(const SessionView &view)
     m_view.board->setKeyHandler([this](QKeyEvent *event) { return m_boardKeys->key(event); });
     new FocusKeeper(m_view.window, m_view.board, announcer, this);
     new CommandReports(*m_view.menu, m_engine, *announcer, this);
+    m_cues = new SoundCues(m_engine.state(), *m_view.board, *m_view.options, m_sound, this);
 }
 
 QString GameSession::spokenNext() const
@@ -257,6 +259,8 @@ void GameSession::RedrawBoard()
 void GameSession::PlayEffect(Effect effect)
 {
     m_view.board->effectPlayed(effect);
+    if (m_cues)
+        m_cues->effectPlayed(effect);
     if (m_view.options->isOn(Option::Sound))
         m_sound.playEffect(effect);
 }

@@ -33,6 +33,7 @@ class PreferencesDialog;
 class QWidget;
 class SessionClock;
 class SessionTimer;
+class SoundCues;
 class StatisticsDialog;
 class StatusPanels;
 
@@ -229,6 +230,7 @@ private:
     // what a screen reader hears: the overview keys, and whether the game
     // beginning is a loaded one
     std::unique_ptr<BoardKeys> m_boardKeys;
+    SoundCues *m_cues = nullptr; // from attach on, a child of the session
     bool m_loading = false;
     // The next balls as a turn's message ends with them: empty while the
     // "Show next" option is off.

@@ -78,12 +78,16 @@ MainMenu::MainMenu(QMenuBar *bar)
     symbolsAction = item(optionsMenu, "symbolsAction", tr("S&ymbols on balls"));
     //: Options menu, on or off: shows the way the chosen ball would take; & marks the access key
     showPathAction = item(optionsMenu, "showPathAction", tr("Show &path"));
-    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction, showPathAction}) {
+    //: Options menu, on or off: a tone at each step of the keyboard's cursor (its pitch the row, its
+    //: place between left and right the column) and one when a line vanishes; & marks the access key
+    tonesAction = item(optionsMenu, "tonesAction", tr("&Tones"));
+    for (QAction *option : {showNextAction, musicAction, soundAction, symbolsAction, showPathAction, tonesAction}) {
         option->setCheckable(true);
         option->setChecked(true);
     }
     // a mark of its colour on each ball, for players who tell some colours apart badly
     symbolsAction->setChecked(false);
+    tonesAction->setChecked(false);
     //: Options menu: a submenu of the ways the balls are drawn; & marks the access key
     ballSetMenu = optionsMenu->addMenu(tr("&Ball set"));
     ballSetMenu->setObjectName(QStringLiteral("ballSetMenu"));

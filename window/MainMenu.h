@@ -45,6 +45,10 @@ public:
     QAction *symbolsAction;
     // "Show path": while a ball is selected, its way to the cell pointed at
     QAction *showPathAction;
+    // "Tones": a tone for each step of the board's cursor (its pitch the
+    // row, its place between left and right the column) and one when a line
+    // vanishes, heard with the Sound option.
+    QAction *tonesAction;
     // "Ball set": glossy balls, flat balls or shapes; checkable, exclusive,
     // in the order of their stored numbers.
     QMenu *ballSetMenu;

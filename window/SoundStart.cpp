@@ -88,8 +88,11 @@ void SoundStart::openPlayers()
     // The seven effects open as one group: the first that fails switches
     // the Sound option off for the run.
     QString effectsFailure;
-    if (!m_sound.openEffects(m_programDir, &effectsFailure))
+    if (!m_sound.openEffects(m_programDir, &effectsFailure)) {
         m_options.setOffForRun(Option::Sound);
+        // the cues play where the effects do
+        m_options.setOffForRun(Option::Tones);
+    }
     QString musicFailure;
     const bool musicOpen = m_sound.openMusic(m_sound.music.fileName(), &musicFailure);
     if (!musicOpen)

@@ -93,6 +93,31 @@ QString SpokenNames::besideCursor(int32_t code, int col, bool selected)
     return ball;
 }
 
+QString SpokenNames::alongRow(int32_t code, int col, bool selected)
+{
+    if (code < 1 || code > 8)
+        return column(col);
+    //: the cursor's ball after Left or Right, named by its column alone, "red D": %1 its color, %2 the column's letter
+    const QString ball = tr("%1 %2", "the cursor's ball after a step along its row").arg(colour(code), column(col));
+    if (selected)
+        //: the chosen ball, which moves at the next click; %1 the ball and its cell ("red D5")
+        return tr("%1 selected").arg(ball);
+    return ball;
+}
+
+QString SpokenNames::alongColumn(int32_t code, int row, bool selected)
+{
+    const QString number = QString::number(row + 1);
+    if (code < 1 || code > 8)
+        return number;
+    //: the cursor's ball after Up or Down, named by its row alone, "red 5": %1 its color, %2 the row's number
+    const QString ball = tr("%1 %2", "the cursor's ball after a step along its column").arg(colour(code), number);
+    if (selected)
+        //: the chosen ball, which moves at the next click; %1 the ball and its cell ("red D5")
+        return tr("%1 selected").arg(ball);
+    return ball;
+}
+
 bool SpokenNames::parsePlace(const QString &text, int cols, int rows, int &col, int &row)
 {
     const QString t = text.trimmed().toUpper();

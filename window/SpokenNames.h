@@ -37,6 +37,12 @@ public:
     // cursor's own cell when a screen reader reads the row, so only the
     // column is named ("red C"), and an empty cell not at all.
     static QString besideCursor(int32_t code, int col, bool selected);
+    // The cursor's cell after a key moved it along its row: only the column
+    // changed, and only it is named ("red D", "D" when empty).
+    static QString alongRow(int32_t code, int col, bool selected);
+    // The cursor's cell after a key moved it along its column: only the row
+    // changed ("red 5", "5" when empty).
+    static QString alongColumn(int32_t code, int row, bool selected);
     // The cell named by a typed text such as "d5" or "A10" on a board of the
     // given size; false when the text names no cell of it.
     static bool parsePlace(const QString &text, int cols, int rows, int &col, int &row);

@@ -158,7 +158,7 @@ QString TurnReport::putMessage(const BoardCodes &arrived, const GameState &after
     if (put.isEmpty())
         return QString();
     //: the balls that came after a move; %1 the balls and their cells ("green A5, black F2")
-    return tr("New, %1.").arg(TextList::join(put));
+    return tr("New %1.").arg(TextList::join(put));
 }
 
 QString TurnReport::undone(const BoardCodes &before, const GameState &after)

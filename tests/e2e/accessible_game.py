@@ -193,8 +193,8 @@ def remove_lines(picture, text):
 
 
 def opening_picture(message, height, width):
-    """The board of "New game. green A5, red D6. Next, ..."."""
-    m = re.match(r"^New game\. (.*?)\.(?: Next, .*)?$", message)
+    """The board of "New game. green A5, red D6. Next ..."."""
+    m = re.match(r"^New game\. (.*?)\.(?: Next .*)?$", message)
     if not m:
         fail("a new game is said as '%s'" % message)
     picture = [[0] * width for _ in range(height)]
@@ -209,12 +209,12 @@ def apply_turn(picture, message, fc, fr, tc, tr):
     True when a put closed a line."""
     picture[tr][tc] = picture[fr][fc]
     picture[fr][fc] = 0
-    body = re.sub(r" Next, [\w, ]*\.$", "", message)
+    body = re.sub(r" Next[\w ]*\.$", "", message)
     scored = re.match(r"^\d+ points?, (\w+) lines? (.*)\.$", body)
     if scored:
         remove_lines(picture, scored.group(2))
         return False
-    new = re.match(r"^New, (.*)\.$", body)
+    new = re.match(r"^New (?!game\.)(.*)\.$", body)
     if not new:
         fail("a move is said as '%s'" % message)
     closed = False

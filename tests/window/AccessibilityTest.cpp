@@ -13,6 +13,7 @@
 #include "BoardAccessible.h"
 #include "BoardView.h"
 #include "HelpViewer.h"
+#include "LineEditAccessible.h"
 #include "ResultsTable.h"
 #include "SaveSchemeDialog.h"
 #include "SpokenNames.h"
@@ -21,8 +22,10 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QTest>
 
 #include <vector>
@@ -35,6 +38,7 @@ private slots:
     void initTestCase();
     void init();
     void boardReadsAsATable();
+    void keyStepsNameWhatChanged();
     void cellsKnowTheirPlaceAndState();
     void pressIsAClick();
     void changesAreReported();
@@ -44,6 +48,7 @@ private slots:
     void eachAnnouncementAppears();
     void panelsNameTheirPictures();
     void everyDialogControlHasAName();
+    void lineEditTextRunsWhole();
     void bestResultsReadAsATable();
     void musicFileIsChosenWithTheKeyboard();
 };
@@ -194,6 +199,57 @@ void TestAccessibility::boardReadsAsATable()
     QCOMPARE(t->columnCount(), 3);
     QVERIFY(!far->isValid());
     QCOMPARE(cell(board, 4, 3), nullptr);
+}
+
+void TestAccessibility::keyStepsNameWhatChanged()
+{
+    // A key that moves the cursor along its row names the cell it reaches by
+    // its column alone, one along its column by its row alone; every other
+    // way there (a jump, Ctrl+Home, the focus coming back) names it in full,
+    // and the new name is told before the focus.
+    Rig rig;
+    rig.start();
+    rig.setBoard({"5....", "..2..", ".....", "....8"});
+    BoardView *board = rig.window->board();
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    board->setCurrentCell(4, 2);
+    QCOMPARE(cell(board, 4, 2)->text(QAccessible::Name), QStringLiteral("E3"));
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int col, row;
+        const char *name;
+    } steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, 4, 3, "orange 4"}, {Qt::Key_Left, Qt::NoModifier, 3, 3, "D"},
+        {Qt::Key_Up, Qt::NoModifier, 3, 2, "3"},          {Qt::Key_PageUp, Qt::NoModifier, 3, 0, "1"},
+        {Qt::Key_Home, Qt::NoModifier, 0, 0, "red A"},    {Qt::Key_End, Qt::ControlModifier, 4, 3, "orange E4"},
+        {Qt::Key_Home, Qt::ControlModifier, 0, 0, "red A1"}, {Qt::Key_Right, Qt::NoModifier, 1, 0, "B"},
+    };
+    for (const auto &s : steps) {
+        g_heard.clear();
+        QTest::keyClick(board, s.key, s.modifiers);
+        QCOMPARE(board->currentCol(), s.col);
+        QCOMPARE(board->currentRow(), s.row);
+        QCOMPARE(cell(board, s.col, s.row)->text(QAccessible::Name), QString::fromLatin1(s.name));
+        QVERIFY(!g_heard.empty());
+        QCOMPARE(g_heard.back().type, QAccessible::Focus);
+        QCOMPARE(g_heard.back().name, QString::fromLatin1(s.name));
+    }
+    // the cell beside the cursor in its row still names its ball by the column
+    QCOMPARE(cell(board, 0, 0)->text(QAccessible::Name), QStringLiteral("red A"));
+
+    // away and back: the whole name again, told as a change
+    QLineEdit elsewhere(rig.window.get());
+    elsewhere.show();
+    elsewhere.setFocus();
+    QTRY_VERIFY(!board->hasFocus());
+    g_heard.clear();
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    QCOMPARE(cell(board, 1, 0)->text(QAccessible::Name), QStringLiteral("B1"));
+    QCOMPARE(countHeard(QAccessible::NameChanged, board, 1), 1);
 }
 
 void TestAccessibility::cellsKnowTheirPlaceAndState()
@@ -366,7 +422,7 @@ void TestAccessibility::turnsAreAnnounced_data()
                                << QStringLiteral("%1 points, green lines A1 to E1 and E1 to E5. %2");
     QTest::newRow("new balls") << QStringList{"2........", ".........", ".........", ".........", ".........",
                                               ".........", ".........", ".........", "........."}
-                               << QPoint(0, 0) << QPoint(5, 5) << QStringLiteral("New, ");
+                               << QPoint(0, 0) << QPoint(5, 5) << QStringLiteral("New ");
 }
 
 void TestAccessibility::turnsAreAnnounced()
@@ -390,7 +446,7 @@ void TestAccessibility::turnsAreAnnounced()
     press(board, to.x(), to.y());
     QTRY_VERIFY(!announced(rig).isEmpty());
     const GameState &state = rig.e().state();
-    const QString next = QStringLiteral("Next, %1, %2, %3.")
+    const QString next = QStringLiteral("Next %1 %2 %3.")
                              .arg(SpokenNames::colour(state.NextBalls[1]), SpokenNames::colour(state.NextBalls[2]),
                                   SpokenNames::colour(state.NextBalls[3]));
     if (!said.startsWith(QStringLiteral("New"))) {
@@ -521,6 +577,61 @@ void TestAccessibility::everyDialogControlHasAName()
         QVERIFY2(focusable > 0, qPrintable(dialog->windowTitle()));
         dialog->hide();
     }
+}
+
+void TestAccessibility::lineEditTextRunsWhole()
+{
+    // A line edit's text is one run of attributes from its first character
+    // to its last, wherever it is asked: a screen reader that joins the runs
+    // reads the whole name, not "Nobod". Its text, selection and edits are
+    // the line edit's own; a spin box's line edit is left to Qt.
+    QWidget dialog;
+    QLineEdit name(QStringLiteral("Nobody"), &dialog);
+    QSpinBox number(&dialog);
+    dialog.show();
+    name.selectAll();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&name);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    for (int offset : {0, 3, 5, 6}) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 6);
+    }
+    QCOMPARE(text->characterCount(), 6);
+    QCOMPARE(text->text(0, 6), QStringLiteral("Nobody"));
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 6);
+    QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end), QStringLiteral("Nobody"));
+    // at the end, the last word and the last sentence (Qt's own search
+    // there never returned)
+    for (QAccessible::TextBoundaryType boundary : {QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
+        QCOMPARE(text->textAtOffset(6, boundary, &start, &end), QStringLiteral("Nobody"));
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 6);
+    }
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Nobody"));
+    QVERIFY(iface->state().editable);
+    QVERIFY(iface->state().selectableText);
+
+    iface->editableTextInterface()->replaceText(0, 6, QStringLiteral("Ann"));
+    QCOMPARE(name.text(), QStringLiteral("Ann"));
+    text->setSelection(0, 1, 3);
+    QCOMPARE(name.selectedText(), QStringLiteral("nn"));
+    name.setEchoMode(QLineEdit::Password);
+    QCOMPARE(text->text(0, 3), QString());
+    QVERIFY(iface->state().passwordEdit);
+
+    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(number.findChild<QLineEdit *>());
+    QVERIFY(spin);
+    QVERIFY(!dynamic_cast<LineEditAccessible *>(spin));
 }
 
 void TestAccessibility::bestResultsReadAsATable()

@@ -18,6 +18,7 @@ public:
             throw std::runtime_error("The effect cannot be played");
         effects.push_back(effect);
     }
+    void playCue(const QByteArray &wave) override { cues.push_back(wave); }
     void playMusic() override
     {
         ++musicPlays;
@@ -40,6 +41,7 @@ public:
     int musicVolume() const override { return musicLoudness; }
 
     std::vector<Effect> effects;
+    std::vector<QByteArray> cues;
     std::optional<Effect> failingEffect;
     int musicPlays = 0;
     int musicStops = 0;

@@ -5,6 +5,7 @@
 #include "BestResultsDialog.h"
 #include "BoardText.h"
 #include "BoardView.h"
+#include "CueTones.h"
 #include "EngineTestAccess.h"
 #include "FakeGameSound.h"
 #include "FakeGameStore.h"
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +85,7 @@ private slots:
     void gameOverEntersTheTableAsStoredNow();
     void optionOffForThisRunKeepsThePlayersChoice_data();
     void optionOffForThisRunKeepsThePlayersChoice();
+    void tonesFollowTheKeysAndTheLines();
 };
 
 // The bonus shows for one bonus interval (AnimSpeed x 50 ms, but long
@@ -249,6 +253,51 @@ void TestSession::optionOffForThisRunKeepsThePlayersChoice()
     rig.options.setAvailable(which);
     QVERIFY(mark->isEnabled());
     QCOMPARE(mark->isChecked(), chosen);
+}
+
+// With Tones and Sound on, each step of the keys' cursor plays the tone of
+// the cell it reaches, and a line that vanishes one glide however many balls
+// go; the mouse's cursor, and either option off, stay silent.
+void TestSession::tonesFollowTheKeysAndTheLines()
+{
+    SessionRig rig;
+    rig.session->setAnimSpeed(0);
+    // the blue ball stays, so that the line leaves no empty board for the
+    // queue to fill at random
+    setBoard(rig.e(), {"11.11", "1....", ".....", ".....", "....2"});
+    rig.board->setBoardSize(5, 5);
+    rig.board->setCurrentCell(0, 0);
+    rig.options.set(Option::Tones, true);
+    rig.board->setFocus();
+    QTRY_VERIFY(rig.board->hasFocus());
+    rig.sound.cues.clear();
+
+    QTest::keyClick(rig.board, Qt::Key_Right);
+    QTest::keyClick(rig.board, Qt::Key_End);
+    QCOMPARE(rig.sound.cues.size(), size_t(2));
+    QCOMPARE(rig.sound.cues[0], CueTones::cursorStep(1, 5, 0, 5));
+    QCOMPARE(rig.sound.cues[1], CueTones::cursorStep(4, 5, 0, 5));
+    // at the edge the cursor does not move, and nothing sounds
+    QTest::keyClick(rig.board, Qt::Key_Right);
+    QCOMPARE(rig.sound.cues.size(), size_t(2));
+
+    for (Option off : {Option::Tones, Option::Sound}) {
+        rig.options.set(off, false);
+        QTest::keyClick(rig.board, Qt::Key_Down);
+        QCOMPARE(rig.sound.cues.size(), size_t(2));
+        rig.options.set(off, true);
+    }
+
+    // the mouse hides the frame: its cursor makes no tone, nor the clicks
+    rig.board->showCursorFrame(false);
+    rig.sound.cues.clear();
+    rig.sound.effects.clear();
+    rig.click(0, 1);
+    rig.click(2, 0);
+    QCOMPARE(rig.e().state().Board[0][0], 0);
+    QCOMPARE(std::count(rig.sound.effects.begin(), rig.sound.effects.end(), Effect::Get), 5);
+    QCOMPARE(rig.sound.cues.size(), size_t(1));
+    QCOMPARE(rig.sound.cues[0], CueTones::lineVanished());
 }
 
 QUORVEL_TEST_CLASS(TestSession)

@@ -216,7 +216,7 @@ void TestSpokenBoard::cellNamesAreRead()
 
     const GameState &s = rig.e().state();
     QTest::keyClick(board, Qt::Key_N);
-    QCOMPARE(spokenLast(rig), QStringLiteral("Next, %1, %2, %3.")
+    QCOMPARE(spokenLast(rig), QStringLiteral("Next %1 %2 %3.")
                                   .arg(SpokenNames::colour(s.NextBalls[1]), SpokenNames::colour(s.NextBalls[2]),
                                        SpokenNames::colour(s.NextBalls[3])));
 }
@@ -252,8 +252,8 @@ void TestSpokenBoard::aPutThatClosesALine()
         report.cellChanged(5, row, 0);
     GameState after = craftedState({"......", "......", "......", "......", "3...5.", "......"});
     after.NGet = 5;
-    QCOMPARE(report.message(after, 0, QStringLiteral("Next, blue.")),
-             QStringLiteral("New, green A5, black F2 closed line F2 to F6, removed, no points. Next, blue."));
+    QCOMPARE(report.message(after, 0, QStringLiteral("Next blue.")),
+             QStringLiteral("New green A5, black F2 closed line F2 to F6, removed, no points. Next blue."));
     // the game ended meanwhile: that is said on its own
     QCOMPARE(report.message(after, 1), QString());
 }

@@ -118,7 +118,8 @@ void TestStoredNames::everyValueUnderItsStoredName()
                                QStringLiteral("Music"),      QStringLiteral("Music Volume"), QStringLiteral("NColors"),     QStringLiteral("NGet"),
                                QStringLiteral("NPut"),       QStringLiteral("Saved Games Folder"),
                                QStringLiteral("Setup Scheme"), QStringLiteral("Show Next"), QStringLiteral("Show Path"),
-                               QStringLiteral("Size"),       QStringLiteral("Sound"),      QStringLiteral("Sound Volume"),      QStringLiteral("Symbols"),     QStringLiteral("Top")};
+                               QStringLiteral("Size"),       QStringLiteral("Sound"),      QStringLiteral("Sound Volume"),      QStringLiteral("Symbols"),     QStringLiteral("Tones"),
+                               QStringLiteral("Top")};
     QStringList keys = file.childKeys();
     keys.sort();
     QCOMPARE(keys, topNames);
@@ -129,7 +130,7 @@ void TestStoredNames::everyValueUnderItsStoredName()
         {"Music", "0"},       {"Music Volume", "65"}, {"NColors", "7"},   {"NGet", "4"},      {"NPut", "4"},
         {"Saved Games Folder", rig.store.path()},
         {"Setup Scheme", "0"}, {"Show Next", "0"}, {"Show Path", "0"}, {"Size", "200"}, {"Sound", "1"}, {"Sound Volume", "40"}, {"Symbols", "1"},
-        {"Top", QString::number(where.y())}};
+        {"Tones", "0"}, {"Top", QString::number(where.y())}};
     for (const auto &[name, value] : top)
         QCOMPARE(file.value(QString::fromLatin1(name)).toString(), value);
 

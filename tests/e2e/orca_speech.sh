@@ -1,0 +1,184 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What Orca itself says: the screen reader runs headless on the case's own
+# accessibility bus and speaks through a speech server of the case's own
+# whose output module writes each utterance to a file. On a board loaded
+# with red A1, blue B2 and green G2, each arrow key's cell says only what
+# the step changed ("B" to the right; in Orca's row mode, Down reads the row
+# with "blue 2" at the cursor and "green G" beside it, and a cell at a time
+# only the cell); after Best results
+# closes the cell is named in full; in the help the Down key reads the line
+# the caret reaches; and at the game's end the name box says "Nobody
+# selected", the whole name.
+#
+# Skipped when Orca, the speech server, the accessibility bus or pyatspi is
+# missing (a package build's dependencies leave them out).
+. "$(dirname "$0")/lib.sh"
+
+LAUNCHER=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && LAUNCHER=$candidate && break
+done
+
+e2e_start
+[ -n "$LAUNCHER" ] || skip "at-spi-bus-launcher is not installed (scripts/install-deps.sh)"
+for tool in orca speech-dispatcher; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
+done
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || skip "the speech server's generic module is missing"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is missing (scripts/install-deps.sh)"
+
+"$LAUNCHER" --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
+OTHER_PIDS="$OTHER_PIDS $!"
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+        grep -q 'unix:'
+}
+wait_until 10 "the accessibility bus" a11y_bus_up
+
+# Orca's home: no sound card (the speech server opens one all the same,
+# through libao, on ALSA's null device), a
+# speech server that writes what it is given, one utterance a line
+SPEECH_HOME=$E2E_DIR/home
+SPOKEN=$E2E_DIR/spoken.txt
+SOCKET=$E2E_DIR/runtime/speechd.sock
+mkdir -p "$SPEECH_HOME/speech-dispatcher/modules" "$SPEECH_HOME/orca"
+printf 'pcm.!default { type null }\n' >"$SPEECH_HOME/.asoundrc"
+: >"$SPOKEN"
+cat >"$SPEECH_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "generic" "sd_generic" "generic.conf"
+DefaultModule generic
+AudioOutputMethod "libao"
+CONF
+cat >"$SPEECH_HOME/speech-dispatcher/modules/generic.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\"\$DATA\\" >> $SPOKEN"
+AddVoice "en" "MALE1" "generic"
+GenericLanguage "en" "en" "utf-8"
+CONF
+env HOME="$SPEECH_HOME" speech-dispatcher --run-single --timeout 0 --config-dir "$SPEECH_HOME/speech-dispatcher" \
+    --communication-method unix_socket --socket-path "$SOCKET" --log-dir "$E2E_DIR" >"$E2E_DIR/speechd.log" 2>&1 &
+OTHER_PIDS="$OTHER_PIDS $!"
+wait_until 10 "the speech server" test -S "$SOCKET"
+
+# said_since LINE: what was said after the first LINE lines of the file, one
+# utterance a line, without the full stops Orca adds
+said_since() {
+    tail -n +"$(($1 + 1))" "$SPOKEN" | sed 's/^ *//; s/[. ]*$//' | grep -v '^$'
+}
+# settle: until nothing new has been said for a second (at most 15 s)
+settle() {
+    _tries=0
+    _last=-1
+    while :; do
+        _now=$(wc -l <"$SPOKEN")
+        [ "$_now" = "$_last" ] && return 0
+        _last=$_now
+        _tries=$((_tries + 1))
+        [ "$_tries" -lt 15 ] || fail "Orca kept speaking for 15 s: $(tail -n 5 "$SPOKEN")"
+        sleep 1
+    done
+}
+# hear KEY...: presses the keys, waits until Orca has said something and
+# finished, and sets HEARD to what it said, one utterance a line
+hear() {
+    settle
+    _from=$(wc -l <"$SPOKEN")
+    press "$@"
+    wait_until 15 "Orca to speak after $*" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
+    settle
+    HEARD=$(said_since "$_from")
+    note "$* -> $(echo "$HEARD" | tr '\n' '|')"
+}
+heard_line() {
+    echo "$HEARD" | grep -qx "$1"
+}
+
+# start_orca PREFS: Orca with its settings in the folder PREFS; sets ORCA_PID
+start_orca() {
+    _from=$(wc -l <"$SPOKEN")
+    env HOME="$SPEECH_HOME" XDG_CONFIG_HOME="$SPEECH_HOME" SPEECHD_ADDRESS="unix_socket:$SOCKET" \
+        orca --user-prefs="$1" >>"$E2E_DIR/orca.log" 2>&1 &
+    ORCA_PID=$!
+    OTHER_PIDS="$OTHER_PIDS $ORCA_PID"
+    wait_until 30 "Orca to start" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
+}
+
+# red A1, blue B2, green G2 on a 9 x 9 board
+preset_settings "Anim%20Speed=0" Sound=0 Music=0
+printf '0\r\n0\r\n-1\r\n9\r\n9\r\n653\r\n3\r\n500000000\r\n020000300\r\n' >"$E2E_DIR/board.qvs"
+for _row in 3 4 5 6 7 8 9; do printf '000000000\r\n' >>"$E2E_DIR/board.qvs"; done
+GAME_FILE=$E2E_DIR/board.qvs
+start_game LANGUAGE=en LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_orca "$SPEECH_HOME/orca"
+focus_game
+settle
+
+# the cursor stands on A1
+hear Right
+heard_line "B" || fail "Right to the empty B1 said '$HEARD', not 'B'"
+hear Down
+[ "$(echo "$HEARD" | tr '\n' ' ')" = "blue 2 green G " ] ||
+    fail "Down to B2 read the row as '$HEARD', not 'blue 2' and 'green G'"
+hear Right
+heard_line "C" || fail "Right to the empty C2 said '$HEARD', not 'C'"
+
+# a dialog closing gives the cell back, named in full
+press F9
+new_dialog >/dev/null || exit 1
+settle
+hear Escape
+heard_line "C2" || fail "back on the board after Best results Orca said '$HEARD', not 'C2'"
+
+# the help: the caret's line is read
+press F1
+help=$(window_named '^Quorvel Help$') || exit 1
+settle
+hear Down
+line=$(echo "$HEARD" | head -n 1)
+[ "${#line}" -ge 4 ] || fail "Down in the help said '$HEARD', no line of it"
+help_file=$(dirname "$QUORVEL")/Quorv.html
+if [ -f "$help_file" ]; then
+    # the line as the help's text has it, its tags and breaks aside
+    words=$(echo "$line" | cut -d' ' -f1-3)
+    tr '\n' ' ' <"$help_file" | sed 's/<[^>]*>//g; s/&nbsp;/ /g; s/  */ /g' | grep -qF "$words" ||
+        fail "Down in the help said '$line', which is not in the help"
+fi
+hear Escape
+wait_until 10 "the help to close" dialog_gone "$help"
+close_game
+
+# Orca again, reading a cell at a time in tables (its "speak cell"), on a
+# game that ends at its first move with a score that takes place 1
+kill "$ORCA_PID"
+wait "$ORCA_PID" 2>/dev/null
+mkdir -p "$SPEECH_HOME/cells"
+cat >"$SPEECH_HOME/cells/user-settings.conf" <<'JSON'
+{"general": {"readFullRowInGUITable": false, "firstStart": false},
+ "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "readFullRowInGUITable": false}}}
+JSON
+printf '100\r\n0\r\n-1\r\n3\r\n3\r\n835\r\n8\r\n120\r\n304\r\n567\r\n' >"$E2E_DIR/full.qvs"
+GAME_FILE=$E2E_DIR/full.qvs
+start_game LANGUAGE=en LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_orca "$SPEECH_HOME/cells"
+focus_game
+settle
+# green A2 to the free B2; the two free cells that are left share no line,
+# so the put fills the board without a line. A cell at a time, Down says
+# the cell it reaches alone.
+hear Down
+[ "$(echo "$HEARD" | tr '\n' ' ')" = "green 2 " ] || fail "Down to A2, a cell at a time, said '$HEARD', not 'green 2'"
+hear Return
+hear Right
+hear Return
+wait_until 15 "the name box" sh -c "grep -q 'Name at place 1' '$SPOKEN'"
+settle
+HEARD=$(said_since 0)
+heard_line "Nobod selected" && fail "the name box was read 'Nobod selected'"
+heard_line "Nobody selected" || fail "the name box did not say 'Nobody selected': $(tail -n 8 "$SPOKEN")"
+over=$(window_named '^Game over$') || exit 1
+focus_window "$over"
+press Return
+wait_until 10 "Game over to close" dialog_gone "$over"
+close_game
+finish
