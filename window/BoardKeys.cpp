@@ -77,7 +77,9 @@ bool BoardKeys::key(int key, bool shift)
         m_announcer.announce(BoardOverview::colour(state, code >= 1 && code <= 8 ? code : 0));
         return true;
     }
-    case Qt::Key_S: m_announcer.announce(BoardOverview::score(state)); return true;
+    case Qt::Key_S:
+        m_announcer.announce(BoardOverview::score(state, !m_takesPlace || m_takesPlace()));
+        return true;
     case Qt::Key_N: m_announcer.announce(BoardOverview::nextBalls(state)); return true;
     case Qt::Key_L: m_announcer.repeat(); return true;
     case Qt::Key_B: jump(false, shift); return true;

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 class Announcer;
 class BoardView;
 class GameEngine;
@@ -36,6 +38,9 @@ public:
     // What "G" does once the cell is typed: the cursor goes there, or the
     // player hears that no such cell is on the board.
     void goToCell(const QString &typed);
+    // Whether the game on the board takes a place in the best results
+    // (not so with hints or in the demo); S says no place when it does not.
+    void setTakesPlace(std::function<bool()> takesPlace) { m_takesPlace = std::move(takesPlace); }
     // True while G waits for the cell's name.
     bool asking() const { return m_asking; }
 
@@ -49,4 +54,5 @@ private:
     Announcer &m_announcer;
     bool m_asking = false;
     QString m_typed;
+    std::function<bool()> m_takesPlace;
 };

@@ -133,13 +133,14 @@ QString BoardOverview::colour(const GameState &state, int32_t code)
     return text;
 }
 
-QString BoardOverview::score(const GameState &state)
+QString BoardOverview::score(const GameState &state, bool takesPlace)
 {
+    // a game that takes no place says the table's best, as the panel shows
     //: %1 the score, %2 the best result of this setup, %3 the place the score takes ("place 2" or "no place")
     return tr("Score %1, best result %2, %3.")
         .arg(state.Score)
-        .arg(state.BestResult)
-        .arg(SpokenNames::rank(state.Rank));
+        .arg(takesPlace ? state.BestResult : state.HighScores[1])
+        .arg(SpokenNames::rank(takesPlace ? state.Rank : 0));
 }
 
 QString BoardOverview::nextBalls(const GameState &state)

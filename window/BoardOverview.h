@@ -25,8 +25,10 @@ public:
     // The balls of one colour: "Red, 3 balls, C5, D6, E7."; for code 0
     // the count of every colour: "Black 3, red 4, 74 empty."
     static QString colour(const GameState &state, int32_t code);
-    // "Score 40, best result 126, place 2."
-    static QString score(const GameState &state);
+    // "Score 40, best result 126, place 2."; a game that takes no place
+    // (played with hints, or the demo's) says the table's best and "no
+    // place", as the score panel shows it.
+    static QString score(const GameState &state, bool takesPlace = true);
     // "Next green red blue."
     static QString nextBalls(const GameState &state);
     // Every ball on the board in reading order: "green A5, red D6"; empty

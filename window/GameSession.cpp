@@ -79,6 +79,7 @@ void GameSession::attach(const SessionView &view)
     connect(m_view.board, &BoardView::cellPressed, this, [this] { guarded([this] { clickCell(); }); });
     Announcer *announcer = m_view.panels->announcer();
     m_boardKeys = std::make_unique<BoardKeys>(m_engine, *m_view.board, *announcer);
+    m_boardKeys->setTakesPlace([this] { return takesPlace(); });
     m_view.board->setKeyHandler([this](QKeyEvent *event) { return m_boardKeys->key(event); });
     new FocusKeeper(m_view.window, m_view.board, announcer, this);
     new CommandReports(*m_view.menu, m_engine, *announcer, this);

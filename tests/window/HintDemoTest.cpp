@@ -177,6 +177,11 @@ void TestHintDemo::gamePlayedWithHintsTakesNoPlaceOnThePanel()
         QCOMPARE(e.state().Score, 8);
         QCOMPARE(panels->shownRank(), hinted ? 4 : 1);
         QCOMPARE(panels->bestLabel()->text(), hinted ? QStringLiteral("4") : QStringLiteral("8"));
+        // S on the board says what the panel shows
+        QTest::keyClick(rig.window->board(), Qt::Key_S);
+        QCOMPARE(panels->announcer()->lastMessage(),
+                 hinted ? QStringLiteral("Score 8, best result 4, no place.")
+                        : QStringLiteral("Score 8, best result 8, place 1."));
 
         // the demo's games take no place either; the player's comes back
         rig.window->menu()->demoAction->trigger();
