@@ -190,6 +190,12 @@ def main():
                           (["ctrl+o"], "Load saved game"),
                           (["ctrl+s"], "Save As")):
         dialog, x_window = open_dialog(app, keys, caption)
+        if caption == "Save As":
+            # a file name that begins with no word and ends in one
+            xdotool("windowfocus", "--sync", x_window)
+            xdotool("type", "--delay", "30", "~my game.qvs")
+            wait_for("the typed file name", 10,
+                     lambda: any(t.getText(0, -1).endswith(".qvs") for _, t in text_boxes(dialog)))
         check_window(caption, dialog)
         close_dialog(caption, x_window, ["Escape"])
     note("every text box answers at every offset")
