@@ -80,6 +80,20 @@ int wrappedHeightNeeded(const QLabel *label, int width)
     return text.height() + margins.top() + margins.bottom() + 2 * label->margin();
 }
 
+// The height a single-line text needs at the window's own size: its line
+// as laid out, which is taller than the font's own where a fallback font
+// (a CJK face for Chinese or Japanese) draws some of its characters; 0 for
+// a picture or an empty text.
+int lineHeightNeeded(const QLabel *label)
+{
+    if (showsPicture(label) || label->wordWrap() || label->text().isEmpty())
+        return 0;
+    const QMargins margins = label->contentsMargins();
+    const QRect text = QFontMetrics(WindowZoom::ownFont(label))
+                           .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::TextShowMnemonic, label->text());
+    return text.height() + margins.top() + margins.bottom() + 2 * label->margin();
+}
+
 // Whether a control keeps its own size wherever the rest grows: buttons,
 // number boxes and pictures do; a text, a box that scrolls and a frame
 // round other controls take the room they are given.
@@ -195,9 +209,10 @@ GrowingLayout::Limit GrowingLayout::limitRight(int i, qreal zoom) const
         if (j == i || other.parent != item.parent || other.rowButton || !other.widget || other.widget->isHidden())
             continue;
         const QRect &o = other.design;
-        // a text may touch its neighbour's edge, as a drawn layout lets it
+        // a text may touch a neighbouring text's edge, as a drawn layout
+        // lets it, but keeps a small gap before a box or a button
         if (o.x() > d.x() && spansMeet(d.y(), d.y() + d.height(), o.y(), o.y() + o.height()) && o.x() < limit.edge)
-            limit = {o.x(), qCeil(zoom)};
+            limit = {o.x(), qobject_cast<const QLabel *>(other.widget.data()) ? qCeil(zoom) : -qRound(LabelGap * zoom)};
     }
     return limit;
 }
@@ -291,6 +306,7 @@ QSize GrowingLayout::arrange(const QSize &own, qreal zoom)
             // a text grows a little faster than its size: it takes its own
             // room at the zoom, back inside its box where it passed the edge
             inParent.setWidth(std::max(inParent.width(), label->sizeHint().width()));
+            inParent.setHeight(std::max(inParent.height(), label->sizeHint().height()));
             const int beyond = inParent.x() + inParent.width() - parentWidth;
             if (beyond > 0)
                 inParent.moveLeft(std::max(0, inParent.x() - beyond));
@@ -375,6 +391,7 @@ QSize GrowingLayout::arrangeAtOwnSize(const QSize &own)
                 const int parentLeft = item.parent < 0 ? 0 : m_items[item.parent].design.x();
                 const int margin = holdsOthers(item.widget) ? 0
                                    : limit.touch > 0        ? limit.touch + qRound(4 * zoom)
+                                   : limit.touch < 0        ? 0 // the gap is in the deficit already
                                                             : std::min(d.x() - parentLeft, qRound(8 * zoom));
                 across.add(limit.edge, deficit + margin);
                 grown = true;
@@ -404,17 +421,19 @@ QSize GrowingLayout::arrangeAtOwnSize(const QSize &own)
             break;
     }
 
-    // Down: a wrapped text that needs more lines than its place holds moves
-    // what lies below it down.
+    // Down: a wrapped text that needs more lines than its place holds, or a
+    // line whose font is taller than its box, moves what lies below it down.
     Insertions down;
     for (int round = 0; round < 8; ++round) {
         const std::vector<QRect> mapped = mappedRects(across, down);
         bool grown = false;
         for (int i = 0; i < n; ++i) {
             auto *label = qobject_cast<QLabel *>(m_items[i].widget.data());
-            if (!label || label->isHidden() || !label->wordWrap() || label->text().isEmpty())
+            if (!label || label->isHidden() || label->text().isEmpty())
                 continue;
-            const int need = wrappedHeightNeeded(label, mapped[i].width());
+            const int need = label->wordWrap() ? wrappedHeightNeeded(label, mapped[i].width()) : lineHeightNeeded(label);
+            if (need == 0)
+                continue;
             const QRect &d = m_items[i].design;
             // the neighbour below moves down; a text may run over it as far
             // as it did as built
@@ -443,8 +462,29 @@ QSize GrowingLayout::arrangeAtOwnSize(const QSize &own)
             if (beyond > 0 && qobject_cast<QLabel *>(item.widget.data()))
                 placed[i].moveLeft(placed[i].x() - beyond);
         }
-        if (auto *label = qobject_cast<QLabel *>(item.widget.data()); label && label->wordWrap())
-            placed[i].setHeight(std::max(placed[i].height(), wrappedHeightNeeded(label, placed[i].width())));
+        if (auto *label = qobject_cast<QLabel *>(item.widget.data()); label && !label->isHidden())
+            placed[i].setHeight(std::max(placed[i].height(), label->wordWrap()
+                                                                 ? wrappedHeightNeeded(label, placed[i].width())
+                                                                 : lineHeightNeeded(label)));
+    }
+    // a line grown taller keeps its middle where it was built (beside its
+    // box's middle), where the room above it is free
+    const std::vector<QRect> before = mappedRects(across, down);
+    for (int i = 0; i < n; ++i) {
+        auto *label = qobject_cast<QLabel *>(m_items[i].widget.data());
+        const int grown = placed[i].height() - before[i].height();
+        if (!label || label->isHidden() || label->wordWrap() || grown < 2)
+            continue;
+        const QRect raised = placed[i].translated(0, -(grown / 2));
+        const int parentTop = m_items[i].parent < 0 ? 0 : placed[m_items[i].parent].y();
+        // as far into a neighbour above as it ran as built, no further
+        const auto into = [](const QRect &a, const QRect &b) { return a.intersects(b) ? a.intersected(b).height() : 0; };
+        bool free = raised.y() >= parentTop;
+        for (int j = 0; free && j < n; ++j)
+            free = j == i || m_items[j].parent != m_items[i].parent || !m_items[j].widget || m_items[j].widget->isHidden()
+                   || into(raised, placed[j]) <= into(placed[i], placed[j]);
+        if (free)
+            placed[i] = raised;
     }
     for (const auto &[button, lent] : borrows) {
         const auto [lender, room] = lent;

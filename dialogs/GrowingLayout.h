@@ -35,6 +35,9 @@ public:
     // The property, true or false, of a control that the layout has placed:
     // whether it stands mirrored right to left.
     static const char *const MirroredProperty;
+    // The room a single-line text keeps before a box or a button on its
+    // right, at the window's own size.
+    static constexpr int LabelGap = 3;
 
     // A button of the row at the window's foot, with its role in a button box.
     void addRowButton(QAbstractButton *button, QDialogButtonBox::ButtonRole role);

@@ -2,6 +2,8 @@
 #include "DialogTestKit.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,8 +150,12 @@ QStringList clippedTexts(QWidget *dialog, qreal zoom)
         const QString text = withoutAccessKey(label->text());
         const QFontMetrics fm(label->font());
         const int height = zoom == 1 ? fm.height() : fm.tightBoundingRect(text).height();
+        // a line is as tall as it is laid out: taller than its own font's
+        // height where a fallback font (a CJK face) draws some of it
+        const int lineHeight = text.isEmpty() || !label->pixmap().isNull() ? 0 : label->sizeHint().height();
         const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : fm.horizontalAdvance(text) <= label->width() && height <= label->height() + 1;
+                                            : fm.horizontalAdvance(text) <= label->width() && height <= label->height() + 1
+                                                  && lineHeight <= label->height();
         if (!fits)
             clipped << label->objectName() + QStringLiteral(": ") + text;
     }
@@ -187,6 +193,26 @@ static QRect inkRect(QWidget *w)
     return w->geometry();
 }
 
+// Whether a single-line text ends (or, mirrored, begins) at or over a box
+// or a button beside it in its row, with not a pixel between.
+static bool touchesItsBox(QWidget *text, QWidget *box, qreal zoom)
+{
+    auto *label = qobject_cast<QLabel *>(text);
+    if (!label || label->wordWrap() || !label->pixmap().isNull() || withoutAccessKey(label->text()).isEmpty()
+        || !(qobject_cast<QAbstractButton *>(box) || qobject_cast<QAbstractSpinBox *>(box)
+             || qobject_cast<QComboBox *>(box) || qobject_cast<QLineEdit *>(box) || qobject_cast<QAbstractSlider *>(box))
+        || !box->isVisibleTo(box->window()))
+        return false;
+    const QRect ink = inkRect(label);
+    const QRect other = box->geometry();
+    if (ink.top() > other.bottom() || other.top() > ink.bottom())
+        return false;
+    const int gap = qFloor(zoom);
+    if (ink.center().x() < other.center().x())
+        return other.left() - ink.right() - 1 < gap;
+    return ink.left() - other.right() - 1 < gap;
+}
+
 // Controls of one parent that run into each other, as "a / b"; zoom: the
 // size the dialog is shown at.
 QStringList overlaps(QWidget *parent, qreal zoom)
@@ -206,6 +232,8 @@ QStringList overlaps(QWidget *parent, qreal zoom)
             const int slack = qCeil(zoom);
             if (common.width() > slack && common.height() > slack)
                 found << controls[i]->objectName() + " / " + controls[j]->objectName();
+            else if (touchesItsBox(controls[i], controls[j], zoom) || touchesItsBox(controls[j], controls[i], zoom))
+                found << controls[i]->objectName() + " touches " + controls[j]->objectName();
         }
         if (!QRect(QPoint(0, 0), parent->size()).contains(inkRect(controls[i])))
             found << controls[i]->objectName() + " leaves its parent";

@@ -15,6 +15,7 @@
 #include "WindowZoom.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -103,6 +104,57 @@ bool platformPutsOkFirst(Qt::LayoutDirection direction)
     return box.button(QDialogButtonBox::Ok)->x() < box.button(QDialogButtonBox::Cancel)->x();
 }
 
+// A translation of the program's own texts into Han characters, one for
+// each letter, with the access key after the word in brackets ("&Width" as
+// five characters and "(&W)"), as Chinese and Japanese write them: every
+// text drawn by a fallback CJK face, taller than the dialogs' own font and
+// wider. Placeholders and line breaks stay as they are; Qt's own texts stay
+// English.
+class HanTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        const QString from = QString::fromUtf8(context);
+        if (from.size() > 1 && from.at(0) == QLatin1Char('Q') && from.at(1).isUpper())
+            return QString();
+        static const QString han = QStringLiteral("盘面宽高色球线行列分设置游戏");
+        const QString text = QString::fromUtf8(sourceText);
+        QString out;
+        QString key;
+        auto endWord = [&] {
+            if (!key.isEmpty())
+                out += QStringLiteral("(&") + key + QLatin1Char(')');
+            key.clear();
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+            if (c == QLatin1Char('%') && (next.isDigit() || next == QLatin1Char('n') || next == QLatin1Char('L'))) {
+                endWord();
+                out += c;
+                while (i + 1 < text.size() && (text.at(i + 1).isDigit() || text.at(i + 1) == QLatin1Char('n')
+                                               || text.at(i + 1) == QLatin1Char('L')))
+                    out += text.at(++i);
+                continue;
+            }
+            if (c == QLatin1Char('&') && next.isLetter()) {
+                key = next.toUpper();
+                continue;
+            }
+            if (c.isLetter()) {
+                out += han.at(c.toLower().unicode() % han.size());
+                continue;
+            }
+            endWord();
+            out += c;
+        }
+        endWord();
+        return out;
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 // The dialogs in a language that needs twice the room, and right to left:
@@ -182,6 +234,44 @@ private slots:
         for (DialogFrame *d : std::initializer_list<DialogFrame *>{&dialogs.setup, &dialogs.preferences})
             QVERIFY2(d->width() > qRound(englishSize[d->metaObject()->className()].width() * zoom),
                      d->metaObject()->className());
+    }
+
+    // Written in Han characters, drawn by a CJK face taller than the dialogs'
+    // own font, no text is cut off at its foot or its end, none touches the
+    // box beside it, and every line is as tall as it is laid out; at x1 and x2.
+    void hanTextsFit_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("x1") << 1.0;
+        QTest::newRow("x2") << 2.0;
+    }
+    void hanTextsFit()
+    {
+        QFETCH(qreal, zoom);
+        // taken away again in cleanup(), also after a failure
+        m_translator = std::make_unique<HanTextTranslator>();
+        QCoreApplication::installTranslator(m_translator.get());
+        WindowZoom::setProgram(zoom);
+        {
+            Dialogs dialogs;
+            const QLabel *widthLabel = dialogs.setup.findChild<QLabel *>(QStringLiteral("widthLabel"));
+            QVERIFY2(widthLabel->text().endsWith(QStringLiteral("(&W)")), qPrintable(widthLabel->text()));
+            // a fallback face really draws it, taller than the font's own line
+            QVERIFY(widthLabel->sizeHint().height() > QFontMetrics(widthLabel->font()).height());
+            for (DialogFrame *d : dialogs.all()) {
+                d->show();
+                d->hide();
+            }
+            for (DialogFrame *d : dialogs.all()) {
+                d->show();
+                nameControls(d);
+                expectNone(clippedTexts(d, zoom));
+                expectNone(overlaps(d, zoom));
+                expectNone(outsideTheWindow(d));
+                expectNone(labelsBelowTheirHint(d));
+                d->hide();
+            }
+        }
     }
 
     // Right to left every control stands at the mirror of its place left to
@@ -268,7 +358,7 @@ private:
         QCoreApplication::installTranslator(m_translator.get());
     }
 
-    std::unique_ptr<LongTextTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_translator;
 };
 
 QUORVEL_TEST_CLASS(GrowingLayoutTest)

@@ -81,7 +81,7 @@ void TestHelpViewer::everyTopicOpensAtItsHeading_data()
     QTest::newRow("60") << 60 << "About Quorvel" << english;
     QTest::newRow("70") << 70 << "The About box" << english;
     QTest::newRow("40 de") << 40 << "Befehle und Tastenkürzel" << german;
-    QTest::newRow("45 de") << 45 << "Der Dialog Spieleinstellungen" << german;
+    QTest::newRow("45 de") << 45 << "Der Dialog Spielaufbau" << german;
     QTest::newRow("46 de") << 46 << "Schemata" << german;
     QTest::newRow("47 de") << 47 << "Der Dialog Einstellungen" << german;
     QTest::newRow("50 de") << 50 << "Bestenliste und Spielende" << german;
