@@ -12,7 +12,7 @@
 set -e
 
 PACKAGES="build-essential cmake ninja-build g++ pkg-config
-qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland libfontconfig-dev
 qt6-l10n-tools qt6-translations-l10n
 libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libvorbis-dev libxcb1-dev
 fluidr3mono-gm-soundfont timgm6mb-soundfont

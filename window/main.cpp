@@ -5,6 +5,7 @@
 #include "CompositorGone.h"
 #include "DataDir.h"
 #include "ExitSignals.h"
+#include "FontConfigWarmUp.h"
 #include "GameSession.h"
 #include "MixerThread.h"
 #include "Program.h"
@@ -24,12 +25,15 @@ namespace {
 int run(int argc, char *argv[])
 {
     answerBeforeStart(argc, argv);
+    // the font configuration is read while Qt connects to the display
+    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     setUpApplication();
     QApplication::setApplicationVersion(programVersion());
     const QString programDir = findDataDir(QApplication::applicationDirPath());
     // in the desktop's language from the first text on, --help included
     loadTranslations(programDir);
+    fontConfig.finish();
     // prints and exits for --help, --version and unknown options: before
     // any thread of the program's own is started
     const CommandLineOptions options = readCommandLine(QApplication::arguments());

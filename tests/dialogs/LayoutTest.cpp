@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -180,7 +181,7 @@ private slots:
         env.setSetup(10, 10, 5, 6, 8, 99);
         GameSetupDialog setup(*env.store, env.engine.state());
         setup.show();
-        QCOMPARE(setup.initialMaxLabel()->text(), GameSetupDialog::tr("of %1").arg(100));
+        QCOMPARE(setup.initialMaxLabel()->text(), GameSetupDialog::tr("of %1").arg(QLocale().toString(100)));
         PreferencesDialog preferences;
         AboutBox about(logoPicture(1.0));
         about.show();
@@ -234,7 +235,12 @@ private slots:
                 QVERIFY2(d->size() == QSize(qRound(ownSize[d].width() * zoom), qRound(ownSize[d].height() * zoom)),
                          qPrintable(name));
                 QCOMPARE(QFontInfo(d->font()).pixelSize(), WindowZoom::fontPixels(11, zoom));
-                QCOMPARE(d->findChild<QPushButton *>()->geometry(), WindowZoom::scaled(okPlace[d], zoom));
+                // right to left the button's place is scaled from the left-hand
+                // edge as it is left to right, then mirrored in the larger dialog
+                const Qt::LayoutDirection direction = d->layoutDirection();
+                const QRect okLeftToRight = QStyle::visualRect(direction, QRect(QPoint(0, 0), ownSize[d]), okPlace[d]);
+                QCOMPARE(d->findChild<QPushButton *>()->geometry(),
+                         QStyle::visualRect(direction, d->rect(), WindowZoom::scaled(okLeftToRight, zoom)));
                 nameControls(d);
                 const QStringList clipped = clippedTexts(d, zoom) + overlaps(d, zoom);
                 QVERIFY2(clipped.isEmpty(), qPrintable(name + QStringLiteral(": ") + clipped.join(QStringLiteral("; "))));
@@ -265,8 +271,10 @@ private slots:
             SaveSchemeDialog dialog;
             dialog.show();
             QVERIFY(DialogFrame::captionWidth(dialog.windowTitle()) <= dialog.width());
-            // the buttons stay at the right-hand edge
-            QVERIFY(dialog.width() - dialog.cancelButton()->geometry().right() <= qCeil(9 * zoom));
+            // the buttons stay at the trailing edge (the right-hand one left to right)
+            const QRect cancel = QStyle::visualRect(dialog.layoutDirection(), dialog.rect(),
+                                                    dialog.cancelButton()->geometry());
+            QVERIFY(dialog.width() - cancel.right() <= qCeil(9 * zoom));
             dialog.hide();
         }
         WindowZoom::setProgram(1);

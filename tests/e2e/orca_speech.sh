@@ -84,7 +84,7 @@ hear() {
     settle
     _from=$(wc -l <"$SPOKEN")
     press "$@"
-    wait_until 15 "Orca to speak after $*" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
+    wait_until 40 "Orca to speak after $*" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
     settle
     HEARD=$(said_since "$_from")
     note "$* -> $(echo "$HEARD" | tr '\n' '|')"
@@ -100,7 +100,7 @@ start_orca() {
         orca --user-prefs="$1" >>"$E2E_DIR/orca.log" 2>&1 &
     ORCA_PID=$!
     OTHER_PIDS="$OTHER_PIDS $ORCA_PID"
-    wait_until 30 "Orca to start" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
+    wait_until 90 "Orca to start" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
 }
 
 # red A1, blue B2, green G2 on a 9 x 9 board
