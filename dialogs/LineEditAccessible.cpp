@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineEditAccessible.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -17,11 +16,9 @@ QAccessibleInterface *LineEditAccessible::create(const QString &className, QObje
 {
     if (className != QLatin1String("QLineEdit"))
         return nullptr;
-    auto *edit = qobject_cast<QLineEdit *>(object);
-    // a spin box or a combo box reads its line edit through Qt's interface
-    if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parent()) || qobject_cast<QComboBox *>(edit->parent()))
-        return nullptr;
-    return new LineEditAccessible(edit);
+    // the class name is the object's own or one it derives from: it is a
+    // line edit, the program's own or a spin box's or a combo box's
+    return new LineEditAccessible(static_cast<QLineEdit *>(object));
 }
 
 QLineEdit *LineEditAccessible::edit() const
@@ -140,14 +137,41 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                          int *endOffset) const
 {
-    const int count = characterCount();
+    if (boundaryType != QAccessible::WordBoundary && boundaryType != QAccessible::SentenceBoundary)
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    // Words and sentences are found here: Qt's own search never returns at
+    // the end of the text, nor where the text begins with something that is
+    // no word ("/home").
+    const QString text = shownText();
+    const int count = int(text.size());
     if (offset == -2)
         offset = cursorPosition();
-    const bool atEnd = offset == -1 || offset == count;
-    if (atEnd && count > 0
-        && (boundaryType == QAccessible::WordBoundary || boundaryType == QAccessible::SentenceBoundary))
-        offset = count - 1;
-    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    if (offset == -1)
+        offset = count;
+    *startOffset = *endOffset = -1;
+    if (count == 0 || offset < 0 || offset > count)
+        return QString();
+    // at the end, the last word or sentence
+    offset = std::min(offset, count - 1);
+    const QTextBoundaryFinder::BoundaryReasons edges = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+    QTextBoundaryFinder finder(
+        boundaryType == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, text);
+    // the piece begins where a word (or the space after it) begins at or
+    // before the offset, and ends where the next one begins
+    finder.setPosition(offset);
+    int start = offset;
+    while (start > 0 && !(finder.boundaryReasons() & edges))
+        start = std::max(int(finder.toPreviousBoundary()), 0);
+    finder.setPosition(start);
+    int end = start;
+    do
+        end = int(finder.toNextBoundary());
+    while (end > 0 && end < count && !(finder.boundaryReasons() & edges));
+    if (end <= start || end > count)
+        end = count;
+    *startOffset = start;
+    *endOffset = end;
+    return text.mid(start, end - start);
 }
 
 void LineEditAccessible::removeSelection(int selectionIndex)

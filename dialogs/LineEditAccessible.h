@@ -9,9 +9,11 @@ class QLineEdit;
 // text's attributes run over the whole text. Qt reports an empty run at each
 // character of a line edit, and a screen reader that joins those runs ends
 // them one character early: the name box's "Nobody" was read "Nobod
-// selected". And the word or the sentence at the end of the text is the
-// last one: Qt's own search for it there never returns, which held the
-// program for ever. The line edits of spin boxes and combo boxes keep Qt's.
+// selected". And the words and sentences are found here: Qt's own search
+// never returns at the end of the text, nor at the start of a text that
+// begins with no word (a path), which held the program for ever. The line
+// edits of spin boxes and combo boxes are served the same way (a spin box
+// reads its text through this one: SpinBoxAccessible).
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
@@ -19,8 +21,8 @@ class LineEditAccessible : public QAccessibleWidget,
 public:
     explicit LineEditAccessible(QLineEdit *edit);
 
-    // The interface for a line edit of the program's own; null for any other
-    // object (Qt's then serves).
+    // The interface for a line edit; null for any other class (Qt's then
+    // serves).
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     QString text(QAccessible::Text t) const override;

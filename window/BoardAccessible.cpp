@@ -3,6 +3,7 @@
 
 #include "BoardView.h"
 #include "LineEditAccessible.h"
+#include "SpinBoxAccessible.h"
 #include "ResultsTable.h"
 #include "SpokenNames.h"
 
@@ -277,6 +278,8 @@ QAccessibleInterface *quorvelAccessibleFactory(const QString &className, QObject
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (QAccessibleInterface *edit = LineEditAccessible::create(className, object))
         return edit;
+    if (QAccessibleInterface *spin = SpinBoxAccessible::create(className, object))
+        return spin;
     return resultsTableAccessible(className, object);
 }
 

@@ -49,6 +49,7 @@ private slots:
     void panelsNameTheirPictures();
     void everyDialogControlHasAName();
     void lineEditTextRunsWhole();
+    void wordsAndSentencesAtEveryOffset();
     void bestResultsReadAsATable();
     void musicFileIsChosenWithTheKeyboard();
 };
@@ -584,10 +585,9 @@ void TestAccessibility::lineEditTextRunsWhole()
     // A line edit's text is one run of attributes from its first character
     // to its last, wherever it is asked: a screen reader that joins the runs
     // reads the whole name, not "Nobod". Its text, selection and edits are
-    // the line edit's own; a spin box's line edit is left to Qt.
+    // the line edit's own.
     QWidget dialog;
     QLineEdit name(QStringLiteral("Nobody"), &dialog);
-    QSpinBox number(&dialog);
     dialog.show();
     name.selectAll();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&name);
@@ -628,10 +628,80 @@ void TestAccessibility::lineEditTextRunsWhole()
     name.setEchoMode(QLineEdit::Password);
     QCOMPARE(text->text(0, 3), QString());
     QVERIFY(iface->state().passwordEdit);
+}
 
-    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(number.findChild<QLineEdit *>());
-    QVERIFY(spin);
-    QVERIFY(!dynamic_cast<LineEditAccessible *>(spin));
+void TestAccessibility::wordsAndSentencesAtEveryOffset()
+{
+    // A screen reader asks for the word and the sentence at every place of a
+    // text, the end included: each answer comes back and is the piece of the
+    // text that holds the place (the last one at the end), from a line edit,
+    // a spin box and the spin box's line edit alike.
+    QWidget dialog;
+    QLineEdit edit(&dialog);
+    QSpinBox number(&dialog);
+    number.setRange(0, 99);
+    dialog.show();
+    QAccessibleInterface *editIface = QAccessible::queryAccessibleInterface(&edit);
+    QAccessibleInterface *spinIface = QAccessible::queryAccessibleInterface(&number);
+    QCOMPARE(spinIface->role(), QAccessible::SpinBox);
+    QAccessibleInterface *spinLine = QAccessible::queryAccessibleInterface(number.findChild<QLineEdit *>());
+    struct Case {
+        const char *text;
+        const char *lastWord;
+        const char *firstWord;
+        const char *lastSentence;
+    };
+    const Case cases[] = {{"Nobody", "Nobody", "Nobody", "Nobody"},
+                          {"/home/ann/Clouds.mid", "mid", "/", "/home/ann/Clouds.mid"},
+                          {"Big board. Few colours", "colours", "Big", "Few colours"},
+                          {" 9", "9", " ", " 9"},
+                          {"9", "9", "9", "9"},
+                          {"9 balls.", ".", "9", "9 balls."}};
+    for (const Case &c : cases) {
+        const QString whole = QString::fromLatin1(c.text);
+        edit.setText(whole);
+        number.setSuffix(whole.mid(1));
+        number.setValue(whole.at(0).isDigit() ? whole.at(0).digitValue() : 0);
+        const bool spinFits = number.text() == whole;
+        for (QAccessibleInterface *iface : {editIface, spinIface, spinLine}) {
+            if (iface != editIface && !spinFits)
+                continue;
+            QAccessibleTextInterface *text = iface->textInterface();
+            QVERIFY(text);
+            const int count = text->characterCount();
+            QCOMPARE(count, int(whole.size()));
+            for (QAccessible::TextBoundaryType boundary :
+                 {QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
+                for (int offset = 0; offset <= count; ++offset) {
+                    int start = -1;
+                    int end = -1;
+                    const QString piece = text->textAtOffset(offset, boundary, &start, &end);
+                    const int place = std::min(offset, count - 1);
+                    QVERIFY2(start >= 0 && start <= place && place < end && end <= count,
+                             qPrintable(QStringLiteral("%1 at %2: %3..%4").arg(whole).arg(offset).arg(start).arg(end)));
+                    QCOMPARE(piece, whole.mid(start, end - start));
+                }
+            }
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->textAtOffset(count, QAccessible::WordBoundary, &start, &end), QString::fromLatin1(c.lastWord));
+            QCOMPARE(text->textAtOffset(-1, QAccessible::WordBoundary, &start, &end), QString::fromLatin1(c.lastWord));
+            QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QString::fromLatin1(c.firstWord));
+            QCOMPARE(text->textAtOffset(count, QAccessible::SentenceBoundary, &start, &end),
+                     QString::fromLatin1(c.lastSentence));
+        }
+    }
+    // the spin box's value and range, as Qt gives them
+    number.setSuffix(QString());
+    number.setValue(7);
+    QCOMPARE(spinIface->text(QAccessible::Value), QStringLiteral("7"));
+    QAccessibleValueInterface *value = spinIface->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 7);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 99);
+    spinIface->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(number.value(), 8);
 }
 
 void TestAccessibility::bestResultsReadAsATable()
