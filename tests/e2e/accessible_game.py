@@ -415,6 +415,14 @@ def play_game(app, picture, game):
         press(table, fc, fr)
         selected = wait_said(node, "the ball's selection to be said", lambda t: t == "Selected.")
         log_spoken("select", selected)
+        # the ball pressed is the one picked: a press that reached another
+        # cell shows here, named, rather than as a refused move later
+        deadline = time.time() + 5
+        while selected_cell(table) != (fc, fr):
+            if time.time() > deadline:
+                picked = selected_cell(table)
+                fail("pressed %s, but the selected cell is %s" % (place(fc, fr), picked and place(*picked)))
+            time.sleep(0.1)
         if game == 1 and move == 1:
             # what the player sees meanwhile: the selected ball jumps
             subprocess.run(["import", "-window", MAIN_WINDOW, "%s/selected.png" % WORK], check=True)
