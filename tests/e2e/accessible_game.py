@@ -22,6 +22,8 @@ import sys
 import time
 
 import pyatspi
+
+from atspi_bus import fail, note, wait_for, find_app, descendants, showing
 from gi.repository import GLib
 
 PID = int(sys.argv[1])
@@ -39,56 +41,12 @@ SPOKEN = open("%s/spoken.txt" % WORK, "w")
 MEASURE = int(os.environ.get("E2E_MEASURE") or 0)
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def note(message):
-    print(message, flush=True)
-
-
-def wait_for(what, seconds, probe):
-    deadline = time.time() + seconds
-    while True:
-        try:
-            found = probe()
-        except Exception:  # an object that went away while it was read
-            found = None
-        if found:
-            return found
-        if time.time() > deadline:
-            fail("gave up waiting %d s for %s" % (seconds, what))
-        time.sleep(0.1)
-
-
 def xdotool(*args):
     return subprocess.run(("xdotool",) + args, check=True, capture_output=True, text=True).stdout
 
 
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
-def descendants(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from descendants(child)
-
-
 def windows(app):
     return [app.getChildAtIndex(i) for i in range(app.childCount) if app.getChildAtIndex(i) is not None]
-
-
-def showing(node):
-    states = node.getState()
-    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
 
 
 def main_frame(app):
@@ -607,7 +565,7 @@ def readable(app, keys, caption, close_keys, expected):
 
 
 def main():
-    app = wait_for("the program on the accessibility bus", 30, find_app)
+    app = wait_for("the program on the accessibility bus", 30, lambda: find_app(PID))
     wait_for("the main window's board", 30, lambda: main_frame(app) and board_table(main_frame(app)))
     check_focus_returns_to_cell()
 

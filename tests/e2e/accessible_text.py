@@ -15,6 +15,8 @@ import sys
 import time
 
 import pyatspi
+
+from atspi_bus import fail, note, wait_for, find_app, descendants, showing
 from gi.repository import Atspi
 
 PID = int(sys.argv[1])
@@ -32,51 +34,8 @@ LONGEST_BOX = 300
 BOXES = (pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_TEXT)
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def note(message):
-    print(message, flush=True)
-
-
-def wait_for(what, seconds, probe):
-    deadline = time.time() + seconds
-    while True:
-        try:
-            found = probe()
-        except Exception:  # an object that went away while it was read
-            found = None
-        if found:
-            return found
-        if time.time() > deadline:
-            fail("gave up waiting %d s for %s" % (seconds, what))
-        time.sleep(0.1)
-
-
 def xdotool(*args):
     return subprocess.run(("xdotool",) + args, check=True, capture_output=True, text=True).stdout
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
-def descendants(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from descendants(child)
-
-
-def showing(node):
-    states = node.getState()
-    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
 
 
 def shown_window(app, caption):
@@ -166,7 +125,7 @@ def close_dialog(caption, x_window, keys):
 
 def main():
     Atspi.set_timeout(CALL_LIMIT, -1)
-    app = wait_for("the program on the accessibility bus", 30, find_app)
+    app = wait_for("the program on the accessibility bus", 30, lambda: find_app(PID))
     wait_for("the main window", 30, lambda: shown_window(app, "Quorvel"))
 
     setup, setup_x = open_dialog(app, ["F10"], "Game Setup")

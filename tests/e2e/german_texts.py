@@ -7,55 +7,14 @@ import time
 
 import pyatspi
 
+from atspi_bus import fail, note, wait_for, find_app, descendants, showing
+
 PID = int(sys.argv[1])
 MAIN_WINDOW = sys.argv[2]
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def note(message):
-    print(message, flush=True)
-
-
-def wait_for(what, seconds, probe):
-    deadline = time.time() + seconds
-    while True:
-        try:
-            found = probe()
-        except Exception:  # an object that went away while it was read
-            found = None
-        if found:
-            return found
-        if time.time() > deadline:
-            fail("gave up waiting %d s for %s" % (seconds, what))
-        time.sleep(0.1)
-
-
 def key(*keys):
     subprocess.run(("xdotool", "key", "--delay", "80") + keys, check=True)
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
-def descendants(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from descendants(child)
-
-
-def showing(node):
-    states = node.getState()
-    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
 
 
 def window_named(app, name):
@@ -74,7 +33,7 @@ def texts_of(window, roles):
     return found
 
 
-app = wait_for("the game on the accessibility bus", 30, find_app)
+app = wait_for("the game on the accessibility bus", 30, lambda: find_app(PID))
 wait_for("the main window", 30, lambda: window_named(app, "Quorvel"))
 
 # Best results (F9): the place taken shows its player, the two others the

@@ -20,6 +20,8 @@ import time
 
 import pyatspi
 
+from atspi_bus import fail, note, wait_for, find_app, descendants
+
 PID = int(sys.argv[1])
 WORK = sys.argv[2]
 OPEN_ZOOM = float(sys.argv[3])
@@ -30,44 +32,6 @@ SCREEN = (1024, 768)
 # the window's client area at x1, and its menu bar's height at x1
 OWN_SIZE = (310, 219)
 MENU_HEIGHT = 18
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def note(message):
-    print(message, flush=True)
-
-
-def wait_for(what, seconds, probe):
-    deadline = time.time() + seconds
-    while True:
-        try:
-            found = probe()
-        except Exception:  # an object that went away while it was read
-            found = None
-        if found:
-            return found
-        if time.time() > deadline:
-            fail("gave up waiting %d s for %s" % (seconds, what))
-        time.sleep(0.1)
-
-
-def descendants(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from descendants(child)
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
 
 
 def window_named(app, name):
@@ -210,7 +174,7 @@ def check_size(frame, zoom, what):
 
 
 def main():
-    app = wait_for("the program on the accessibility bus", 30, find_app)
+    app = wait_for("the program on the accessibility bus", 30, lambda: find_app(PID))
     frame = wait_for("the main window", 30, lambda: window_named(app, "Quorvel"))
     table = wait_for("the board", 30, lambda: first(frame, pyatspi.ROLE_TABLE, "Board"))
     check_size(frame, OPEN_ZOOM, "at the start")
