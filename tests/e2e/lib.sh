@@ -139,6 +139,30 @@ e2e_start() {
     note "X server on $DISPLAY"
 }
 
+# start_a11y_bus: the accessibility bus of this case's session, for the
+# cases that read the game as a screen reader does; sets PYTHON. A machine
+# without the bus launcher or pyatspi (a package build) skips, like the
+# other cases' tools. Call after e2e_start.
+start_a11y_bus() {
+    _launcher=
+    for _candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$_candidate" ] && _launcher=$_candidate && break
+    done
+    PYTHON=/usr/bin/python3
+    [ -n "$_launcher" ] || skip "at-spi-bus-launcher is not installed (scripts/install-deps.sh)"
+    "$PYTHON" -c 'import pyatspi' 2>/dev/null || skip "pyatspi is missing (scripts/install-deps.sh)"
+    "$_launcher" --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
+    OTHER_PIDS="$OTHER_PIDS $!"
+    _tries=0
+    while ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+        grep -q 'unix:'; do
+        _tries=$((_tries + 1))
+        [ "$_tries" -lt 100 ] || skip "the accessibility bus did not start: $(cat "$E2E_DIR/atspi.log")"
+        sleep 0.1
+    done
+    note "accessibility bus up"
+}
+
 # start_wm: a window manager (openbox), for the cases that need one.
 start_wm() {
     command -v openbox >/dev/null 2>&1 || skip "openbox is not installed (scripts/install-deps.sh)"
