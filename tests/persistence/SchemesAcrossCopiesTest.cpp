@@ -114,20 +114,27 @@ TEST_F(SchemesAcrossCopiesTest, KillInTheMiddleOfADeleteLosesNoScheme)
         whole = std::min(whole, std::max<qint64>(timer.elapsed(), 5));
     }
 
+    // the kills keep coming until enough of them fell in the middle of the
+    // work; a kill that came too late narrows the span they are drawn from,
+    // since a machine that has quietened finishes sooner than it measured
     std::mt19937 random(20261216);
-    std::uniform_int_distribution<qint64> moment(0, whole * 1000);
+    double span = static_cast<double>(whole) * 1000.0;
+    constexpr int kInterrupted = 60;
     int interrupted = 0;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 400 && interrupted < kInterrupted; ++round) {
         SCOPED_TRACE(round);
         restore();
         QProcess copy;
         copy.start(QStringLiteral(STORE_TOOL), arguments);
         ASSERT_TRUE(copy.waitForStarted());
+        std::uniform_real_distribution<double> moment(0.0, span);
         ::usleep(static_cast<useconds_t>(moment(random)));
         ::kill(static_cast<pid_t>(copy.processId()), SIGKILL);
         copy.waitForFinished(20000);
         if (copy.exitStatus() == QProcess::CrashExit)
             ++interrupted;
+        else
+            span *= 0.8;
 
         SettingsStore store(path());
         const QStringList names = SetupSchemes(store).names();
@@ -138,8 +145,8 @@ TEST_F(SchemesAcrossCopiesTest, KillInTheMiddleOfADeleteLosesNoScheme)
             ASSERT_EQ(SetupSchemes(store).value(n, SetupSchemes::Value::InitBalls, -1), 3);
         }
     }
-    // most of the kills came in the middle of the work
-    EXPECT_GT(interrupted, 50);
+    // enough of the kills came in the middle of the work
+    EXPECT_EQ(interrupted, kInterrupted);
     // what a killed copy was writing does not stay in the folder
     SettingsStore(path()).WriteInteger(QString(), QStringLiteral("Top"), 1);
     QStringList left = QDir(m_dir.path() + QStringLiteral("/Bramwick")).entryList(QDir::Files | QDir::Hidden);
