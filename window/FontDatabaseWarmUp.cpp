@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontDatabaseWarmUp.h"
 
+#include "AnotherCore.h"
+
 #include <QFontDatabase>
 
 FontDatabaseWarmUp::FontDatabaseWarmUp()
@@ -10,6 +12,7 @@ FontDatabaseWarmUp::FontDatabaseWarmUp()
         QFontDatabase::families();
     })
 {
+    moveToAnotherCore(m_thread);
 }
 
 FontDatabaseWarmUp::~FontDatabaseWarmUp()
