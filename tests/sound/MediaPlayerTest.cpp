@@ -317,10 +317,14 @@ TEST_F(MusicPlayer, StopAndPlayGoOnFromTheMiddle)
     m_player.setFileName(path("piece.mid"));
     m_player.open();
     m_player.play();
-    QTest::qWait(500);
+    // timed by the output, not by the clock on the wall: on a busy machine
+    // the mixer's thread falls behind, and half a second of waiting may
+    // have sounded a tenth of one
+    ASSERT_TRUE(waitForSound(0.4, 300));
     m_player.stop();
     EXPECT_EQ(m_player.mode(), Mode::Stopped);
-    QTest::qWait(400);
+    // a pause the output holds as silence, long enough to part the halves
+    ASSERT_TRUE(waitForSound(1.0, 300));
     m_player.play();
     ASSERT_TRUE(waitForReports(m_reports, 2, 8000));
     EXPECT_EQ(reports(m_reports), (std::vector<Notify>{Notify::Aborted, Notify::Successful}));
