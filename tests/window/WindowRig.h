@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -121,18 +122,38 @@ void whenShown(std::function<void(T *)> f)
 // player would; folder, when given, gets the folder the dialog opened in. A
 // dialog that refuses the name is closed, so that the test fails instead of
 // hanging.
-inline void answerFileDialog(const QString &path, QString *folder = nullptr)
+inline void answerFileDialog(const QString &path, QString *folder = nullptr);
+
+// Types path into the dialog's name box once the box has the focus, as a
+// player's typing has it: only then does the name replace the file that the
+// dialog proposed and selected in its list (unfocused, the list kept that
+// file selected too, and the dialog chose it over the name typed).
+inline void typeIntoFileDialog(QFileDialog *dialog, const QString &path, QString *folder)
 {
-    whenShown<QFileDialog>([path, folder](QFileDialog *dialog) {
-        if (folder)
-            *folder = dialog->directory().absolutePath();
-        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(box);
-        box->setText(path);
-        static_cast<QDialog *>(dialog)->accept();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
+    auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(box);
+    if (!dialog->isActiveWindow() || !box->hasFocus()) {
+        box->setFocus(Qt::OtherFocusReason);
+        QPointer<QFileDialog> shown = dialog;
+        QTimer::singleShot(20, [shown, path, folder] {
+            if (shown && shown->isVisible())
+                typeIntoFileDialog(shown, path, folder);
+            else
+                answerFileDialog(path, folder);
+        });
+        return;
+    }
+    if (folder)
+        *folder = dialog->directory().absolutePath();
+    box->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+    if (dialog->isVisible())
+        dialog->reject();
+}
+
+inline void answerFileDialog(const QString &path, QString *folder)
+{
+    whenShown<QFileDialog>([path, folder](QFileDialog *dialog) { typeIntoFileDialog(dialog, path, folder); });
 }
 
 // Answers the next error box and keeps its text.
