@@ -22,6 +22,9 @@
 #       name, as Orca's default punctuation level has them said); the
 #       median and the keys per turn.
 #
+# With ORCA_WAY=goto the cursor goes to the ball and to the cell with G and
+# the cell's name instead of the arrows.
+#
 # The ball and the cell are read from the board's cells over the
 # accessibility bus (which makes Orca say nothing); the move chosen is the
 # one that makes the longest line of the ball's colour, the fewest keys
@@ -36,6 +39,9 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# the way to the ball and to the cell: "arrows", or "goto" (G and the cell's name)
+WAY = os.environ.get("ORCA_WAY", "arrows")
+ROWS = 9
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 
 # the colours as the cells name them, and a letter for each in the record
@@ -141,6 +147,15 @@ def arrows(fc, fr, tc, tr):
     return keys
 
 
+def goto(fc, fr, tc, tr):
+    """The keys that take the cursor to a cell by its name: G, the column's
+    letter, the row's number (and Enter after a 1 that could begin a 10)."""
+    if (fc, fr) == (tc, tr):
+        return []
+    keys = ["g", chr(ord("a") + tc)] + list(str(tr + 1))
+    return keys + (["Return"] if tr == 0 and ROWS >= 10 else [])
+
+
 def choose(board, cursor):
     best = None
     for r, line in enumerate(board):
@@ -175,9 +190,12 @@ def play(pid, spoken, record, turns, extra):
             keep(turn=turn, note="no move")
             break
         (bc, br), (dc, dr) = move
+        global ROWS
+        ROWS = len(board)
         keep(turn=turn, board=["".join(COLOURS[colour] if colour else "." for colour in line) for line in board],
              cursor=cursor, ball=[bc, br], to=[dc, dr])
-        for key in arrows(cursor[0], cursor[1], bc, br) + ["Return"] + arrows(bc, br, dc, dr) + ["Return"]:
+        way = goto if WAY == "goto" else arrows
+        for key in way(cursor[0], cursor[1], bc, br) + ["Return"] + way(bc, br, dc, dr) + ["Return"]:
             keep(turn=turn, key=key, said=press(spoken, key))
     if extra:
         for line in open(extra, encoding="utf-8"):

@@ -9,7 +9,11 @@
 #   QUORVEL=build/bin/quorvel sh bench/orca_turns.sh [TURNS [KEEP]]
 #
 # TURNS (20 unless given) turns in each mode; KEEP, a folder that keeps the
-# records (row.json, cell.json: every key and what was said on it). The
+# records (row.json, cell.json: every key and what was said on it).
+# ORCA_MODES lists the modes ("row cell" unless set; "rowgoto" and
+# "cellgoto" go to the cells with G and their names instead of the arrows);
+# ORCA_EXTRA names a file of further keys pressed after the turns
+# (bench/orca_turns.py). The
 # game's first seed is fixed (bench/fixed_seed.c, preloaded), so that every
 # build of the game plays the same balls and the same keys. Run it on a
 # quiet machine: Orca under load takes seconds to answer a key.
@@ -26,9 +30,12 @@ command -v espeak-ng >/dev/null 2>&1 || skip "espeak-ng is not installed (script
 cc -shared -fPIC -O2 -o "$E2E_DIR/fixed_seed.so" "$BENCH/fixed_seed.c" || fail "cannot build the fixed seed"
 cell_prefs "$SPEECH_HOME/cells"
 
-for mode in row cell; do
+MODES=${ORCA_MODES:-row cell}
+for mode in $MODES; do
     prefs=$SPEECH_HOME/orca
-    [ "$mode" = cell ] && prefs=$SPEECH_HOME/cells
+    way=arrows
+    case $mode in cell*) prefs=$SPEECH_HOME/cells ;; esac
+    case $mode in *goto) way=goto ;; esac
     rm -rf "$E2E_DIR/config"
     mkdir -p "$E2E_DIR/config"
     preset_settings "Anim%20Speed=0" Sound=0 Music=0
@@ -36,13 +43,15 @@ for mode in row cell; do
     start_orca "$prefs"
     focus_game
     settle
-    "$PYTHON" "$BENCH/orca_turns.py" play "$GAME_PID" "$SPOKEN" "$E2E_DIR/$mode.json" "$TURNS" ${ORCA_EXTRA:+"$ORCA_EXTRA"} ||
+    ORCA_WAY=$way "$PYTHON" "$BENCH/orca_turns.py" play "$GAME_PID" "$SPOKEN" "$E2E_DIR/$mode.json" "$TURNS" ${ORCA_EXTRA:+"$ORCA_EXTRA"} ||
         fail "the turns in $mode mode"
     stop_orca
     close_game
 done
-"$PYTHON" "$BENCH/orca_turns.py" time "$E2E_DIR/row.json" "$E2E_DIR/cell.json"
+records=
+for mode in $MODES; do records="$records $E2E_DIR/$mode.json"; done
+"$PYTHON" "$BENCH/orca_turns.py" time $records
 if [ -n "$KEEP" ]; then
-    mkdir -p "$KEEP" && cp "$E2E_DIR/row.json" "$E2E_DIR/cell.json" "$E2E_DIR/spoken.txt" "$KEEP/"
+    mkdir -p "$KEEP" && cp $records "$E2E_DIR/spoken.txt" "$KEEP/"
 fi
 finish
