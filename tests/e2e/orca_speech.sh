@@ -8,8 +8,10 @@
 # with "blue 2" at the cursor and "green G" beside it, and a cell at a time
 # only the cell); after Best results
 # closes the cell is named in full; in the help the Down key reads the line
-# the caret reaches; and at the game's end the name box says "Nobody
-# selected", the whole name.
+# the caret reaches; the game's messages are said without Orca calling them
+# a notification; and at the game's end the name box says "Nobody
+# selected", the whole name, and the Game over dialog says what the game
+# came to once and then its table.
 #
 # Skipped when Orca, the speech server, the accessibility bus or pyatspi is
 # missing (a package build's dependencies leave them out).
@@ -78,7 +80,9 @@ settle
 # the cell it reaches alone.
 hear Down
 [ "$(echo "$HEARD" | tr '\n' ' ')" = "green 2 " ] || fail "Down to A2, a cell at a time, said '$HEARD', not 'green 2'"
+# the game's messages are said as they are, not as a "notification"
 hear Return
+heard_line "Selected" || fail "picking up green A2 said '$HEARD', not 'Selected'"
 hear Right
 hear Return
 wait_until 15 "the name box" sh -c "grep -q 'Name at place 1' '$SPOKEN'"
@@ -86,6 +90,15 @@ settle
 HEARD=$(said_since 0)
 heard_line "Nobod selected" && fail "the name box was read 'Nobod selected'"
 heard_line "Nobody selected" || fail "the name box did not say 'Nobody selected': $(tail -n 8 "$SPOKEN")"
+# the name's selection is said with the box, not a first time before the dialog
+heard_line "Nobody" && fail "the name was said alone before its box: $(tail -n 8 "$SPOKEN")"
+heard_line "Game over. Score 100, place 1" || fail "the game's end was not said: $(tail -n 8 "$SPOKEN")"
+grep -i notification "$SPOKEN" && fail "Orca called a message a notification"
+# the Game over dialog says what the game came to once, then the table
+times=$(echo "$HEARD" | grep -c 'A new best result: place 1')
+[ "$times" = 1 ] || fail "the Game over dialog's message was said $times times: $(tail -n 8 "$SPOKEN")"
+heard_line "Place 1, Nobody, 100. Place 2, Nobody, 0. Place 3, Nobody, 0" ||
+    fail "the Game over dialog did not read its table: $(tail -n 8 "$SPOKEN")"
 over=$(window_named '^Game over$') || exit 1
 focus_window "$over"
 press Return

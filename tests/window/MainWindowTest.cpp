@@ -738,6 +738,9 @@ void TestMainWindow::gameOverStoresTheName()
         QVERIFY(!d->accessibleDescription().contains(QStringLiteral("Your score")));
         editable = !d->nameBox(1)->isReadOnly() && d->nameBox(2)->isReadOnly();
         QCOMPARE(d->nameBox(1)->text(), QStringLiteral("Nobody"));
+        // the name stands selected in the box that has the focus, to be typed over
+        QCOMPARE(d->nameBox(1)->selectedText(), QStringLiteral("Nobody"));
+        QCOMPARE(d->focusWidget(), d->nameBox(1));
         d->nameBox(1)->setText(QStringLiteral("Zed"));
         d->okButton()->click();
     });
