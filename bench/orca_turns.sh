@@ -13,7 +13,8 @@
 # ORCA_MODES lists the modes ("row cell" unless set; "rowgoto" and
 # "cellgoto" go to the cells with G and their names instead of the arrows);
 # ORCA_EXTRA names a file of further keys pressed after the turns
-# (bench/orca_turns.py). The
+# (bench/orca_turns.py), in which @DIR@ stands for the measure's folder and
+# @MODE@ for the mode. The
 # game's first seed is fixed (bench/fixed_seed.c, preloaded), so that every
 # build of the game plays the same balls and the same keys. Run it on a
 # quiet machine: Orca under load takes seconds to answer a key.
@@ -43,7 +44,12 @@ for mode in $MODES; do
     start_orca "$prefs"
     focus_game
     settle
-    ORCA_WAY=$way "$PYTHON" "$BENCH/orca_turns.py" play "$GAME_PID" "$SPOKEN" "$E2E_DIR/$mode.json" "$TURNS" ${ORCA_EXTRA:+"$ORCA_EXTRA"} ||
+    extra=
+    if [ -n "${ORCA_EXTRA:-}" ]; then
+        extra=$E2E_DIR/extra-$mode.txt
+        sed "s|@DIR@|$E2E_DIR|g; s|@MODE@|$mode|g" "$ORCA_EXTRA" >"$extra"
+    fi
+    ORCA_WAY=$way "$PYTHON" "$BENCH/orca_turns.py" play "$GAME_PID" "$SPOKEN" "$E2E_DIR/$mode.json" "$TURNS" $extra ||
         fail "the turns in $mode mode"
     stop_orca
     close_game
