@@ -199,6 +199,8 @@ def play(pid, spoken, record, turns, extra):
             keep(turn=turn, key=key, said=press(spoken, key))
     if extra:
         for line in open(extra, encoding="utf-8"):
+            if not line.strip() or line.startswith("#"):
+                continue
             label, *keys = line.split()
             for key in keys:
                 keep(turn=label, key=key, said=press(spoken, key, first_words=5.0))

@@ -13,7 +13,8 @@
 # ORCA_MODES lists the modes ("row cell" unless set; "rowgoto" and
 # "cellgoto" go to the cells with G and their names instead of the arrows);
 # ORCA_EXTRA names a file of further keys pressed after the turns
-# (bench/orca_turns.py), in which @DIR@ stands for the measure's folder and
+# (bench/orca_turns.py; bench/orca_listen.txt: Undo, the overview keys,
+# Best results, Save and Load), in which @DIR@ stands for the measure's folder and
 # @MODE@ for the mode. The
 # game's first seed is fixed (bench/fixed_seed.c, preloaded), so that every
 # build of the game plays the same balls and the same keys. Run it on a
