@@ -225,10 +225,8 @@ void BestResultsDialog::showEvent(QShowEvent *event)
 {
     DialogFrame::showEvent(event);
     if (m_focusOnShow) {
-        // selected before it takes the focus: a screen reader says the
-        // selection with the box as the dialog opens, and not before it too
+        m_focusOnShow->setFocus(Qt::OtherFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(m_focusOnShow))
             edit->selectAll();
-        m_focusOnShow->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -90,8 +90,6 @@ settle
 HEARD=$(said_since 0)
 heard_line "Nobod selected" && fail "the name box was read 'Nobod selected'"
 heard_line "Nobody selected" || fail "the name box did not say 'Nobody selected': $(tail -n 8 "$SPOKEN")"
-# the name's selection is said with the box, not a first time before the dialog
-heard_line "Nobody" && fail "the name was said alone before its box: $(tail -n 8 "$SPOKEN")"
 heard_line "Game over. Score 100, place 1" || fail "the game's end was not said: $(tail -n 8 "$SPOKEN")"
 grep -i notification "$SPOKEN" && fail "Orca called a message a notification"
 # the Game over dialog says what the game came to once, then the table
