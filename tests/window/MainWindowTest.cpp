@@ -58,6 +58,7 @@ private slots:
     void symbolsShowOnTheBoardAndTheNextPanel();
     void zoomScalesTheWholeWindow_data();
     void zoomScalesTheWholeWindow();
+    void menusOpenAtTheStoredSize();
     void zoomStepsAndIsKept();
     void firstStartPicksASizeForTheScreen();
     void windowOfAnySizeScalesTheLayout_data();
@@ -420,6 +421,33 @@ void TestMainWindow::zoomScalesTheWholeWindow()
     setup->show();
     QCOMPARE(setup->size(), QSize(qRound(281 * z), qRound(310 * z)));
     setup->hide();
+}
+
+// A window that opens at a stored size spends nothing before its first frame
+// on the drop-down menus, which that frame does not show; each opens at the
+// window's size all the same, whether it is opened before the first frame or
+// after it.
+void TestMainWindow::menusOpenAtTheStoredSize()
+{
+    for (const bool painted : {false, true}) {
+        Rig rig;
+        SettingsStore(rig.storeFile()).WriteInteger(QString(), QStringLiteral("Size"), 200);
+        if (painted) {
+            rig.start();
+        } else {
+            rig.create();
+            QCOMPARE(WindowZoom::of(rig.window->menu()->gameMenu), 1.0);
+            rig.window->menu()->optionsMenu->popup(QPoint(0, 0));
+            rig.window->menu()->optionsMenu->close();
+        }
+        QCOMPARE(rig.window->zoom(), 2.0);
+        const MainMenu *menu = rig.window->menu();
+        const int menuFont = QFontInfo(QApplication::font(menu->gameMenu)).pixelSize();
+        for (QMenu *shown : {menu->gameMenu, menu->optionsMenu, menu->sizeMenu, menu->helpMenu}) {
+            QCOMPARE(WindowZoom::of(shown), 2.0);
+            QCOMPARE(QFontInfo(shown->font()).pixelSize(), WindowZoom::fontPixels(menuFont, 2.0));
+        }
+    }
 }
 
 // Ctrl++ and Ctrl+- step through the sizes and stop at the ends; the size is
