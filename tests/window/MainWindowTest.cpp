@@ -757,11 +757,18 @@ void TestMainWindow::gameOverStoresTheName()
         auto *d = qobject_cast<BestResultsDialog *>(w);
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Game over"));
-        // it says what the game came to, to a screen reader too
+        // it says what the game came to, to a screen reader too: the
+        // message's label is read as the dialog opens, the table's rows
+        // from its description, which does not say the message again
         QCOMPARE(d->message(), QStringLiteral("Your score: 40. A new best result: place 1!"));
-        QVERIFY(d->accessibleDescription().startsWith(d->message() + QLatin1Char(' ')));
+        QVERIFY(d->messageLabel()->isVisible());
+        QVERIFY(d->accessibleDescription().startsWith(QStringLiteral("Place 1, Nobody, ")));
+        QVERIFY(!d->accessibleDescription().contains(QStringLiteral("Your score")));
         editable = !d->nameBox(1)->isReadOnly() && d->nameBox(2)->isReadOnly();
         QCOMPARE(d->nameBox(1)->text(), QStringLiteral("Nobody"));
+        // the name stands selected in the box that has the focus, to be typed over
+        QCOMPARE(d->nameBox(1)->selectedText(), QStringLiteral("Nobody"));
+        QCOMPARE(d->focusWidget(), d->nameBox(1));
         d->nameBox(1)->setText(QStringLiteral("Zed"));
         d->okButton()->click();
     });
