@@ -29,7 +29,8 @@ void BoardInput::clickCell()
     TurnReport report(state, m_board->currentCol(), m_board->currentRow(), m_gamesOver);
     m_turn = &report;
     try {
-        playCell();
+        if (playCell() == ClickOutcome::Blocked)
+            report.moveBlocked();
     } catch (...) {
         m_turn = nullptr;
         throw;
@@ -49,7 +50,7 @@ void BoardInput::cellChanged(int col, int row, int32_t code)
         m_turn->cellChanged(col, row, code);
 }
 
-void BoardInput::playCell()
+ClickOutcome BoardInput::playCell()
 {
     GameEngine &e = m_engine;
     const auto col = static_cast<uint8_t>(m_board->currentCol());
@@ -68,6 +69,7 @@ void BoardInput::playCell()
         m_jumpTimer.start();
     else if (!e.state().Selected)
         m_jumpTimer.stop();
+    return outcome;
 }
 
 void BoardInput::cancelSelection()

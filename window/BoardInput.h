@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+enum class ClickOutcome;
 class BoardView;
 class GameEngine;
 class SessionTimer;
@@ -47,8 +48,8 @@ public:
 
 private:
     // The click on the current cell itself (clickCell adds what a screen
-    // reader hears of it).
-    void playCell();
+    // reader hears of it); returns what it did.
+    ClickOutcome playCell();
 
     GameEngine &m_engine;
     SessionTimer &m_jumpTimer;

@@ -92,7 +92,7 @@ QString TurnReport::message(const GameState &after, int gamesOver, const QString
         return QString();
     }
     const int32_t ball = m_board[m_fromCol][m_fromRow];
-    if (after.Board[m_fromCol][m_fromRow] == ball && after.Board[m_col][m_row] == 0)
+    if (m_blocked)
         //: said when the chosen ball cannot reach the cell; %1 the cell, "D5"
         return tr("No free path to %1.").arg(SpokenNames::place(m_col, m_row));
     // the board as the ball's arrival left it, before any line went

@@ -26,6 +26,12 @@ public:
     // ball taken away, a ball put.
     void cellChanged(int col, int row, int32_t code);
 
+    // The ball found no way to the cell. Told by the game, not read from
+    // the board: a ball of the same colour put on the cell the ball left,
+    // with a line of the put taking it away where it arrived, leaves the
+    // board looking as if it had never gone.
+    void moveBlocked() { m_blocked = true; }
+
     // The message for the game as the click left it, the next balls'
     // message (if any) added to a turn that ended; empty when there is
     // nothing to say (a click on an empty cell with no ball picked up, or a
@@ -55,6 +61,7 @@ private:
     BoardCodes m_board;
     int32_t m_score;
     bool m_moveTried;
+    bool m_blocked = false;
     int m_fromCol;
     int m_fromRow;
     int m_col;

@@ -34,6 +34,7 @@ private slots:
     void keysOnTheBoard();
     void cellNamesAreRead();
     void aPutThatClosesALine();
+    void aMoveThatLooksUndoneIsNoBlockedMove();
     void undoSaysWhatCameBack();
     void commandsSayWhatTheyDid();
     void saveSaysItWrote();
@@ -259,6 +260,38 @@ void TestSpokenBoard::aPutThatClosesALine()
              QStringLiteral("New green A5, black F2 closed line F2 to F6, removed, no points. Next blue."));
     // the game ended meanwhile: that is said on its own
     QCOMPARE(report.message(after, 1), QString());
+}
+
+// The red ball goes from A1 to C1; red comes to A1, the cell it left, and
+// to C3, closing the red column C1 to C3, which goes at once. The board
+// ends as if the ball had never moved, but the move was made: it is said
+// as such, and only a move the game refused is "No free path".
+void TestSpokenBoard::aMoveThatLooksUndoneIsNoBlockedMove()
+{
+    GameState before = craftedState({"5....", "..5..", ".....", ".....", "....."});
+    before.NGet = 3;
+    before.Selected = true;
+    before.SelCol = 0;
+    before.SelRow = 0;
+    GameState after = craftedState({"5....", ".....", ".....", ".....", "....."});
+    after.NGet = 3;
+
+    TurnReport moved(before, 2, 0, 0);
+    moved.cellChanged(0, 0, 0);
+    moved.cellChanged(1, 0, 5);
+    moved.cellChanged(1, 0, 0);
+    moved.cellChanged(2, 0, 5);
+    moved.cellChanged(0, 0, 5);
+    moved.cellChanged(2, 2, 5);
+    for (int row = 0; row <= 2; ++row)
+        moved.cellChanged(2, row, 0);
+    QCOMPARE(moved.message(after, 0),
+             QStringLiteral("New red A1, red C3 closed line C1 to C3, removed, no points."));
+
+    TurnReport refused(before, 2, 0, 0);
+    refused.cellChanged(2, 0, 0);
+    refused.moveBlocked();
+    QCOMPARE(refused.message(before, 0), QStringLiteral("No free path to C1."));
 }
 
 void TestSpokenBoard::undoSaysWhatCameBack()
