@@ -603,8 +603,15 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
 {
     int32_t gained = 0;
     bool known = true;
+    // each round of puts draws from a stream of its own, so that two moves
+    // played on against the same future meet the same colours and the same
+    // choices of cells round by round, whatever the rounds before drew
+    const uint64_t future = m_rng;
+    int round = 0;
     for (int turn = 0;; ++turn) {
         if (putsDue) {
+            if (m_effort.alignedRounds)
+                m_rng = future + 0xD1B54A32D192ED03ull * static_cast<uint64_t>(++round);
             samplePuts(p, !known);
             known = false;
             streak = 0;
@@ -630,6 +637,77 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
     if (p.free > 0)
         value += weights.point * weights.rolloutFollow * bestFollowUp(p, streak);
     return value;
+}
+
+double HintSearch::playOn(const Position &root, const Candidate &q, int first, int count, uint64_t putSeed)
+{
+    Position moved = root;
+    moved.cell[q.to] = moved.cell[q.from];
+    moved.cell[q.from] = 0;
+    // a quiet move: the puts come first
+    double sum = 0;
+    for (int s = first; s < first + count; ++s) {
+        m_rng = putSeed + 0x632BE59BD9B4E019ull * static_cast<uint64_t>(s + 1);
+        sum += rollout(moved, true, 0);
+    }
+    return sum;
+}
+
+HintSearch::Candidate HintSearch::playOnEvenly(const Position &root, const Candidate *finalist, int count,
+                                               uint64_t putSeed)
+{
+    double bestValue = 0;
+    Candidate choice = finalist[0];
+    for (int k = 0; k < count; ++k) {
+        const double sum = playOn(root, finalist[k], 0, m_effort.rollouts, putSeed);
+        if (k == 0 || sum > bestValue) {
+            bestValue = sum;
+            choice = finalist[k];
+        }
+    }
+    return choice;
+}
+
+HintSearch::Candidate HintSearch::raceFinalists(const Position &root, const Candidate *finalist, int count,
+                                                uint64_t putSeed)
+{
+    // Successive halving: the rollouts are shared out in rounds, one round
+    // for every halving; each finalist left gets an equal share of a round,
+    // played on against the same futures as the others, and the worse half
+    // drop out. The last two meet on many futures, so a move that looked
+    // good on a few lucky ones is gone before it can be chosen.
+    struct Runner
+    {
+        int index;
+        double sum;
+    };
+    std::array<Runner, MaxFinalists> field;
+    int left = std::min(count, MaxFinalists);
+    for (int k = 0; k < left; ++k)
+        field[static_cast<size_t>(k)] = {k, 0.0};
+    int rounds = 0;
+    for (int n = left; n > 1; n = (n + 1) / 2)
+        ++rounds;
+    if (rounds == 0)
+        return finalist[0];
+    const int budget = m_effort.rollouts * count;
+    const int perRound = budget / rounds;
+    int played = 0;
+    while (left > 1) {
+        const int more = std::max(1, perRound / left);
+        for (int k = 0; k < left; ++k) {
+            Runner &runner = field[static_cast<size_t>(k)];
+            runner.sum += playOn(root, finalist[runner.index], played, more, putSeed);
+        }
+        played += more;
+        // the better half goes on; between equals the one judged better
+        // before the race
+        std::sort(field.begin(), field.begin() + left, [](const Runner &a, const Runner &b) {
+            return a.sum > b.sum || (a.sum == b.sum && a.index < b.index);
+        });
+        left = (left + 1) / 2;
+    }
+    return finalist[field[0].index];
 }
 
 std::optional<HintMove> HintSearch::bestMove(const GameState &state)
@@ -696,26 +774,8 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
     if (m_effort.rollouts > 0 && finalists > 0) {
         std::sort(quiet.begin(), quiet.begin() + keep,
                   [](const Candidate &a, const Candidate &b) { return a.value > b.value; });
-        double bestValue = 0;
-        bool chosen = false;
-        Candidate choice = quiet[0];
-        for (int k = 0; k < finalists; ++k) {
-            const Candidate q = quiet[static_cast<size_t>(k)];
-            Position moved = root;
-            moved.cell[q.to] = moved.cell[q.from];
-            moved.cell[q.from] = 0;
-            // a quiet move: the puts come first
-            double sum = 0;
-            for (int s = 0; s < m_effort.rollouts; ++s) {
-                m_rng = putSeed + 0x632BE59BD9B4E019ull * static_cast<uint64_t>(s + 1);
-                sum += rollout(moved, true, 0);
-            }
-            if (!chosen || sum > bestValue) {
-                bestValue = sum;
-                choice = q;
-                chosen = true;
-            }
-        }
+        const Candidate choice = m_effort.race ? raceFinalists(root, quiet.data(), finalists, putSeed)
+                                               : playOnEvenly(root, quiet.data(), finalists, putSeed);
         // a move that scores at once saves a put, which the few turns of a
         // rollout misjudge (the quick player's move after a line is weaker
         // than the search's after a quiet move): it is weighed against the

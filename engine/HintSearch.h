@@ -55,6 +55,11 @@ public:
         int finalists = 10;
         int rollouts = 48;
         int depth = 2;
+        // the finalists race for the rollouts, the worse half dropping out
+        // after each round, rather than each getting the same number
+        bool race = true;
+        // every round of puts in a rollout draws from a stream of its own
+        bool alignedRounds = false;
     };
 
     HintSearch() = default;
@@ -71,6 +76,7 @@ private:
     // (lines of 3 on 10 x 10); a cell lies in at most 4 x 7 of them.
     static constexpr int MaxWindows = 288;
     static constexpr int MaxWindowsPerCell = 28;
+    static constexpr int MaxFinalists = 64;
 
     using Cells8 = std::array<int8_t, Cells>;
 
@@ -124,6 +130,15 @@ private:
     // into m_lineCell, with the colours that would in m_lineMask; returns
     // their number.
     int lineCells(const Cells8 &cell);
+    // The sum of count rollouts of the quiet move q from root, the futures
+    // numbered from first on: the same numbers, the same futures for every
+    // move.
+    double playOn(const Position &root, const Candidate &q, int first, int count, uint64_t putSeed);
+    // The finalist (of count, best first) with the most worth played on,
+    // every one of them rollouts times.
+    Candidate playOnEvenly(const Position &root, const Candidate *finalist, int count, uint64_t putSeed);
+    // The finalist that wins a race for the same number of rollouts.
+    Candidate raceFinalists(const Position &root, const Candidate *finalist, int count, uint64_t putSeed);
     uint32_t nextRandom();
     int nextStamp() { return m_stampCount = m_stampCount >= 1'000'000'000 ? 1 : m_stampCount + 1; }
     int below(int n) { return static_cast<int>((static_cast<uint64_t>(nextRandom()) * static_cast<uint64_t>(n)) >> 32); }
