@@ -366,7 +366,7 @@ int HintSearch::lineCells(const Cells8 &cell)
     return count;
 }
 
-void HintSearch::samplePuts(Position &p, bool fresh)
+void HintSearch::samplePuts(Position &p, bool fresh, int stratum, int strata)
 {
     const int threshold = m_score / 25;
     std::array<uint8_t, Cells> free;
@@ -387,6 +387,13 @@ void HintSearch::samplePuts(Position &p, bool fresh)
             std::sort(m_lineCell.begin(), m_lineCell.begin() + count);
             if (count > 0)
                 target = m_lineCell[static_cast<size_t>(below(count))];
+        }
+        if (target < 0 && k == 0 && stratum >= 0) {
+            // the first put's cell from its stratum of the free cells
+            const uint64_t at = (static_cast<uint64_t>(stratum) << 32) + nextRandom();
+            target = free[static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(n) - 1,
+                                                                 at * static_cast<uint64_t>(n)
+                                                                     / (static_cast<uint64_t>(strata) << 32)))];
         }
         if (target < 0)
             target = free[static_cast<size_t>(below(n))];
@@ -460,7 +467,7 @@ double HintSearch::mixValue(int a, int b) const
     return 0;
 }
 
-bool HintSearch::windowMove(Position &p, int &from, int &to, int32_t streak)
+bool HintSearch::windowMove(Position &p, int &from, int &to, int32_t streak, int width)
 {
     int regions = 0;
     components(p.cell, m_comp, regions, m_compSize);
@@ -594,9 +601,53 @@ bool HintSearch::windowMove(Position &p, int &from, int &to, int32_t streak)
                 from = f;
                 to = t;
             }
+            if (width > 1)
+                shortlist(f, t, value, width);
         }
     }
+    if (scores)
+        m_shortCount = 0;
     return found;
+}
+
+void HintSearch::shortlist(int from, int to, double value, int width)
+{
+    // kept best first; a move as good as one listed comes after it
+    int at = m_shortCount;
+    while (at > 0 && m_short[static_cast<size_t>(at - 1)].value < value)
+        --at;
+    if (at >= width)
+        return;
+    const int last = std::min(m_shortCount, width - 1);
+    for (int k = last; k > at; --k)
+        m_short[static_cast<size_t>(k)] = m_short[static_cast<size_t>(k - 1)];
+    m_short[static_cast<size_t>(at)] = {static_cast<uint8_t>(from), static_cast<uint8_t>(to), value};
+    m_shortCount = std::min(m_shortCount + 1, width);
+}
+
+bool HintSearch::playoutMove(Position &p, int &from, int &to, int32_t streak)
+{
+    const int width = std::min(m_effort.policyWidth, MaxShortlist);
+    m_shortCount = 0;
+    if (!windowMove(p, from, to, streak, width))
+        return false;
+    if (m_shortCount < 2)
+        return true;
+    // the quick player's best few, judged by the whole board each leaves
+    double bestValue = 0;
+    for (int k = 0; k < m_shortCount; ++k) {
+        const Candidate &c = m_short[static_cast<size_t>(k)];
+        Position q = p;
+        q.cell[c.to] = q.cell[c.from];
+        q.cell[c.from] = 0;
+        const double value = evaluate(q);
+        if (k == 0 || value > bestValue) {
+            bestValue = value;
+            from = c.from;
+            to = c.to;
+        }
+    }
+    return true;
 }
 
 double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
@@ -610,7 +661,7 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
     int round = 0;
     for (int turn = 0;; ++turn) {
         if (putsDue) {
-            if (m_effort.alignedRounds)
+            if (m_effort.alignedFutures)
                 m_rng = future + 0xD1B54A32D192ED03ull * static_cast<uint64_t>(++round);
             samplePuts(p, !known);
             known = false;
@@ -622,7 +673,7 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
             break;
         int from = 0;
         int to = 0;
-        if (!windowMove(p, from, to, streak))
+        if (!playoutMove(p, from, to, streak))
             break;
         p.cell[static_cast<size_t>(to)] = p.cell[static_cast<size_t>(from)];
         p.cell[static_cast<size_t>(from)] = 0;
@@ -637,6 +688,27 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
     if (p.free > 0)
         value += weights.point * weights.rolloutFollow * bestFollowUp(p, streak);
     return value;
+}
+
+double HintSearch::sampledValue(const Position &root, const Candidate &q, int samples, uint64_t putSeed)
+{
+    // every move meets the same puts, so that luck does not decide
+    // between two of them
+    m_rng = putSeed;
+    Position moved = root;
+    moved.cell[q.to] = moved.cell[q.from];
+    moved.cell[q.from] = 0;
+    double sum = 0;
+    for (int s = 0; s < samples; ++s) {
+        if (m_effort.alignedFutures)
+            m_rng = putSeed + 0x8CB92BA72F3D8DD7ull * static_cast<uint64_t>(s + 1);
+        Position p = moved;
+        samplePuts(p, false, m_effort.stratified ? s : -1, samples);
+        sum += evaluate(p);
+        if (p.free > 0)
+            sum += weights.point * weights.followUp * bestFollowUp(p, 0);
+    }
+    return sum / samples;
 }
 
 double HintSearch::playOn(const Position &root, const Candidate &q, int first, int count, uint64_t putSeed)
@@ -750,22 +822,8 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
     const int samples = std::max(m_effort.samples, 1);
     const uint64_t putSeed = m_rng;
     for (int k = 0; k < keep; ++k) {
-        // every move meets the same puts, so that luck does not decide
-        // between two of them
-        m_rng = putSeed;
         Candidate &q = quiet[static_cast<size_t>(k)];
-        Position moved = root;
-        moved.cell[q.to] = moved.cell[q.from];
-        moved.cell[q.from] = 0;
-        double sum = 0;
-        for (int s = 0; s < samples; ++s) {
-            Position p = moved;
-            samplePuts(p);
-            sum += evaluate(p);
-            if (p.free > 0)
-                sum += weights.point * weights.followUp * bestFollowUp(p, 0);
-        }
-        q.value = sum / samples;
+        q.value = sampledValue(root, q, samples, putSeed);
     }
 
     // the finalists, played on against the same futures

@@ -58,8 +58,15 @@ public:
         // the finalists race for the rollouts, the worse half dropping out
         // after each round, rather than each getting the same number
         bool race = true;
-        // every round of puts in a rollout draws from a stream of its own
-        bool alignedRounds = false;
+        // every sample of the puts, and every round of puts in a rollout,
+        // draws from a stream of its own, so that the moves compared meet
+        // the same draws
+        bool alignedFutures = true;
+        // the first put of the samples spread evenly over the free cells
+        bool stratified = false;
+        // how many of the quick player's best moves a rollout weighs by
+        // the whole board (1: its best alone)
+        int policyWidth = 1;
     };
 
     HintSearch() = default;
@@ -77,6 +84,7 @@ private:
     static constexpr int MaxWindows = 288;
     static constexpr int MaxWindowsPerCell = 28;
     static constexpr int MaxFinalists = 64;
+    static constexpr int MaxShortlist = 8;
 
     using Cells8 = std::array<int8_t, Cells>;
 
@@ -113,12 +121,22 @@ private:
     double runValue(int count) const { return m_runValue[static_cast<size_t>(count)]; }
     void fillRunValues();
     // The known next colours put on the board as the game puts them; with
-    // fresh, colours drawn at random instead.
-    void samplePuts(Position &p, bool fresh = false);
+    // fresh, colours drawn at random instead. With a stratum (of strata),
+    // a first put that is not aimed falls in that share of the free cells.
+    void samplePuts(Position &p, bool fresh = false, int stratum = -1, int strata = 0);
+    // The mean worth of the board that the quiet move q leaves after the
+    // puts, over samples of them.
+    double sampledValue(const Position &root, const Candidate &q, int samples, uint64_t putSeed);
     // The quick player that weighs windows: for every empty cell and colour
     // what a ball there adds to the windows through it, for every ball what
     // its leaving takes away; a move that takes a line comes first.
-    bool windowMove(Position &p, int &from, int &to, int32_t streak);
+    // With a width above 1, the best quiet moves, that many, are kept in
+    // m_short too (none when a line is taken).
+    bool windowMove(Position &p, int &from, int &to, int32_t streak, int width = 1);
+    void shortlist(int from, int to, double value, int width);
+    // The move of a rollout: the quick player's, or, with a policy width,
+    // the best of its first few by the board each leaves.
+    bool playoutMove(Position &p, int &from, int &to, int32_t streak);
     // The worth of a window holding a balls of one colour and b of another
     // (and nothing else: three colours are worth nothing).
     double mixValue(int a, int b) const;
@@ -178,4 +196,6 @@ private:
     std::array<uint32_t, Cells> m_lineStamp{};
     std::array<uint8_t, Cells> m_lineCell{};
     uint32_t m_lineRound = 1;
+    std::array<Candidate, MaxShortlist> m_short{};
+    int m_shortCount = 0;
 };
