@@ -30,11 +30,14 @@ struct HintMove
 // points of a line, or how it changes the runs each colour has room to grow
 // in); the best of those that score nothing are then played out against a
 // number of sampled puts of the known next colours, aimed as the game aims
-// them, and judged by the board they leave; the best few of those are played
-// on for a few turns by a quick player (the one that weighs windows: every
-// move by what it adds to and takes from the windows through its two
-// cells, a line first), and the one with the most points and the best board
-// at the end is weighed against the best move that scores. No allocation:
+// them, and judged by the board they leave; the best few of those race:
+// they are played on for a few turns by a quick player (the one that weighs
+// windows: every move by what it adds to and takes from the windows through
+// its two cells, a line first, its best few then judged by the whole board
+// each leaves), all against the same futures, in rounds after each of which
+// the worse half drops out; the winner, the one with the most points and the
+// best board at the end, is weighed against the best move that scores. No
+// allocation:
 // the search keeps its scratch in fixed arrays of its own, so one object
 // serves a whole game.
 class HintSearch
@@ -66,7 +69,7 @@ public:
         bool stratified = false;
         // how many of the quick player's best moves a rollout weighs by
         // the whole board (1: its best alone)
-        int policyWidth = 1;
+        int policyWidth = 8;
     };
 
     HintSearch() = default;
@@ -84,7 +87,7 @@ private:
     static constexpr int MaxWindows = 288;
     static constexpr int MaxWindowsPerCell = 28;
     static constexpr int MaxFinalists = 64;
-    static constexpr int MaxShortlist = 8;
+    static constexpr int MaxShortlist = 16;
 
     using Cells8 = std::array<int8_t, Cells>;
 

@@ -185,8 +185,9 @@ TEST_F(HintSearchTest, LeavesTheStateAndTheGeneratorAlone)
 
 // However the search shares out its work (the finalists racing or not, one
 // finalist or an odd number of them, the samples spread or not, the
-// rollouts' moves weighed by the whole board), a crowded board with few
-// moves left still gets one the ball can make, and an open line is taken.
+// rollouts' moves weighed by the whole board or not), a crowded board with
+// few moves left still gets one the ball can make, and an open line is
+// taken.
 TEST_F(HintSearchTest, EveryShareOfTheWorkGivesAMoveTheBallCanMake)
 {
     struct Case
@@ -211,7 +212,7 @@ TEST_F(HintSearchTest, EveryShareOfTheWorkGivesAMoveTheBallCanMake)
                      })});
     cases.push_back({"futures not aligned", effort([](auto &e) { e.alignedFutures = false; })});
     cases.push_back({"puts spread", effort([](auto &e) { e.stratified = true; })});
-    cases.push_back({"rollouts weigh four moves", effort([](auto &e) { e.policyWidth = 4; })});
+    cases.push_back({"rollouts take the quick player's best", effort([](auto &e) { e.policyWidth = 1; })});
     cases.push_back({"rollouts weigh more moves than kept", effort([](auto &e) { e.policyWidth = 50; })});
 
     for (const Case &c : cases) {
