@@ -37,9 +37,8 @@ struct HintMove
 // each leaves), all against the same futures, in rounds after each of which
 // the worse half drops out; the winner, the one with the most points and the
 // best board at the end, is weighed against the best move that scores. No
-// allocation:
-// the search keeps its scratch in fixed arrays of its own, so one object
-// serves a whole game.
+// allocation: the search keeps its scratch in fixed arrays of its own, so
+// one object serves a whole game.
 class HintSearch
 {
 public:
