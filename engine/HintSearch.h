@@ -86,7 +86,7 @@ private:
     static constexpr int MaxWindows = 288;
     static constexpr int MaxWindowsPerCell = 28;
     static constexpr int MaxFinalists = 64;
-    static constexpr int MaxShortlist = 16;
+    static constexpr int MaxShortlist = 8;
 
     using Cells8 = std::array<int8_t, Cells>;
 
