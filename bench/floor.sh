@@ -8,9 +8,11 @@
 # (once more with the settings on a memory file system, to tell the
 # disk's part); then the CPU while a ball jumps with the music playing, and
 # a turn through the window at animation speed 0. The whole run stays on
-# two cores (2 and 3) and takes about six minutes.
+# the cores FLOOR_CORES names (taskset's list, 2,3 unless given: cores that
+# nothing else uses make the figures steady) and takes about six minutes.
 #   sh bench/floor.sh [BUILD_DIR]      (default: build)
 #   FLOOR_PAIRS=N sets the pairs of starts of each kind (default 9).
+#   FLOOR_CORES=13,14 runs it on cores 13 and 14.
 set -eu
 
 build=${1:-build}
@@ -25,9 +27,10 @@ command -v Xvfb >/dev/null || { echo "floor.sh: needs Xvfb (xvfb)" >&2; exit 2; 
 command -v dbus-daemon >/dev/null || { echo "floor.sh: needs dbus-daemon (dbus)" >&2; exit 2; }
 command -v taskset >/dev/null || { echo "floor.sh: needs taskset (util-linux)" >&2; exit 2; }
 
-# the X server and every program measured share the two cores
+# the X server and every program measured share the cores
+cores=${FLOOR_CORES:-2,3}
 if [ "${FLOOR_PINNED:-}" != yes ]; then
-    FLOOR_PINNED=yes exec taskset -c 2,3 sh "$0" "$@"
+    FLOOR_PINNED=yes exec taskset -c "$cores" sh "$0" "$@"
 fi
 
 pairs=${FLOOR_PAIRS:-9}

@@ -189,4 +189,5 @@ def main():
                                                             statistics.mean(figures)))
 
 
-main()
+if __name__ == "__main__":
+    main()

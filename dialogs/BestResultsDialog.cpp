@@ -147,9 +147,10 @@ void BestResultsDialog::prepareGameOver(const GameState &state)
     m_reset->setEnabled(true);
     //: the title of the best results when they open at the end of a game
     setWindowTitle(tr("Game over"));
+    // a screen reader reads what the game came to from the message's label
+    // as the dialog opens, and the table from the description after it: the
+    // description does not say the message again
     showMessage(gameOverMessage(state.Score, state.Rank));
-    // a screen reader hears what the game came to before the table
-    setAccessibleDescription(message() + QLatin1Char(' ') + accessibleDescription());
 }
 
 void BestResultsDialog::prepareBestResults(const GameState &state)

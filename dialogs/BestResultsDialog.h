@@ -53,6 +53,7 @@ public:
     QLineEdit *nameBox(int place) const { return m_edits[place - 1]; }
     QLabel *scoreLabel(int place) const { return m_scores[place - 1]; }
     QPushButton *okButton() const { return m_ok; }
+    QLabel *messageLabel() const { return m_message; }
     QPushButton *resetButton() const { return m_reset; }
 
 protected:

@@ -88,7 +88,7 @@ das Quorvel-Team von Bramwick</translation>
     <message>
         <location filename="../dialogs/BestResultsDialog.cpp" line="+23"/>
         <location line="+11"/>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Best results</source>
         <extracomment>the title of the dialog Game &gt; Best results: the three best scores of this board setup
 ----------
@@ -96,7 +96,7 @@ the large heading at the top of the best results</extracomment>
         <translation>Bestenliste</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-66"/>
         <source>&amp;Reset</source>
         <extracomment>Best results at the end of a game: erases the best results of this setup; &amp; marks the access key</extracomment>
         <translation>&amp;Zurücksetzen</translation>
@@ -120,7 +120,7 @@ the large heading at the top of the best results</extracomment>
         <translation>Die Bestenliste dieses Spielaufbaus löschen?</translation>
     </message>
     <message numerus="yes">
-        <location line="+61"/>
+        <location line="+62"/>
         <source>The best results of the setup %1x%2 / %n colors, Put: %3 / Get: %4.</source>
         <extracomment>below the best results: %1 the board&apos;s width, %2 its height, the count its colors, %3 the balls put after each move, %4 the balls in a line that leaves the board</extracomment>
         <translation>
@@ -153,7 +153,7 @@ the large heading at the top of the best results</extracomment>
         <translation>Niemand</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-95"/>
         <source>Place %1, %2, %3.</source>
         <extracomment>a row of the best results read out: %1 the place (1 to 3), %2 the player&apos;s name, %3 the score</extracomment>
         <translation>Platz %1, %2, %3.</translation>
@@ -168,7 +168,7 @@ the large heading at the top of the best results</extracomment>
 <context>
     <name>BoardKeys</name>
     <message>
-        <location filename="../window/BoardKeys.cpp" line="+101"/>
+        <location filename="../window/BoardKeys.cpp" line="+103"/>
         <source>No cell %1 on this board.</source>
         <extracomment>%1 what the player typed as the name of a cell to jump to (&quot;K12&quot;)</extracomment>
         <translation>Kein Feld %1 auf diesem Spielfeld.</translation>
@@ -192,7 +192,7 @@ the large heading at the top of the best results</extracomment>
         <translation>Keine andere Kugel in %1.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-70"/>
         <source>Go to cell given up.</source>
         <extracomment>said when the player stops typing the name of a cell to jump to</extracomment>
         <translation>Feldwahl abgebrochen.</translation>
@@ -252,7 +252,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Score %1, best result %2, %3.</source>
         <extracomment>%1 the score, %2 the best result of this setup, %3 the place the score takes (&quot;place 2&quot; or &quot;no place&quot;)</extracomment>
         <translation>Punkte %1, Bestwert %2, %3.</translation>
@@ -279,7 +279,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../window/BoardAccessible.cpp" line="+159"/>
+        <location filename="../window/BoardAccessible.cpp" line="+160"/>
         <source>Board</source>
         <extracomment>the board of cells, as a screen reader names it</extracomment>
         <translation>Spielfeld</translation>
@@ -476,8 +476,14 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <extracomment>the menu entry Game &gt; Pause; &amp; marks the access key</extracomment>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <location line="+62"/>
+        <source>Game saved.</source>
+        <extracomment>said when the game has been written to the file chosen</extracomment>
+        <translation>Spiel gespeichert.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+78"/>
+        <location line="+23"/>
         <source>%1x%2 / %n colors, put %3, get %4</source>
         <extracomment>the board setup in the statistics: %1 the board&apos;s width, %2 its height, the count its colors, %3 the balls put after each move, %4 the balls in a line that leaves the board</extracomment>
         <translation>
@@ -1804,7 +1810,7 @@ Klänge und Musik sind aus, bis das Programm neu startet</translation>
         <translation>%1 gewählt</translation>
     </message>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-115"/>
+        <location filename="../window/BoardOverview.cpp" line="-116"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>

@@ -4,7 +4,7 @@
 <context>
     <name>BestResultsDialog</name>
     <message numerus="yes">
-        <location filename="../dialogs/BestResultsDialog.cpp" line="+163"/>
+        <location filename="../dialogs/BestResultsDialog.cpp" line="+164"/>
         <source>The best results of the setup %1x%2 / %n colors, Put: %3 / Get: %4.</source>
         <extracomment>below the best results: %1 the board&apos;s width, %2 its height, the count its colors, %3 the balls put after each move, %4 the balls in a line that leaves the board</extracomment>
         <translation>
@@ -52,7 +52,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>GameSession</name>
     <message numerus="yes">
-        <location filename="../window/GameCommands.cpp" line="+167"/>
+        <location filename="../window/GameCommands.cpp" line="+174"/>
         <source>%1x%2 / %n colors, put %3, get %4</source>
         <extracomment>the board setup in the statistics: %1 the board&apos;s width, %2 its height, the count its colors, %3 the balls put after each move, %4 the balls in a line that leaves the board</extracomment>
         <translation>

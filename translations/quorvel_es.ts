@@ -89,7 +89,7 @@ el equipo de Quorvel de Bramwick</translation>
     <message>
         <location filename="../dialogs/BestResultsDialog.cpp" line="+23"/>
         <location line="+11"/>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Best results</source>
         <extracomment>the title of the dialog Game &gt; Best results: the three best scores of this board setup
 ----------
@@ -97,7 +97,7 @@ the large heading at the top of the best results</extracomment>
         <translation>Mejores resultados</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <source>Name at place %1</source>
         <extracomment>the name box of a row of the best results, as a screen reader names it; %1 the place (1 to 3)</extracomment>
         <translation>Nombre en el puesto %1</translation>
@@ -133,7 +133,7 @@ the large heading at the top of the best results</extracomment>
         <translation>Fin de la partida</translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The best results of the setup %1x%2 / %n colors, Put: %3 / Get: %4.</source>
         <extracomment>below the best results: %1 the board&apos;s width, %2 its height, the count its colors, %3 the balls put after each move, %4 the balls in a line that leaves the board</extracomment>
         <translation>
@@ -175,7 +175,7 @@ the large heading at the top of the best results</extracomment>
         <translation>Salto a casilla cancelado.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>No cell %1 on this board.</source>
         <extracomment>%1 what the player typed as the name of a cell to jump to (&quot;K12&quot;)</extracomment>
         <translation>No hay ninguna casilla %1 en este tablero.</translation>
@@ -253,7 +253,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
         </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Score %1, best result %2, %3.</source>
         <extracomment>%1 the score, %2 the best result of this setup, %3 the place the score takes (&quot;place 2&quot; or &quot;no place&quot;)</extracomment>
         <translation>Puntuación %1, mejor resultado %2, %3.</translation>
@@ -274,7 +274,7 @@ after the balls counted by color: the number of empty cells on the board</extrac
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../window/BoardAccessible.cpp" line="+159"/>
+        <location filename="../window/BoardAccessible.cpp" line="+160"/>
         <source>Board</source>
         <extracomment>the board of cells, as a screen reader names it</extracomment>
         <translation>Tablero</translation>
@@ -483,8 +483,14 @@ after the balls counted by color: the number of empty cells on the board</extrac
         <extracomment>the menu entry Game &gt; Pause; &amp; marks the access key</extracomment>
         <translation>&amp;Pausa</translation>
     </message>
+    <message>
+        <location line="+62"/>
+        <source>Game saved.</source>
+        <extracomment>said when the game has been written to the file chosen</extracomment>
+        <translation>Partida guardada.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+78"/>
+        <location line="+23"/>
         <source>%1x%2 / %n colors, put %3, get %4</source>
         <extracomment>the board setup in the statistics: %1 the board&apos;s width, %2 its height, the count its colors, %3 the balls put after each move, %4 the balls in a line that leaves the board</extracomment>
         <translation>
@@ -1655,7 +1661,7 @@ La música queda desactivada hasta que el programa se vuelva a iniciar o Prefere
 <context>
     <name>SpokenNames</name>
     <message>
-        <location filename="../window/BoardOverview.cpp" line="-115"/>
+        <location filename="../window/BoardOverview.cpp" line="-116"/>
         <source>%1 %2</source>
         <comment>a ball in a row</comment>
         <extracomment>a ball in a row&apos;s overview (&quot;Row 2, blue B, green E&quot;): %1 its color, %2 its column&apos;s letter</extracomment>

@@ -276,6 +276,12 @@ QAccessibleInterface *quorvelAccessibleFactory(const QString &className, QObject
         return new BoardAccessible(static_cast<BoardView *>(object));
     if (className == QLatin1String("Announcer"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    // the score, the best result, the place and the next balls, as a
+    // window's status bar: a screen reader reads them with its status bar
+    // command, and says the announcements inside it without calling each
+    // one a notification
+    if (className == QLatin1String("StatusPanels"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
     if (QAccessibleInterface *edit = LineEditAccessible::create(className, object))
         return edit;
     if (QAccessibleInterface *spin = SpinBoxAccessible::create(className, object))

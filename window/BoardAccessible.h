@@ -55,7 +55,7 @@ private:
 };
 
 // The factory that Qt asks for the interfaces of the board, of the
-// announcer (a notification) and of the best-results table; installed once
-// at start.
+// announcer (a notification), of the status panels that hold it (a status
+// bar) and of the best-results table; installed once at start.
 QAccessibleInterface *quorvelAccessibleFactory(const QString &className, QObject *object);
 void installAccessibleFactory();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontConfigWarmUp.h"
 
+#include "AnotherCore.h"
+
 #include <fontconfig/fontconfig.h>
 
 FontConfigWarmUp::FontConfigWarmUp()
@@ -10,6 +12,7 @@ FontConfigWarmUp::FontConfigWarmUp()
         FcInit();
     })
 {
+    moveToAnotherCore(m_thread);
 }
 
 FontConfigWarmUp::~FontConfigWarmUp()

@@ -144,6 +144,13 @@ void GameCommands::saveGame()
             return;
         m_session.rememberSavedGamesFolder();
         saveSavedGame(path, SavedGame::fromEngine(m_session.m_engine));
+        // a screen reader's user hears that it was written (a failure
+        // shows its error instead)
+        if (Assistive::listening()) {
+            //: said when the game has been written to the file chosen
+            const QString saved = QCoreApplication::translate("GameSession", "Game saved.");
+            m_session.m_view.panels->announcer()->announce(saved);
+        }
     });
 }
 

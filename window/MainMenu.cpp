@@ -152,6 +152,10 @@ MainMenu::MainMenu(QMenuBar *bar)
 
     for (QMenu *menu : {gameMenu, optionsMenu, helpMenu})
         menu->installEventFilter(this);
+    // a menu shows at the zoom held for it (the size menu opens from the
+    // options menu, which brings it with the others)
+    for (QMenu *menu : {gameMenu, optionsMenu, sizeMenu, helpMenu})
+        connect(menu, &QMenu::aboutToShow, this, &MainMenu::applyHeldZoom);
 }
 
 bool MainMenu::eventFilter(QObject *watched, QEvent *event)
@@ -175,6 +179,18 @@ void MainMenu::showZoom(qreal zoom)
 
 void MainMenu::zoomMenus(qreal zoom)
 {
+    m_heldZoom = 0;
     for (QMenu *menu : {gameMenu, optionsMenu, sizeMenu, helpMenu})
         WindowZoom::apply(menu, zoom);
+}
+
+void MainMenu::zoomMenusLater(qreal zoom)
+{
+    m_heldZoom = zoom;
+}
+
+void MainMenu::applyHeldZoom()
+{
+    if (m_heldZoom > 0)
+        zoomMenus(m_heldZoom);
 }

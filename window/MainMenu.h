@@ -23,8 +23,12 @@ public:
     // The window's zoom: its size item checked, a step up or down offered
     // while there is one.
     void showZoom(qreal zoom);
-    // The drop-down menus at that zoom.
+    // The drop-down menus at that zoom: at once, or (zoomMenusLater) just
+    // before one of them is next shown or applyHeldZoom is called, so that a
+    // start spends no time on menus that its first frame does not show.
     void zoomMenus(qreal zoom);
+    void zoomMenusLater(qreal zoom);
+    void applyHeldZoom();
 
     QMenu *gameMenu;
     QAction *restartAction;
@@ -73,4 +77,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    qreal m_heldZoom = 0; // 0 while none is held
 };

@@ -287,6 +287,9 @@ void MainWindow::afterFirstFrame()
 {
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(::windowIcon());
+    // the drop-down menus at the window's zoom, which the first frame did
+    // not show
+    m_menu->applyHeldZoom();
     m_soundStart->startOnce();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionBusWarmUp.h"
 
+#include "AnotherCore.h"
+
 #include <QDBusConnection>
 
 SessionBusWarmUp::SessionBusWarmUp()
@@ -8,6 +10,7 @@ SessionBusWarmUp::SessionBusWarmUp()
     // made, and waits at most for the rest
     : m_thread([] { QDBusConnection::sessionBus().isConnected(); })
 {
+    moveToAnotherCore(m_thread);
 }
 
 SessionBusWarmUp::~SessionBusWarmUp()

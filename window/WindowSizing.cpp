@@ -67,12 +67,14 @@ void WindowSizing::readPlace(ProgramSettings &settings, const Guard &guarded)
     guarded([&] { placed = settings.windowPositionStored(); });
     // any size from x1 up, as the player left it
     const qreal stored = std::clamp(sizePercent / 100.0, Zooms.first(), 2 * Zooms.last());
+    m_menusLater = true;
     setZoom(stored);
     // A size too large for this screen shows at the largest preset that
     // fits; the stored size stays for a larger screen unless the player
     // picks another.
     while (m_zoom > Zooms.first() && (m_window->width() > room.width() || m_window->height() > room.height()))
         stepZoom(-1);
+    m_menusLater = false;
     if (m_zoom != stored) {
         m_sizeKeptAbove = sizePercent;
         m_sizeBroughtDownTo = m_zoom;
@@ -153,7 +155,10 @@ void WindowSizing::followZoom()
     // every other window of the program follows: the drop-down menus now,
     // the help as it stands, the dialogs and boxes as they open
     WindowZoom::setProgram(m_zoom);
-    m_menu->zoomMenus(m_zoom);
+    if (m_menusLater)
+        m_menu->zoomMenusLater(m_zoom);
+    else
+        m_menu->zoomMenus(m_zoom);
     if (m_help)
         m_help->setZoom(m_zoom);
 }

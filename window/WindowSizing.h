@@ -89,6 +89,9 @@ private:
     QPoint m_normalPos;
     bool m_maximisedUnderFullScreen = false;
     int m_menuPixels = 0;
+    // while the window takes its first size: the drop-down menus follow
+    // when first shown
+    bool m_menusLater = false;
     QTimer *m_followZoom = nullptr;
     // A stored size too large for the screen, kept for a larger one while
     // the window stays at the size it was brought down to (0 for none).

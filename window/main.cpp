@@ -6,6 +6,7 @@
 #include "DataDir.h"
 #include "ExitSignals.h"
 #include "FontConfigWarmUp.h"
+#include "FontDatabaseWarmUp.h"
 #include "GameSession.h"
 #include "MixerThread.h"
 #include "Program.h"
@@ -38,6 +39,8 @@ int run(int argc, char *argv[])
     // any thread of the program's own is started
     const CommandLineOptions options = readCommandLine(QApplication::arguments());
     const SessionBusWarmUp sessionBus;
+    // the fonts are listed while the window builds what needs no text
+    const FontDatabaseWarmUp fontDatabase;
     Program program(SettingsStore::defaultPath(), programDir);
     // the end of the desktop's session, a kill or Ctrl+C in the terminal
     // close the program as its window's close does

@@ -8,100 +8,18 @@
 # with "blue 2" at the cursor and "green G" beside it, and a cell at a time
 # only the cell); after Best results
 # closes the cell is named in full; in the help the Down key reads the line
-# the caret reaches; and at the game's end the name box says "Nobody
-# selected", the whole name.
+# the caret reaches; the game's messages are said without Orca calling them
+# a notification; and at the game's end the name box says "Nobody
+# selected", the whole name, and the Game over dialog says what the game
+# came to once and then its table.
 #
 # Skipped when Orca, the speech server, the accessibility bus or pyatspi is
 # missing (a package build's dependencies leave them out).
 . "$(dirname "$0")/lib.sh"
-
-LAUNCHER=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && LAUNCHER=$candidate && break
-done
+. "$(dirname "$0")/orca.sh"
 
 e2e_start
-[ -n "$LAUNCHER" ] || skip "at-spi-bus-launcher is not installed (scripts/install-deps.sh)"
-for tool in orca speech-dispatcher; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
-done
-[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] || skip "the speech server's generic module is missing"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is missing (scripts/install-deps.sh)"
-
-"$LAUNCHER" --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
-OTHER_PIDS="$OTHER_PIDS $!"
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
-        grep -q 'unix:'
-}
-wait_until 10 "the accessibility bus" a11y_bus_up
-
-# Orca's home: no sound card (the speech server opens one all the same,
-# through libao, on ALSA's null device), a
-# speech server that writes what it is given, one utterance a line
-SPEECH_HOME=$E2E_DIR/home
-SPOKEN=$E2E_DIR/spoken.txt
-SOCKET=$E2E_DIR/runtime/speechd.sock
-mkdir -p "$SPEECH_HOME/speech-dispatcher/modules" "$SPEECH_HOME/orca"
-printf 'pcm.!default { type null }\n' >"$SPEECH_HOME/.asoundrc"
-: >"$SPOKEN"
-cat >"$SPEECH_HOME/speech-dispatcher/speechd.conf" <<CONF
-AddModule "generic" "sd_generic" "generic.conf"
-DefaultModule generic
-AudioOutputMethod "libao"
-CONF
-cat >"$SPEECH_HOME/speech-dispatcher/modules/generic.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\"\$DATA\\" >> $SPOKEN"
-AddVoice "en" "MALE1" "generic"
-GenericLanguage "en" "en" "utf-8"
-CONF
-env HOME="$SPEECH_HOME" speech-dispatcher --run-single --timeout 0 --config-dir "$SPEECH_HOME/speech-dispatcher" \
-    --communication-method unix_socket --socket-path "$SOCKET" --log-dir "$E2E_DIR" >"$E2E_DIR/speechd.log" 2>&1 &
-OTHER_PIDS="$OTHER_PIDS $!"
-wait_until 10 "the speech server" test -S "$SOCKET"
-
-# said_since LINE: what was said after the first LINE lines of the file, one
-# utterance a line, without the full stops Orca adds
-said_since() {
-    tail -n +"$(($1 + 1))" "$SPOKEN" | sed 's/^ *//; s/[. ]*$//' | grep -v '^$'
-}
-# settle: until nothing new has been said for a second (at most 15 s)
-settle() {
-    _tries=0
-    _last=-1
-    while :; do
-        _now=$(wc -l <"$SPOKEN")
-        [ "$_now" = "$_last" ] && return 0
-        _last=$_now
-        _tries=$((_tries + 1))
-        [ "$_tries" -lt 15 ] || fail "Orca kept speaking for 15 s: $(tail -n 5 "$SPOKEN")"
-        sleep 1
-    done
-}
-# hear KEY...: presses the keys, waits until Orca has said something and
-# finished, and sets HEARD to what it said, one utterance a line
-hear() {
-    settle
-    _from=$(wc -l <"$SPOKEN")
-    press "$@"
-    wait_until 40 "Orca to speak after $*" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
-    settle
-    HEARD=$(said_since "$_from")
-    note "$* -> $(echo "$HEARD" | tr '\n' '|')"
-}
-heard_line() {
-    echo "$HEARD" | grep -qx "$1"
-}
-
-# start_orca PREFS: Orca with its settings in the folder PREFS; sets ORCA_PID
-start_orca() {
-    _from=$(wc -l <"$SPOKEN")
-    env HOME="$SPEECH_HOME" XDG_CONFIG_HOME="$SPEECH_HOME" SPEECHD_ADDRESS="unix_socket:$SOCKET" \
-        orca --user-prefs="$1" >>"$E2E_DIR/orca.log" 2>&1 &
-    ORCA_PID=$!
-    OTHER_PIDS="$OTHER_PIDS $ORCA_PID"
-    wait_until 90 "Orca to start" sh -c "[ \$(wc -l <'$SPOKEN') -gt $_from ]"
-}
+start_speech
 
 # red A1, blue B2, green G2 on a 9 x 9 board
 preset_settings "Anim%20Speed=0" Sound=0 Music=0
@@ -149,14 +67,8 @@ close_game
 
 # Orca again, reading a cell at a time in tables (its "speak cell"), on a
 # game that ends at its first move with a score that takes place 1
-kill "$ORCA_PID"
-wait "$ORCA_PID" 2>/dev/null
-mkdir -p "$SPEECH_HOME/cells"
-cat >"$SPEECH_HOME/cells/user-settings.conf" <<'JSON'
-{"general": {"readFullRowInGUITable": false, "firstStart": false},
- "pronunciations": {}, "keybindings": {},
- "profiles": {"default": {"profile": ["Default", "default"], "readFullRowInGUITable": false}}}
-JSON
+stop_orca
+cell_prefs "$SPEECH_HOME/cells"
 printf '100\r\n0\r\n-1\r\n3\r\n3\r\n835\r\n8\r\n120\r\n304\r\n567\r\n' >"$E2E_DIR/full.qvs"
 GAME_FILE=$E2E_DIR/full.qvs
 start_game LANGUAGE=en LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -168,7 +80,9 @@ settle
 # the cell it reaches alone.
 hear Down
 [ "$(echo "$HEARD" | tr '\n' ' ')" = "green 2 " ] || fail "Down to A2, a cell at a time, said '$HEARD', not 'green 2'"
+# the game's messages are said as they are, not as a "notification"
 hear Return
+heard_line "Selected" || fail "picking up green A2 said '$HEARD', not 'Selected'"
 hear Right
 hear Return
 wait_until 15 "the name box" sh -c "grep -q 'Name at place 1' '$SPOKEN'"
@@ -176,6 +90,13 @@ settle
 HEARD=$(said_since 0)
 heard_line "Nobod selected" && fail "the name box was read 'Nobod selected'"
 heard_line "Nobody selected" || fail "the name box did not say 'Nobody selected': $(tail -n 8 "$SPOKEN")"
+heard_line "Game over. Score 100, place 1" || fail "the game's end was not said: $(tail -n 8 "$SPOKEN")"
+grep -i notification "$SPOKEN" && fail "Orca called a message a notification"
+# the Game over dialog says what the game came to once, then the table
+times=$(echo "$HEARD" | grep -c 'A new best result: place 1')
+[ "$times" = 1 ] || fail "the Game over dialog's message was said $times times: $(tail -n 8 "$SPOKEN")"
+heard_line "Place 1, Nobody, 100. Place 2, Nobody, 0. Place 3, Nobody, 0" ||
+    fail "the Game over dialog did not read its table: $(tail -n 8 "$SPOKEN")"
 over=$(window_named '^Game over$') || exit 1
 focus_window "$over"
 press Return

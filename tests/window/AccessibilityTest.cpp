@@ -46,6 +46,7 @@ private slots:
     void turnsAreAnnounced();
     void gameOverIsAnnounced();
     void eachAnnouncementAppears();
+    void announcementsSitInTheStatusBar();
     void panelsNameTheirPictures();
     void everyDialogControlHasAName();
     void lineEditTextRunsWhole();
@@ -512,6 +513,26 @@ void TestAccessibility::eachAnnouncementAppears()
     QCOMPARE(shows.count, 3);
     QVERIFY(announcer->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), said[2]);
+}
+
+void TestAccessibility::announcementsSitInTheStatusBar()
+{
+    // The announcer is a notification inside the window's status bar (the
+    // panels of the score, the best result, the place and the next balls):
+    // a screen reader says a notification there without the word
+    // "notification", and reads the panels with its status bar command.
+    Rig rig;
+    rig.start();
+    QAccessibleInterface *announcer = QAccessible::queryAccessibleInterface(rig.window->panels()->announcer());
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QAccessibleInterface *holder = announcer->parent();
+    QVERIFY(holder);
+    QCOMPARE(holder->role(), QAccessible::StatusBar);
+    QCOMPARE(holder->object(), rig.window->panels());
+    QAccessibleInterface *up = QAccessible::queryAccessibleInterface(rig.window->panels()->scoreLabel());
+    while (up && up->object() != rig.window->panels())
+        up = up->parent();
+    QVERIFY(up);
 }
 
 void TestAccessibility::panelsNameTheirPictures()

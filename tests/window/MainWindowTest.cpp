@@ -58,6 +58,7 @@ private slots:
     void symbolsShowOnTheBoardAndTheNextPanel();
     void zoomScalesTheWholeWindow_data();
     void zoomScalesTheWholeWindow();
+    void menusOpenAtTheStoredSize();
     void zoomStepsAndIsKept();
     void firstStartPicksASizeForTheScreen();
     void windowOfAnySizeScalesTheLayout_data();
@@ -422,6 +423,33 @@ void TestMainWindow::zoomScalesTheWholeWindow()
     setup->hide();
 }
 
+// A window that opens at a stored size spends nothing before its first frame
+// on the drop-down menus, which that frame does not show; each opens at the
+// window's size all the same, whether it is opened before the first frame or
+// after it.
+void TestMainWindow::menusOpenAtTheStoredSize()
+{
+    for (const bool painted : {false, true}) {
+        Rig rig;
+        SettingsStore(rig.storeFile()).WriteInteger(QString(), QStringLiteral("Size"), 200);
+        if (painted) {
+            rig.start();
+        } else {
+            rig.create();
+            QCOMPARE(WindowZoom::of(rig.window->menu()->gameMenu), 1.0);
+            rig.window->menu()->optionsMenu->popup(QPoint(0, 0));
+            rig.window->menu()->optionsMenu->close();
+        }
+        QCOMPARE(rig.window->zoom(), 2.0);
+        const MainMenu *menu = rig.window->menu();
+        const int menuFont = QFontInfo(QApplication::font(menu->gameMenu)).pixelSize();
+        for (QMenu *shown : {menu->gameMenu, menu->optionsMenu, menu->sizeMenu, menu->helpMenu}) {
+            QCOMPARE(WindowZoom::of(shown), 2.0);
+            QCOMPARE(QFontInfo(shown->font()).pixelSize(), WindowZoom::fontPixels(menuFont, 2.0));
+        }
+    }
+}
+
 // Ctrl++ and Ctrl+- step through the sizes and stop at the ends; the size is
 // kept for the next start.
 void TestMainWindow::zoomStepsAndIsKept()
@@ -729,11 +757,18 @@ void TestMainWindow::gameOverStoresTheName()
         auto *d = qobject_cast<BestResultsDialog *>(w);
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Game over"));
-        // it says what the game came to, to a screen reader too
+        // it says what the game came to, to a screen reader too: the
+        // message's label is read as the dialog opens, the table's rows
+        // from its description, which does not say the message again
         QCOMPARE(d->message(), QStringLiteral("Your score: 40. A new best result: place 1!"));
-        QVERIFY(d->accessibleDescription().startsWith(d->message() + QLatin1Char(' ')));
+        QVERIFY(d->messageLabel()->isVisible());
+        QVERIFY(d->accessibleDescription().startsWith(QStringLiteral("Place 1, Nobody, ")));
+        QVERIFY(!d->accessibleDescription().contains(QStringLiteral("Your score")));
         editable = !d->nameBox(1)->isReadOnly() && d->nameBox(2)->isReadOnly();
         QCOMPARE(d->nameBox(1)->text(), QStringLiteral("Nobody"));
+        // the name stands selected in the box that has the focus, to be typed over
+        QCOMPARE(d->nameBox(1)->selectedText(), QStringLiteral("Nobody"));
+        QCOMPARE(d->focusWidget(), d->nameBox(1));
         d->nameBox(1)->setText(QStringLiteral("Zed"));
         d->okButton()->click();
     });

@@ -18,6 +18,8 @@
 #include "TurnReport.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestSpokenBoard : public QObject
@@ -34,6 +36,7 @@ private slots:
     void aPutThatClosesALine();
     void undoSaysWhatCameBack();
     void commandsSayWhatTheyDid();
+    void saveSaysItWrote();
     void lastMessageAgain();
 };
 
@@ -286,6 +289,30 @@ void TestSpokenBoard::commandsSayWhatTheyDid()
     QTRY_VERIFY2(spokenLast(rig).startsWith(QStringLiteral("New game. ")), qPrintable(spokenLast(rig)));
     QCOMPARE(spokenLast(rig), QStringLiteral("New game. %1. %2")
                                  .arg(BoardOverview::balls(rig.e().state()), BoardOverview::nextBalls(rig.e().state())));
+}
+
+void TestSpokenBoard::saveSaysItWrote()
+{
+    // Save says that the game was written, once the file is there; a save
+    // that fails says nothing of the kind (its error box tells why).
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Rig rig;
+    rig.start();
+    Announcer *announcer = rig.window->panels()->announcer();
+    announcer->announce(QStringLiteral("before"));
+    answerFileDialog(folder.filePath(QStringLiteral("kept.qvs")));
+    rig.window->menu()->saveAction->trigger();
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("kept.qvs"))));
+    QTRY_COMPARE(spokenLast(rig), QStringLiteral("Game saved."));
+
+    announcer->announce(QStringLiteral("before"));
+    QString shown;
+    answerFileDialog(folder.filePath(QStringLiteral("kept.qvs/inside.qvs")));
+    answerErrorBox(&shown);
+    rig.window->menu()->saveAction->trigger();
+    QTRY_VERIFY(!shown.isEmpty());
+    QCOMPARE(spokenLast(rig), QStringLiteral("before"));
 }
 
 void TestSpokenBoard::lastMessageAgain()
