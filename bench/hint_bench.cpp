@@ -7,7 +7,7 @@
 //   hint_bench [--games N] [--first-seed S] [--jobs J] [--setup default|large|both]
 //              [--player hint|greedy|both]
 //
-// HINT_EFFORT=candidates,samples,finalists,rollouts,depth in the
+// HINT_EFFORT=candidates,samples,finalists,rollouts,depth,race,aligned,stratified,width in the
 // environment sets how much work the hint does (see HintSearch::Effort).
 #include "BenchFigures.h"
 #include "GameEngine.h"
@@ -155,9 +155,16 @@ GameResult playGame(const GameSetup &setup, uint64_t seed, Player player)
     engine.StartNewGame();
 
     HintSearch::Effort effort;
-    if (const char *v = std::getenv("HINT_EFFORT"))
-        std::sscanf(v, "%d,%d,%d,%d,%d", &effort.candidates, &effort.samples, &effort.finalists, &effort.rollouts,
-                    &effort.depth);
+    if (const char *v = std::getenv("HINT_EFFORT")) {
+        int race = effort.race ? 1 : 0;
+        int aligned = effort.alignedFutures ? 1 : 0;
+        int stratified = effort.stratified ? 1 : 0;
+        std::sscanf(v, "%d,%d,%d,%d,%d,%d,%d,%d,%d", &effort.candidates, &effort.samples, &effort.finalists,
+                    &effort.rollouts, &effort.depth, &race, &aligned, &stratified, &effort.policyWidth);
+        effort.race = race != 0;
+        effort.alignedFutures = aligned != 0;
+        effort.stratified = stratified != 0;
+    }
     HintSearch search(effort);
     GameResult result;
     while (!hooks.over) {

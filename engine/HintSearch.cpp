@@ -366,7 +366,7 @@ int HintSearch::lineCells(const Cells8 &cell)
     return count;
 }
 
-void HintSearch::samplePuts(Position &p, bool fresh)
+void HintSearch::samplePuts(Position &p, bool fresh, int stratum, int strata)
 {
     const int threshold = m_score / 25;
     std::array<uint8_t, Cells> free;
@@ -387,6 +387,13 @@ void HintSearch::samplePuts(Position &p, bool fresh)
             std::sort(m_lineCell.begin(), m_lineCell.begin() + count);
             if (count > 0)
                 target = m_lineCell[static_cast<size_t>(below(count))];
+        }
+        if (target < 0 && k == 0 && stratum >= 0) {
+            // the first put's cell from its stratum of the free cells
+            const uint64_t at = (static_cast<uint64_t>(stratum) << 32) + nextRandom();
+            target = free[static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(n) - 1,
+                                                                 at * static_cast<uint64_t>(n)
+                                                                     / (static_cast<uint64_t>(strata) << 32)))];
         }
         if (target < 0)
             target = free[static_cast<size_t>(below(n))];
@@ -460,7 +467,7 @@ double HintSearch::mixValue(int a, int b) const
     return 0;
 }
 
-bool HintSearch::windowMove(Position &p, int &from, int &to, int32_t streak)
+bool HintSearch::windowMove(Position &p, int &from, int &to, int32_t streak, int width)
 {
     int regions = 0;
     components(p.cell, m_comp, regions, m_compSize);
@@ -594,17 +601,68 @@ bool HintSearch::windowMove(Position &p, int &from, int &to, int32_t streak)
                 from = f;
                 to = t;
             }
+            if (width > 1)
+                shortlist(f, t, value, width);
         }
     }
+    if (scores)
+        m_shortCount = 0;
     return found;
+}
+
+void HintSearch::shortlist(int from, int to, double value, int width)
+{
+    // kept best first; a move as good as one listed comes after it
+    int at = m_shortCount;
+    while (at > 0 && m_short[static_cast<size_t>(at - 1)].value < value)
+        --at;
+    if (at >= width)
+        return;
+    const int last = std::min(m_shortCount, width - 1);
+    for (int k = last; k > at; --k)
+        m_short[static_cast<size_t>(k)] = m_short[static_cast<size_t>(k - 1)];
+    m_short[static_cast<size_t>(at)] = {static_cast<uint8_t>(from), static_cast<uint8_t>(to), value};
+    m_shortCount = std::min(m_shortCount + 1, width);
+}
+
+bool HintSearch::playoutMove(Position &p, int &from, int &to, int32_t streak)
+{
+    const int width = std::min(m_effort.policyWidth, MaxShortlist);
+    m_shortCount = 0;
+    if (!windowMove(p, from, to, streak, width))
+        return false;
+    if (m_shortCount < 2)
+        return true;
+    // the quick player's best few, judged by the whole board each leaves
+    double bestValue = 0;
+    for (int k = 0; k < m_shortCount; ++k) {
+        const Candidate &c = m_short[static_cast<size_t>(k)];
+        Position q = p;
+        q.cell[c.to] = q.cell[c.from];
+        q.cell[c.from] = 0;
+        const double value = evaluate(q);
+        if (k == 0 || value > bestValue) {
+            bestValue = value;
+            from = c.from;
+            to = c.to;
+        }
+    }
+    return true;
 }
 
 double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
 {
     int32_t gained = 0;
     bool known = true;
+    // each round of puts draws from a stream of its own, so that two moves
+    // played on against the same future meet the same colours and the same
+    // choices of cells round by round, whatever the rounds before drew
+    const uint64_t future = m_rng;
+    int round = 0;
     for (int turn = 0;; ++turn) {
         if (putsDue) {
+            if (m_effort.alignedFutures)
+                m_rng = future + 0xD1B54A32D192ED03ull * static_cast<uint64_t>(++round);
             samplePuts(p, !known);
             known = false;
             streak = 0;
@@ -615,7 +673,7 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
             break;
         int from = 0;
         int to = 0;
-        if (!windowMove(p, from, to, streak))
+        if (!playoutMove(p, from, to, streak))
             break;
         p.cell[static_cast<size_t>(to)] = p.cell[static_cast<size_t>(from)];
         p.cell[static_cast<size_t>(from)] = 0;
@@ -630,6 +688,98 @@ double HintSearch::rollout(Position p, bool putsDue, int32_t streak)
     if (p.free > 0)
         value += weights.point * weights.rolloutFollow * bestFollowUp(p, streak);
     return value;
+}
+
+double HintSearch::sampledValue(const Position &root, const Candidate &q, int samples, uint64_t putSeed)
+{
+    // every move meets the same puts, so that luck does not decide
+    // between two of them
+    m_rng = putSeed;
+    Position moved = root;
+    moved.cell[q.to] = moved.cell[q.from];
+    moved.cell[q.from] = 0;
+    double sum = 0;
+    for (int s = 0; s < samples; ++s) {
+        if (m_effort.alignedFutures)
+            m_rng = putSeed + 0x8CB92BA72F3D8DD7ull * static_cast<uint64_t>(s + 1);
+        Position p = moved;
+        samplePuts(p, false, m_effort.stratified ? s : -1, samples);
+        sum += evaluate(p);
+        if (p.free > 0)
+            sum += weights.point * weights.followUp * bestFollowUp(p, 0);
+    }
+    return sum / samples;
+}
+
+double HintSearch::playOn(const Position &root, const Candidate &q, int first, int count, uint64_t putSeed)
+{
+    Position moved = root;
+    moved.cell[q.to] = moved.cell[q.from];
+    moved.cell[q.from] = 0;
+    // a quiet move: the puts come first
+    double sum = 0;
+    for (int s = first; s < first + count; ++s) {
+        m_rng = putSeed + 0x632BE59BD9B4E019ull * static_cast<uint64_t>(s + 1);
+        sum += rollout(moved, true, 0);
+    }
+    return sum;
+}
+
+HintSearch::Candidate HintSearch::playOnEvenly(const Position &root, const Candidate *finalist, int count,
+                                               uint64_t putSeed)
+{
+    double bestValue = 0;
+    Candidate choice = finalist[0];
+    for (int k = 0; k < count; ++k) {
+        const double sum = playOn(root, finalist[k], 0, m_effort.rollouts, putSeed);
+        if (k == 0 || sum > bestValue) {
+            bestValue = sum;
+            choice = finalist[k];
+        }
+    }
+    return choice;
+}
+
+HintSearch::Candidate HintSearch::raceFinalists(const Position &root, const Candidate *finalist, int count,
+                                                uint64_t putSeed)
+{
+    // Successive halving: the rollouts are shared out in rounds, one round
+    // for every halving; each finalist left gets an equal share of a round,
+    // played on against the same futures as the others, and the worse half
+    // drop out. The last two meet on many futures, so a move that looked
+    // good on a few lucky ones is gone before it can be chosen.
+    struct Runner
+    {
+        int index;
+        double sum;
+    };
+    std::array<Runner, MaxFinalists> field;
+    int left = std::min(count, MaxFinalists);
+    for (int k = 0; k < left; ++k)
+        field[static_cast<size_t>(k)] = {k, 0.0};
+    int rounds = 0;
+    for (int n = left; n > 1; n = (n + 1) / 2)
+        ++rounds;
+    if (rounds == 0)
+        return finalist[0];
+    const int budget = m_effort.rollouts * count;
+    const int perRound = budget / rounds;
+    int played = 0;
+    while (left > 1) {
+        const int more = std::max(1, perRound / left);
+        for (int k = 0; k < left; ++k) {
+            Runner &runner = field[static_cast<size_t>(k)];
+            runner.sum += playOn(root, finalist[runner.index], played, more, putSeed);
+        }
+        played += more;
+        // the better half goes on; between equals the one judged better
+        // before the race
+        std::sort(field.begin(), field.begin() + left, [](const Runner &a, const Runner &b) {
+            return a.sum > b.sum || (a.sum == b.sum && a.index < b.index);
+        });
+        left = (left + 1) / 2;
+    }
+    return finalist[field[0].index];
 }
 
 std::optional<HintMove> HintSearch::bestMove(const GameState &state)
@@ -672,22 +822,8 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
     const int samples = std::max(m_effort.samples, 1);
     const uint64_t putSeed = m_rng;
     for (int k = 0; k < keep; ++k) {
-        // every move meets the same puts, so that luck does not decide
-        // between two of them
-        m_rng = putSeed;
         Candidate &q = quiet[static_cast<size_t>(k)];
-        Position moved = root;
-        moved.cell[q.to] = moved.cell[q.from];
-        moved.cell[q.from] = 0;
-        double sum = 0;
-        for (int s = 0; s < samples; ++s) {
-            Position p = moved;
-            samplePuts(p);
-            sum += evaluate(p);
-            if (p.free > 0)
-                sum += weights.point * weights.followUp * bestFollowUp(p, 0);
-        }
-        q.value = sum / samples;
+        q.value = sampledValue(root, q, samples, putSeed);
     }
 
     // the finalists, played on against the same futures
@@ -696,26 +832,8 @@ std::optional<HintMove> HintSearch::bestMove(const GameState &state)
     if (m_effort.rollouts > 0 && finalists > 0) {
         std::sort(quiet.begin(), quiet.begin() + keep,
                   [](const Candidate &a, const Candidate &b) { return a.value > b.value; });
-        double bestValue = 0;
-        bool chosen = false;
-        Candidate choice = quiet[0];
-        for (int k = 0; k < finalists; ++k) {
-            const Candidate q = quiet[static_cast<size_t>(k)];
-            Position moved = root;
-            moved.cell[q.to] = moved.cell[q.from];
-            moved.cell[q.from] = 0;
-            // a quiet move: the puts come first
-            double sum = 0;
-            for (int s = 0; s < m_effort.rollouts; ++s) {
-                m_rng = putSeed + 0x632BE59BD9B4E019ull * static_cast<uint64_t>(s + 1);
-                sum += rollout(moved, true, 0);
-            }
-            if (!chosen || sum > bestValue) {
-                bestValue = sum;
-                choice = q;
-                chosen = true;
-            }
-        }
+        const Candidate choice = m_effort.race ? raceFinalists(root, quiet.data(), finalists, putSeed)
+                                               : playOnEvenly(root, quiet.data(), finalists, putSeed);
         // a move that scores at once saves a put, which the few turns of a
         // rollout misjudge (the quick player's move after a line is weaker
         // than the search's after a quiet move): it is weighed against the

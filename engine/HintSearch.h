@@ -30,13 +30,15 @@ struct HintMove
 // points of a line, or how it changes the runs each colour has room to grow
 // in); the best of those that score nothing are then played out against a
 // number of sampled puts of the known next colours, aimed as the game aims
-// them, and judged by the board they leave; the best few of those are played
-// on for a few turns by a quick player (the one that weighs windows: every
-// move by what it adds to and takes from the windows through its two
-// cells, a line first), and the one with the most points and the best board
-// at the end is weighed against the best move that scores. No allocation:
-// the search keeps its scratch in fixed arrays of its own, so one object
-// serves a whole game.
+// them, and judged by the board they leave; the best few of those race:
+// they are played on for a few turns by a quick player (the one that weighs
+// windows: every move by what it adds to and takes from the windows through
+// its two cells, a line first, its best few then judged by the whole board
+// each leaves), all against the same futures, in rounds after each of which
+// the worse half drops out; the winner, the one with the most points and the
+// best board at the end, is weighed against the best move that scores. No
+// allocation: the search keeps its scratch in fixed arrays of its own, so
+// one object serves a whole game.
 class HintSearch
 {
 public:
@@ -55,6 +57,18 @@ public:
         int finalists = 10;
         int rollouts = 48;
         int depth = 2;
+        // the finalists race for the rollouts, the worse half dropping out
+        // after each round, rather than each getting the same number
+        bool race = true;
+        // every sample of the puts, and every round of puts in a rollout,
+        // draws from a stream of its own, so that the moves compared meet
+        // the same draws
+        bool alignedFutures = true;
+        // the first put of the samples spread evenly over the free cells
+        bool stratified = false;
+        // how many of the quick player's best moves a rollout weighs by
+        // the whole board (1: its best alone)
+        int policyWidth = 8;
     };
 
     HintSearch() = default;
@@ -71,6 +85,8 @@ private:
     // (lines of 3 on 10 x 10); a cell lies in at most 4 x 7 of them.
     static constexpr int MaxWindows = 288;
     static constexpr int MaxWindowsPerCell = 28;
+    static constexpr int MaxFinalists = 64;
+    static constexpr int MaxShortlist = 8;
 
     using Cells8 = std::array<int8_t, Cells>;
 
@@ -107,12 +123,22 @@ private:
     double runValue(int count) const { return m_runValue[static_cast<size_t>(count)]; }
     void fillRunValues();
     // The known next colours put on the board as the game puts them; with
-    // fresh, colours drawn at random instead.
-    void samplePuts(Position &p, bool fresh = false);
+    // fresh, colours drawn at random instead. With a stratum (of strata),
+    // a first put that is not aimed falls in that share of the free cells.
+    void samplePuts(Position &p, bool fresh = false, int stratum = -1, int strata = 0);
+    // The mean worth of the board that the quiet move q leaves after the
+    // puts, over samples of them.
+    double sampledValue(const Position &root, const Candidate &q, int samples, uint64_t putSeed);
     // The quick player that weighs windows: for every empty cell and colour
     // what a ball there adds to the windows through it, for every ball what
     // its leaving takes away; a move that takes a line comes first.
-    bool windowMove(Position &p, int &from, int &to, int32_t streak);
+    // With a width above 1, the best quiet moves, that many, are kept in
+    // m_short too (none when a line is taken).
+    bool windowMove(Position &p, int &from, int &to, int32_t streak, int width = 1);
+    void shortlist(int from, int to, double value, int width);
+    // The move of a rollout: the quick player's, or, with a policy width,
+    // the best of its first few by the board each leaves.
+    bool playoutMove(Position &p, int &from, int &to, int32_t streak);
     // The worth of a window holding a balls of one colour and b of another
     // (and nothing else: three colours are worth nothing).
     double mixValue(int a, int b) const;
@@ -124,6 +150,15 @@ private:
     // into m_lineCell, with the colours that would in m_lineMask; returns
     // their number.
     int lineCells(const Cells8 &cell);
+    // The sum of count rollouts of the quiet move q from root, the futures
+    // numbered from first on: the same numbers, the same futures for every
+    // move.
+    double playOn(const Position &root, const Candidate &q, int first, int count, uint64_t putSeed);
+    // The finalist (of count, best first) with the most worth played on,
+    // every one of them rollouts times.
+    Candidate playOnEvenly(const Position &root, const Candidate *finalist, int count, uint64_t putSeed);
+    // The finalist that wins a race for the same number of rollouts.
+    Candidate raceFinalists(const Position &root, const Candidate *finalist, int count, uint64_t putSeed);
     uint32_t nextRandom();
     int nextStamp() { return m_stampCount = m_stampCount >= 1'000'000'000 ? 1 : m_stampCount + 1; }
     int below(int n) { return static_cast<int>((static_cast<uint64_t>(nextRandom()) * static_cast<uint64_t>(n)) >> 32); }
@@ -163,4 +198,6 @@ private:
     std::array<uint32_t, Cells> m_lineStamp{};
     std::array<uint8_t, Cells> m_lineCell{};
     uint32_t m_lineRound = 1;
+    std::array<Candidate, MaxShortlist> m_short{};
+    int m_shortCount = 0;
 };

@@ -182,3 +182,66 @@ TEST_F(HintSearchTest, LeavesTheStateAndTheGeneratorAlone)
     EXPECT_EQ(another.bestMove(engine.state()), first);
     EXPECT_EQ(search.bestMove(engine.state()), first);
 }
+
+// However the search shares out its work (the finalists racing or not, one
+// finalist or an odd number of them, the samples spread or not, the
+// rollouts' moves weighed by the whole board or not), a crowded board with
+// few moves left still gets one the ball can make, and an open line is
+// taken.
+TEST_F(HintSearchTest, EveryShareOfTheWorkGivesAMoveTheBallCanMake)
+{
+    struct Case
+    {
+        const char *name;
+        HintSearch::Effort effort;
+    };
+    std::vector<Case> cases;
+    auto effort = [](auto change) {
+        HintSearch::Effort e;
+        change(e);
+        return e;
+    };
+    cases.push_back({"as it comes", HintSearch::Effort{}});
+    cases.push_back({"every finalist played on alike", effort([](auto &e) { e.race = false; })});
+    cases.push_back({"one finalist", effort([](auto &e) { e.finalists = 1; })});
+    cases.push_back({"three finalists", effort([](auto &e) { e.finalists = 3; })});
+    cases.push_back({"more finalists than moves", effort([](auto &e) {
+                         e.candidates = 200;
+                         e.finalists = 100;
+                         e.rollouts = 4;
+                     })});
+    cases.push_back({"futures not aligned", effort([](auto &e) { e.alignedFutures = false; })});
+    cases.push_back({"puts spread", effort([](auto &e) { e.stratified = true; })});
+    cases.push_back({"rollouts take the quick player's best", effort([](auto &e) { e.policyWidth = 1; })});
+    cases.push_back({"rollouts weigh more moves than kept", effort([](auto &e) { e.policyWidth = 50; })});
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HintSearch search(c.effort);
+        // three empty cells left, and only the balls beside them can move
+        setBoard(engine, {
+            "2..134561",
+            "345612345",
+            "612345612",
+            "456123456",
+            "123456123",
+            "561234561",
+            "234561234",
+            "345612345",
+            "6123.5612"});
+        testState(engine).Score = 600;
+        std::optional<HintMove> hint = search.bestMove(engine.state());
+        ASSERT_TRUE(hint.has_value());
+        EXPECT_GE(engine.state().Board[hint->fromCol][hint->fromRow], 1);
+        EXPECT_EQ(engine.state().Board[hint->toCol][hint->toRow], 0);
+        EXPECT_TRUE(reachable(*hint));
+
+        setBoard(engine, {"1111.....", ".........", "..2..3...", ".........", ".........",
+                          "....3....", ".........", ".2.......", "......1.."});
+        testState(engine).Score = 0;
+        hint = search.bestMove(engine.state());
+        ASSERT_TRUE(hint.has_value());
+        EXPECT_EQ(hint->toCol, 4);
+        EXPECT_EQ(hint->toRow, 0);
+    }
+}
