@@ -88,7 +88,11 @@ void TestDesktopHabits::escClosesEveryDialog()
     bool open = false;
     whenModal([&](QWidget *w) {
         open = w == dialog;
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        // the key goes where a player's would: to the dialog's focused
+        // control, or to the dialog while the focus has not reached it yet
+        // (on a busy machine the main window's control may still hold it)
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == w ? focused : w, Qt::Key_Escape);
     });
     QTimer failsafe;
     failsafe.setSingleShot(true);
