@@ -22,59 +22,43 @@ Loading g_sdl;
 Loading g_vorbis;
 Loading g_mixer;
 
-// By their run-time names, the ones that the packages the program depends
-// on install. They stay loaded to the end of the process.
-void *open(const char *name, std::string &failure)
-{
-    void *library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char *text = dlerror();
-        failure = std::string(name) + ": " + (text ? text : "cannot be loaded");
-    }
-    return library;
-}
-
 #define QUORVEL_SDL_LOOKUP(name)                                                                                       \
     g_library.name = reinterpret_cast<decltype(g_library.name)>(dlsym(library, #name));                               \
     if (!g_library.name)                                                                                               \
         return "The sound library has no " #name;
 
-std::string loadSdl()
+std::string lookUpSdl(void *library)
 {
-    std::string failure;
-    void *library = open("libSDL2-2.0.so.0", failure);
-    if (!library)
-        return failure;
     QUORVEL_SDL_FUNCTIONS(QUORVEL_SDL_LOOKUP)
     return std::string();
 }
 
-std::string loadVorbisFile()
+std::string lookUpVorbisFile(void *library)
 {
-    std::string failure;
-    void *library = open("libvorbisfile.so.3", failure);
-    if (!library)
-        return failure;
     QUORVEL_VORBIS_FUNCTIONS(QUORVEL_SDL_LOOKUP)
     return std::string();
 }
 
-std::string loadSdlMixer()
+std::string lookUpSdlMixer(void *library)
 {
-    std::string failure;
-    void *library = open("libSDL2_mixer-2.0.so.0", failure);
-    if (!library)
-        return failure;
     QUORVEL_MIXER_FUNCTIONS(QUORVEL_SDL_LOOKUP)
     return std::string();
 }
 
 #undef QUORVEL_SDL_LOOKUP
 
-std::string loadOnce(Loading &loading, std::string (*load)())
+// Opens the library by its run-time name, the one that the packages the
+// program depends on install, and looks up its functions, once; it stays
+// loaded to the end of the process.
+std::string loadOnce(Loading &loading, const char *name, std::string (*lookUp)(void *library))
 {
-    std::call_once(loading.once, [&loading, load] {
-        loading.failure = load();
+    std::call_once(loading.once, [&loading, name, lookUp] {
+        if (void *library = dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
+            loading.failure = lookUp(library);
+        } else {
+            const char *text = dlerror();
+            loading.failure = std::string(name) + ": " + (text ? text : "cannot be loaded");
+        }
         loading.loaded.store(loading.failure.empty());
     });
     return loading.failure;
@@ -84,7 +68,7 @@ std::string loadOnce(Loading &loading, std::string (*load)())
 
 std::string SdlLibrary::load()
 {
-    return loadOnce(g_sdl, loadSdl);
+    return loadOnce(g_sdl, "libSDL2-2.0.so.0", lookUpSdl);
 }
 
 bool SdlLibrary::loaded()
@@ -94,7 +78,7 @@ bool SdlLibrary::loaded()
 
 std::string SdlLibrary::loadVorbis()
 {
-    return loadOnce(g_vorbis, loadVorbisFile);
+    return loadOnce(g_vorbis, "libvorbisfile.so.3", lookUpVorbisFile);
 }
 
 bool SdlLibrary::vorbisLoaded()
@@ -107,7 +91,7 @@ std::string SdlLibrary::loadMixer()
     const std::string missing = load();
     if (!missing.empty())
         return missing;
-    return loadOnce(g_mixer, loadSdlMixer);
+    return loadOnce(g_mixer, "libSDL2_mixer-2.0.so.0", lookUpSdlMixer);
 }
 
 bool SdlLibrary::mixerLoaded()
