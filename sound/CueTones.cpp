@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CueTones.h"
 
+#include "WaveWriter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,33 +13,11 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double MiddleC = 261.63;
 
-void putLittle(QByteArray &out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((value >> (8 * i)) & 0xff));
-}
-
 // The wave file of stereo samples, left and right in turn.
 QByteArray waveFile(const std::vector<int16_t> &samples)
 {
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    QByteArray out;
-    out.reserve(int(44 + dataBytes));
-    out.append("RIFF");
-    putLittle(out, 36 + dataBytes, 4);
-    out.append("WAVEfmt ");
-    putLittle(out, 16, 4);
-    putLittle(out, 1, 2); // PCM
-    putLittle(out, 2, 2); // channels
-    putLittle(out, CueTones::Rate, 4);
-    putLittle(out, CueTones::Rate * 4, 4);
-    putLittle(out, 4, 2);
-    putLittle(out, 16, 2);
-    out.append("data");
-    putLittle(out, dataBytes, 4);
-    for (int16_t sample : samples)
-        putLittle(out, uint16_t(sample), 2);
-    return out;
+    const std::vector<uint8_t> bytes = WaveWriter::encode(samples, 2, CueTones::Rate);
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
 }
 
 int16_t pcm(double value)
