@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The clock, medians and verdicts that every benchmark prints with; no Qt,
+// The clock, medians and verdicts that every benchmark prints with, and
+// where the benchmark's own program lies (to start copies of it); no Qt,
 // so that the benchmark that watches the X server alone can use it too.
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
+#include <string>
 #include <vector>
 
 inline long long monotonicNs()
@@ -27,4 +31,15 @@ inline double median(std::vector<double> v)
 inline const char *verdict(bool met)
 {
     return met ? "met" : "NOT met";
+}
+
+// The path of the running program, or an empty one when it cannot be read.
+inline std::string selfPath()
+{
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return {};
+    buffer[n] = '\0';
+    return buffer;
 }

@@ -144,16 +144,6 @@ struct Figures
     std::vector<double> firstUse, builtBefore;
 };
 
-std::string selfPath()
-{
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return {};
-    buffer[n] = '\0';
-    return buffer;
-}
-
 double runChild(const std::string &self, const char *name, const std::string &settings, bool builtBefore)
 {
     const std::string command = "'" + self + "' '--child=" + name + "' '--settings=" + settings + "'" +

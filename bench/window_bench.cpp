@@ -645,16 +645,6 @@ int parentMain(const std::string &self, int runs, int seconds, const std::string
     return 0;
 }
 
-std::string selfPath()
-{
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return {};
-    buffer[n] = '\0';
-    return buffer;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])

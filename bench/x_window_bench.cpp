@@ -341,12 +341,8 @@ struct Figures
 
 std::string selfDir()
 {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return ".";
-    buffer[n] = '\0';
-    return std::filesystem::path(buffer).parent_path().string();
+    const std::string self = selfPath();
+    return self.empty() ? "." : std::filesystem::path(self).parent_path().string();
 }
 
 } // namespace

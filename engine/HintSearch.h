@@ -134,7 +134,7 @@ private:
     // its leaving takes away; a move that takes a line comes first.
     // With a width above 1, the best quiet moves, that many, are kept in
     // m_short too (none when a line is taken).
-    bool windowMove(Position &p, int &from, int &to, int32_t streak, int width = 1);
+    bool windowMove(Position &p, int &from, int &to, int32_t streak, int width);
     void shortlist(int from, int to, double value, int width);
     // The move of a rollout: the quick player's, or, with a policy width,
     // the best of its first few by the board each leaves.

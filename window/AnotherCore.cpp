@@ -4,6 +4,8 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <utility>
+
 void moveToAnotherCore(std::thread &thread)
 {
     cpu_set_t allowed;
@@ -16,4 +18,21 @@ void moveToAnotherCore(std::thread &thread)
     CPU_CLR(here, &allowed);
     // a refusal leaves the thread where it is, which only costs time
     pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+}
+
+WarmUpThread::WarmUpThread(std::function<void()> work)
+    : m_thread(std::move(work))
+{
+    moveToAnotherCore(m_thread);
+}
+
+WarmUpThread::~WarmUpThread()
+{
+    finish();
+}
+
+void WarmUpThread::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <thread>
 
 // A thread started for a short piece of work beside the window's thread
@@ -12,3 +13,20 @@
 // now; where there is only one, or the cores cannot be read, it changes
 // nothing. The thread keeps that choice until it ends.
 void moveToAnotherCore(std::thread &thread);
+
+// A short piece of start-up work run on a thread of its own, moved to
+// another core as it starts. finish() waits for it; so does the destructor,
+// so that nothing the work uses is taken apart under it.
+class WarmUpThread
+{
+public:
+    explicit WarmUpThread(std::function<void()> work);
+    ~WarmUpThread();
+    WarmUpThread(const WarmUpThread &) = delete;
+    WarmUpThread &operator=(const WarmUpThread &) = delete;
+
+    void finish();
+
+private:
+    std::thread m_thread;
+};

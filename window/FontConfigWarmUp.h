@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <thread>
+#include "AnotherCore.h"
 
 // The first text the window sets up makes Qt read the system's font
 // configuration (fontconfig's XML files and its caches of every font), which
@@ -14,16 +14,8 @@
 // finish() waits for the thread; it is called before anything may end the
 // program early (the command line's exits) and when this goes, so that no
 // exit tears the process down under fontconfig still reading.
-class FontConfigWarmUp
+class FontConfigWarmUp : public WarmUpThread
 {
 public:
     FontConfigWarmUp();
-    ~FontConfigWarmUp();
-    FontConfigWarmUp(const FontConfigWarmUp &) = delete;
-    FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
-
-    void finish();
-
-private:
-    std::thread m_thread;
 };

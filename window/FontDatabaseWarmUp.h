@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <thread>
+#include "AnotherCore.h"
 
 // The first text the window measures makes Qt list every font installed
 // (its font database, taken from fontconfig), which costs a millisecond or
@@ -15,14 +15,8 @@
 //
 // The thread is waited for when this goes, before Qt's statics may be taken
 // apart.
-class FontDatabaseWarmUp
+class FontDatabaseWarmUp : public WarmUpThread
 {
 public:
     FontDatabaseWarmUp();
-    ~FontDatabaseWarmUp();
-    FontDatabaseWarmUp(const FontDatabaseWarmUp &) = delete;
-    FontDatabaseWarmUp &operator=(const FontDatabaseWarmUp &) = delete;
-
-private:
-    std::thread m_thread;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <thread>
+#include "AnotherCore.h"
 
 // The menu bar, as it is built, asks the desktop's session bus whether the
 // desktop shows the menus of its windows itself, and waits until the
@@ -13,14 +13,8 @@
 // The thread is waited for when this goes: a program that ends early (a
 // first start that gives up, a sanitizer build's full teardown) must not
 // take Qt's statics apart under a connection still being made.
-class SessionBusWarmUp
+class SessionBusWarmUp : public WarmUpThread
 {
 public:
     SessionBusWarmUp();
-    ~SessionBusWarmUp();
-    SessionBusWarmUp(const SessionBusWarmUp &) = delete;
-    SessionBusWarmUp &operator=(const SessionBusWarmUp &) = delete;
-
-private:
-    std::thread m_thread;
 };

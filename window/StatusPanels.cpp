@@ -170,9 +170,10 @@ void StatusPanels::widen(int extra)
     if (extra == 0)
         return;
     for (QWidget *w : findChildren<QWidget *>()) {
-        QRect r = w->property(BaseGeometry).toRect();
-        if (!w->property(BaseGeometry).isValid())
+        const QVariant base = w->property(BaseGeometry);
+        if (!base.isValid())
             continue;
+        QRect r = base.toRect();
         // the texts and the panels that hold them grow; pictures, the next
         // balls and the logo keep their size in the middle
         const bool text = w->property(BasePixelSize).isValid();

@@ -130,12 +130,10 @@ public:
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
             const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-            if (c == QLatin1Char('%') && (next.isDigit() || next == QLatin1Char('n') || next == QLatin1Char('L'))) {
+            if (const qsizetype length = placeholderLength(text, i)) {
                 endWord();
-                out += c;
-                while (i + 1 < text.size() && (text.at(i + 1).isDigit() || text.at(i + 1) == QLatin1Char('n')
-                                               || text.at(i + 1) == QLatin1Char('L')))
-                    out += text.at(++i);
+                out += text.mid(i, length);
+                i += length - 1;
                 continue;
             }
             if (c == QLatin1Char('&') && next.isLetter()) {

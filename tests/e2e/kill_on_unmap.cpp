@@ -9,6 +9,8 @@
 // Prints "killed" when the process was still running at the kill and
 // "ended" when it had ended already; the exit status is 0 for either, 1
 // when the window did not go within 15 s, 2 for a usage or X error.
+#include "xcb_atom.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -23,15 +25,6 @@
 #include <string>
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
 
 // Whether the process runs (an ended one that nobody has waited for yet
 // stays as a zombie, state Z, until its parent does).

@@ -99,6 +99,29 @@ process_gone() {
     ! kill -0 "$1" 2>/dev/null
 }
 
+# e2e_case_dir: makes the case's folder E2E_DIR (with config and runtime
+# folders in it) under E2E_WORK or TMPDIR.
+e2e_case_dir() {
+    _work=${E2E_WORK:-${TMPDIR:-/tmp}}
+    mkdir -p "$_work" || fail "cannot make $_work"
+    # only the last run of a case stays behind
+    rm -rf "$_work/$E2E_NAME".??????
+    E2E_DIR=$(mktemp -d "$_work/$E2E_NAME.XXXXXX") || fail "cannot make a folder in $_work"
+    mkdir -p "$E2E_DIR/config" "$E2E_DIR/runtime"
+    chmod 700 "$E2E_DIR/runtime"
+}
+
+# e2e_session_bus: starts a session bus of the case's own (BUS_PID) and
+# exports its address.
+e2e_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$E2E_DIR/bus" >"$E2E_DIR/bus.log" 2>&1 &
+    BUS_PID=$!
+    wait_for_file "$E2E_DIR/bus" 10
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # e2e_start: checks the tools, makes the case's folder, starts a session bus
 # of its own and an X server on a display number that is free (the server
 # picks it itself), with a screen of E2E_SCREEN pixels (1024x768 unless set).
@@ -114,20 +137,9 @@ e2e_start() {
         command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
     done
     [ -n "${QUORVEL:-}" ] && [ -x "$QUORVEL" ] || fail "QUORVEL must name the built program"
-    _work=${E2E_WORK:-${TMPDIR:-/tmp}}
-    mkdir -p "$_work" || fail "cannot make $_work"
-    # only the last run of a case stays behind
-    rm -rf "$_work/$E2E_NAME".??????
-    E2E_DIR=$(mktemp -d "$_work/$E2E_NAME.XXXXXX") || fail "cannot make a folder in $_work"
-    mkdir -p "$E2E_DIR/config" "$E2E_DIR/runtime"
-    chmod 700 "$E2E_DIR/runtime"
+    e2e_case_dir
 
-    dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$E2E_DIR/bus" >"$E2E_DIR/bus.log" 2>&1 &
-    BUS_PID=$!
-    wait_for_file "$E2E_DIR/bus" 10
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    e2e_session_bus
 
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset \
         3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &

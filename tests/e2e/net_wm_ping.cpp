@@ -6,6 +6,8 @@
 //
 // Prints the time to the answer in milliseconds; the exit status is 0 for
 // an answer within TIMEOUT_MS, 1 for none, 2 for a usage or X error.
+#include "xcb_atom.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -13,19 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

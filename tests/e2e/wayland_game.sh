@@ -48,24 +48,14 @@ wayland_start() {
     _plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
     ls "$_plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
         skip "Qt's Wayland platform is not installed (qt6-wayland, scripts/install-deps.sh)"
-    _work=${E2E_WORK:-${TMPDIR:-/tmp}}
-    mkdir -p "$_work" || fail "cannot make $_work"
-    rm -rf "$_work/$E2E_NAME".??????
-    E2E_DIR=$(mktemp -d "$_work/$E2E_NAME.XXXXXX") || fail "cannot make a folder in $_work"
-    mkdir -p "$E2E_DIR/config" "$E2E_DIR/runtime"
-    chmod 700 "$E2E_DIR/runtime"
+    e2e_case_dir
     # the compositor's socket and the accessibility bus live in a runtime
     # folder of the case's own
     XDG_RUNTIME_DIR=$E2E_DIR/runtime
     export XDG_RUNTIME_DIR
     unset DISPLAY
 
-    dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$E2E_DIR/bus" >"$E2E_DIR/bus.log" 2>&1 &
-    BUS_PID=$!
-    wait_for_file "$E2E_DIR/bus" 10
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    e2e_session_bus
 
     # --debug lets the screenshooter in; the pixman renderer gives it pixels
     weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \

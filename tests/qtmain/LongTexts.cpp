@@ -22,12 +22,10 @@ QString LongTextTranslator::lengthened(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-        if (c == QLatin1Char('%') && (next.isDigit() || next == QLatin1Char('n') || next == QLatin1Char('L'))) {
+        if (const qsizetype length = placeholderLength(text, i)) {
             endWord();
-            out += c;
-            while (i + 1 < text.size() && (text.at(i + 1).isDigit() || text.at(i + 1) == QLatin1Char('n')
-                                           || text.at(i + 1) == QLatin1Char('L')))
-                out += text.at(++i);
+            out += text.mid(i, length);
+            i += length - 1;
             continue;
         }
         if (c.isLetter() || (c == QLatin1Char('&') && next.isLetter())) {
@@ -39,4 +37,15 @@ QString LongTextTranslator::lengthened(const QString &text)
     }
     endWord();
     return out;
+}
+
+qsizetype placeholderLength(const QString &text, qsizetype at)
+{
+    if (text.at(at) != QLatin1Char('%'))
+        return 0;
+    qsizetype end = at + 1;
+    while (end < text.size()
+           && (text.at(end).isDigit() || text.at(end) == QLatin1Char('n') || text.at(end) == QLatin1Char('L')))
+        ++end;
+    return end - at == 1 ? 0 : end - at;
 }

@@ -20,3 +20,7 @@ public:
     // The text as this translation writes it.
     static QString lengthened(const QString &text);
 };
+
+// The length of the placeholder ("%1", "%n", "%L1") that starts at the given
+// place of text; 0 when none does. Translations copy it as it stands.
+qsizetype placeholderLength(const QString &text, qsizetype at);
